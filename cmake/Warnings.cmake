@@ -1,0 +1,7 @@
+# Warning flags for the project's own targets: zq614_warnings(<target>)
+function(zq614_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
+  if(ZQ614_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
