@@ -53,7 +53,7 @@ int ShownSettingPosition(const E2prom& image, int index);
 void StoreSettingPosition(E2prom& image, int index, int position);
 
 // Priority CH. that a refresh selects, or nothing when the stored channel is
-// none, above 16 or not programmed.
+// none, above 16 or has no receive frequency.
 std::optional<int> ShownPriorityChannel(const E2prom& image);
 void StorePriorityChannel(E2prom& image, std::optional<int> channel);
 

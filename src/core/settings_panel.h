@@ -4,6 +4,7 @@
 #pragma once
 
 #include "e2prom.h"
+#include "settings_binding.h"
 
 #include <array>
 #include <string>
@@ -41,6 +42,6 @@ private:
     void ApplyPriority();
     void FillPriorityChannels(const std::array<bool, kChannelCount + 1>& programmed);
 
-    std::array<SettingListState, 12> m_lists;
-    std::array<int, 2> m_spinners {};
+    std::array<SettingListState, kSettingLists> m_lists;
+    std::array<int, kSettingSpinners> m_spinners {};
 };

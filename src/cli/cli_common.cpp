@@ -1,0 +1,105 @@
+#include "cli_common.h"
+
+#include "files/data_file.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+
+void PrintError(const std::string& message) { std::cerr << "zq614: " << message << '\n'; }
+
+int UsageError(const std::string& verb, const std::string& message)
+{
+    PrintError(verb + ": " + message);
+    std::cerr << "Try 'zq614 " << verb << " --help'.\n";
+    return kExitUsage;
+}
+
+Arguments::Arguments(std::vector<std::string> args, std::vector<std::string> optionsWithValue,
+    std::vector<std::string> flags)
+{
+    const auto contains = [](const std::vector<std::string>& list, const std::string& item) {
+        return std::find(list.begin(), list.end(), item) != list.end();
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "-" || arg.empty() || arg[0] != '-') {
+            m_operands.push_back(arg);
+        } else if (contains(optionsWithValue, arg)) {
+            if (i + 1 >= args.size()) {
+                m_error = "option " + arg + " needs a value";
+                return;
+            }
+            m_options.emplace_back(arg, args[++i]);
+        } else if (contains(flags, arg)) {
+            m_options.emplace_back(arg, std::string());
+        } else {
+            m_error = "unknown option " + arg;
+            return;
+        }
+    }
+}
+
+bool Arguments::Has(const std::string& flag) const
+{
+    return std::any_of(
+        m_options.begin(), m_options.end(), [&](const auto& o) { return o.first == flag; });
+}
+
+std::optional<std::string> Arguments::Value(const std::string& option) const
+{
+    std::optional<std::string> value;
+    for (const auto& [name, text] : m_options)
+        if (name == option)
+            value = text; // the last one counts
+    return value;
+}
+
+std::vector<std::string> Arguments::Values(const std::string& option) const
+{
+    std::vector<std::string> values;
+    for (const auto& [name, text] : m_options)
+        if (name == option)
+            values.push_back(text);
+    return values;
+}
+
+std::optional<E2prom> LoadDataFile(const std::string& path, int& exitCode)
+{
+    const DataFileRead read = ReadDataFile(path);
+    switch (read.status) {
+    case DataFileRead::Status::kOk:
+        exitCode = kExitOk;
+        return read.image;
+    case DataFileRead::Status::kUnreadable:
+        PrintError("cannot read " + path + ": " + read.error);
+        exitCode = kExitFailure;
+        return std::nullopt;
+    case DataFileRead::Status::kEmpty:
+    case DataFileRead::Status::kRejected:
+        break;
+    }
+    PrintError(path + ": Incorrect File Type. (not a ZQ-614 data file)");
+    exitCode = kExitUsage;
+    return std::nullopt;
+}
+
+bool WriteOutput(const std::string& path, const Bytes& bytes)
+{
+    if (path == "-") {
+        std::cout.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+        std::cout.flush();
+        if (!std::cout) {
+            PrintError("cannot write to standard output");
+            return false;
+        }
+        return true;
+    }
+    const std::string error = ReplaceFileAtomically(path, bytes);
+    if (!error.empty()) {
+        PrintError(error);
+        return false;
+    }
+    return true;
+}

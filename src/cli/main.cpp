@@ -1,0 +1,62 @@
+// zq614: the command-line tool for ZQ-614 data files and radios.
+#include "cli_common.h"
+#include "core/app_state.h"
+#include "verbs.h"
+
+#include <iostream>
+
+namespace {
+
+struct Verb {
+    const char* name;
+    int (*run)(const VerbArgs&);
+    const char* summary;
+};
+
+constexpr Verb kVerbs[] = {
+    { "show", RunShow, "show FILE.dat [--json] [--lang en|zh]   print the channels and settings" },
+    { "new", RunNew, "new -o FILE.dat                        write a data file of a new document" },
+    { "decode", RunDecode,
+        "decode FILE.dat -o IMAGE.bin            extract the 4096-byte memory image" },
+    { "encode", RunEncode,
+        "encode IMAGE.bin -o FILE.dat            make a data file from a memory image" },
+};
+
+void PrintHelp(std::ostream& out)
+{
+    out << "Usage: zq614 VERB [ARGUMENTS]\n"
+           "Programs the ZQ-614 UHF radio and edits its data files (.dat).\n\nVerbs:\n";
+    for (const Verb& verb : kVerbs)
+        out << "  zq614 " << verb.summary << '\n';
+    out << "\nOptions:\n"
+           "  --help       show this help (zq614 VERB --help: help on one verb)\n"
+           "  --version    show the version\n\n"
+           "Output paths may be '-' for standard output. Exit status: 0 success,\n"
+           "1 runtime failure, 2 bad usage or a file that is not a ZQ-614 data file.\n";
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    InitBand();
+    const VerbArgs args(argv + 1, argv + argc);
+    if (args.empty()) {
+        PrintHelp(std::cerr);
+        return kExitUsage;
+    }
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        PrintHelp(std::cout);
+        return kExitOk;
+    }
+    if (args[0] == "--version") {
+        std::cout << "zq614 " << ZQ614_VERSION << '\n';
+        return kExitOk;
+    }
+    for (const Verb& verb : kVerbs)
+        if (args[0] == verb.name)
+            return verb.run(VerbArgs(args.begin() + 1, args.end()));
+    PrintError("unknown verb '" + args[0] + "'");
+    std::cerr << "Try 'zq614 --help'.\n";
+    return kExitUsage;
+}

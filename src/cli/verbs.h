@@ -1,0 +1,13 @@
+// The verbs of the zq614 command-line tool; each takes the arguments after
+// its name and returns the process exit code.
+#pragma once
+
+#include <string>
+#include <vector>
+
+using VerbArgs = std::vector<std::string>;
+
+int RunShow(const VerbArgs& args);
+int RunNew(const VerbArgs& args);
+int RunDecode(const VerbArgs& args);
+int RunEncode(const VerbArgs& args);

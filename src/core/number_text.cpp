@@ -1,0 +1,102 @@
+#include "number_text.h"
+
+#include <cctype>
+#include <cmath>
+#include <locale>
+#include <sstream>
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the decimal number at the start of `s` ([sign] digits [. digits]
+// [e [sign] digits]); 0 when there is none. A lone "." counts as a number.
+std::size_t ScanDecimal(const std::string& s, std::size_t start, bool allowExponent)
+{
+    std::size_t i = start;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    std::size_t digits = 0;
+    while (i < s.size() && IsDigit(s[i]))
+        ++i, ++digits;
+    bool point = false;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        point = true;
+        while (i < s.size() && IsDigit(s[i]))
+            ++i, ++digits;
+    }
+    if (digits == 0 && !point)
+        return 0;
+    if (allowExponent && digits > 0 && i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
+            ++j;
+        if (j < s.size() && IsDigit(s[j])) {
+            while (j < s.size() && IsDigit(s[j]))
+                ++j;
+            i = j;
+        }
+    }
+    return i - start;
+}
+
+// Value of an already validated span, read in the "C" locale whatever the
+// process locale says about the decimal point. Out of range gives infinity.
+double ToDouble(const std::string& span)
+{
+    std::istringstream in(span);
+    in.imbue(std::locale::classic());
+    double value = 0.0;
+    in >> value;
+    if (in.fail())
+        return value == 0.0 ? 0.0 : value * HUGE_VAL;
+    return value;
+}
+
+} // namespace
+
+std::optional<double> ParseNumber(const std::string& text)
+{
+    std::size_t begin = 0;
+    while (begin < text.size() && std::isspace(static_cast<unsigned char>(text[begin])))
+        ++begin;
+    std::size_t end = text.size();
+    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1])))
+        --end;
+    const std::string trimmed = text.substr(begin, end - begin);
+    const std::size_t length = ScanDecimal(trimmed, 0, true);
+    if (length == 0 || length != trimmed.size())
+        return std::nullopt;
+    // A lone "." or sign is no number.
+    bool hasDigit = false;
+    for (char c : trimmed)
+        hasDigit = hasDigit || IsDigit(c);
+    if (!hasDigit)
+        return std::nullopt;
+    const double value = ToDouble(trimmed);
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+double LeadingNumber(const std::string& text)
+{
+    const std::size_t length = ScanDecimal(text, 0, false);
+    if (length == 0)
+        return 0.0;
+    return ToDouble(text.substr(0, length));
+}
+
+double RoundHalfAwayFromZero(double value) { return std::round(value); }
+
+double RoundHalfToEven(double value)
+{
+    const double floor = std::floor(value);
+    const double diff = value - floor;
+    if (diff > 0.5)
+        return floor + 1.0;
+    if (diff < 0.5)
+        return floor;
+    return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
+}
