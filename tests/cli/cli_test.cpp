@@ -1,0 +1,158 @@
+// Runs the zq614 program on small fixtures and checks its output, its
+// messages and its exit status.
+#include "files/data_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Run {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class Cli : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() / ("zq614-cli-" + std::to_string(::getpid()) + "-"
+            + testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    fs::path Path(const std::string& name) const { return m_dir / name; }
+
+    Run Zq614(const std::string& arguments) const
+    {
+        const std::string command = std::string("cd '") + m_dir.string() + "' && '" + ZQ614_CLI + "' " + arguments
+            + " > out.txt 2> err.txt";
+        const int status = std::system(command.c_str());
+        return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(Path("out.txt")), ReadText(Path("err.txt")) };
+    }
+
+    void WriteBytes(const std::string& name, const Bytes& bytes) const
+    {
+        std::ofstream out(Path(name), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+private:
+    fs::path m_dir;
+};
+
+const char* const kDefaultJson
+    = R"({"channels": [{"ch": 1, "rx": "", "tx": "", "dec": "", "enc": "", "power": "", "wn": "", "scan": "", "bcl": ""}, )"
+      R"({"ch": 2, "rx": "", "tx": "", "dec": "", "enc": "", "power": "", "wn": "", "scan": "", "bcl": ""}, )";
+const char* const kDefaultSettings
+    = R"("settings": {"TOT[s]": "60", "SQ Level": "3", "Beep": "On", "TOT Pre-Alert[s]": "Off", "Battery Save": "On", )"
+      R"("Voice Announce": "Chinese", "VOX Gain Level": "Off", "VOX Delay Time[s]": "0.5", "VOX inhibit on Receive": "Off", )"
+      R"("Priority": "Off", "Priority CH.": null, "Revert CH.": "Selected + Talk Back", "Dropout Delay Time [s]": 3, )"
+      R"("Tx Dwell Time [s]": 3}, "message": ["", ""]})";
+
+TEST_F(Cli, NewFileShowsTheDefaultDocument)
+{
+    ASSERT_EQ(Zq614("new -o a.dat").status, 0);
+    const Run shown = Zq614("show a.dat --json");
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(shown.out.rfind(kDefaultJson, 0), 0u) << shown.out;
+    EXPECT_NE(shown.out.find(kDefaultSettings), std::string::npos) << shown.out;
+
+    const Run table = Zq614("show a.dat --lang zh");
+    ASSERT_EQ(table.status, 0);
+    EXPECT_NE(table.out.find("接收频率"), std::string::npos);
+    EXPECT_NE(table.out.find("选定＋当前通话"), std::string::npos);
+}
+
+TEST_F(Cli, ShowsAProgrammedChannelAndTheMessage)
+{
+    E2prom image;
+    FillDefaultContent(image);
+    const std::uint8_t record[16]
+        = { 0x00, 0x25, 0x91, 0x43, 0xFF, 0xFF, 0xFF, 0xFF, 0x13, 0x28, 0xFF, 0xFF, 0x10, 0x30, 0xFF, 0xFF };
+    std::copy(std::begin(record), std::end(record), image.begin() + 0x50);
+    image[0x160] = 1;
+    image[0x161] = 4;
+    image[0x300] = 'H';
+    image[0x301] = 0xE9; // é in the single-byte code page
+    image[0x302] = '"';
+    WriteBytes("p.dat", EncodeDataFile(image));
+    const Run shown = Zq614("show p.dat --json");
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    EXPECT_NE(shown.out.find(R"({"ch": 4, "rx": "439.12500", "tx": "", "dec": "D023N", "enc": "", "power": "High", )"
+                             R"("wn": "Wide", "scan": "No", "bcl": "QT/DQT"})"),
+        std::string::npos)
+        << shown.out;
+    EXPECT_NE(shown.out.find(R"("Priority": "Fixed", "Priority CH.": "4")"), std::string::npos);
+    EXPECT_NE(shown.out.find(R"("message": ["Hé\"", ""])"), std::string::npos);
+}
+
+TEST_F(Cli, DecodeAndEncodeRoundTrip)
+{
+    ASSERT_EQ(Zq614("new -o a.dat").status, 0);
+    ASSERT_EQ(Zq614("decode a.dat -o image.bin").status, 0);
+    EXPECT_EQ(fs::file_size(Path("image.bin")), 4096u);
+    ASSERT_EQ(Zq614("encode image.bin -o b.dat").status, 0);
+    EXPECT_EQ(ReadText(Path("a.dat")), ReadText(Path("b.dat")));
+    const Run toStdout = Zq614("decode a.dat -o -");
+    EXPECT_EQ(toStdout.out, ReadText(Path("image.bin")));
+}
+
+TEST_F(Cli, FailuresNameTheFileAndTheReason)
+{
+    WriteBytes("text.dat", Bytes { 'h', 'e', 'l', 'l', 'o' });
+    WriteBytes("short.bin", Bytes(4095, 0xFF));
+    const struct {
+        const char* arguments;
+        int status;
+        const char* message;
+    } cases[] = {
+        { "show text.dat", 2, "text.dat: Incorrect File Type." },
+        { "decode text.dat -o x.bin", 2, "Incorrect File Type." },
+        { "show missing.dat", 1, "cannot read missing.dat" },
+        { "encode short.bin -o x.dat", 2, "short.bin: not a memory image (4095 bytes" },
+        { "new -o no-such-folder/a.dat", 1, "no-such-folder/a.dat" },
+        { "show", 2, "expected one data file" },
+        { "show a.dat --lang fr", 2, "--lang must be en or zh" },
+        { "new", 2, "missing -o" },
+        { "frobnicate", 2, "unknown verb 'frobnicate'" },
+        { "show text.dat --bogus", 2, "unknown option --bogus" },
+    };
+    for (const auto& c : cases) {
+        const Run run = Zq614(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << ": " << run.err;
+    }
+    EXPECT_FALSE(fs::exists(Path("x.bin")));
+    EXPECT_FALSE(fs::exists(Path("x.dat")));
+}
+
+TEST_F(Cli, HelpAndVersion)
+{
+    const Run help = Zq614("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("zq614 show FILE.dat"), std::string::npos);
+    const Run version = Zq614("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("zq614 ", 0), 0u);
+    EXPECT_EQ(Zq614("").status, 2);
+}
+
+} // namespace
