@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Run {
+struct CliRun {
     int status;
     std::string out;
     std::string err;
@@ -32,26 +32,29 @@ class Cli : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_dir = fs::temp_directory_path() / ("zq614-cli-" + std::to_string(::getpid()) + "-"
-            + testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_dir = fs::temp_directory_path()
+            / ("zq614-cli-" + std::to_string(::getpid()) + "-"
+                + testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(m_dir);
     }
     void TearDown() override { fs::remove_all(m_dir); }
 
     fs::path Path(const std::string& name) const { return m_dir / name; }
 
-    Run Zq614(const std::string& arguments) const
+    CliRun Zq614(const std::string& arguments) const
     {
-        const std::string command = std::string("cd '") + m_dir.string() + "' && '" + ZQ614_CLI + "' " + arguments
-            + " > out.txt 2> err.txt";
+        const std::string command = std::string("cd '") + m_dir.string() + "' && '" + ZQ614_CLI
+            + "' " + arguments + " > out.txt 2> err.txt";
         const int status = std::system(command.c_str());
-        return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(Path("out.txt")), ReadText(Path("err.txt")) };
+        return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(Path("out.txt")),
+            ReadText(Path("err.txt")) };
     }
 
     void WriteBytes(const std::string& name, const Bytes& bytes) const
     {
         std::ofstream out(Path(name), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
     }
 
 private:
@@ -70,12 +73,12 @@ const char* const kDefaultSettings
 TEST_F(Cli, NewFileShowsTheDefaultDocument)
 {
     ASSERT_EQ(Zq614("new -o a.dat").status, 0);
-    const Run shown = Zq614("show a.dat --json");
+    const CliRun shown = Zq614("show a.dat --json");
     ASSERT_EQ(shown.status, 0) << shown.err;
     EXPECT_EQ(shown.out.rfind(kDefaultJson, 0), 0u) << shown.out;
     EXPECT_NE(shown.out.find(kDefaultSettings), std::string::npos) << shown.out;
 
-    const Run table = Zq614("show a.dat --lang zh");
+    const CliRun table = Zq614("show a.dat --lang zh");
     ASSERT_EQ(table.status, 0);
     EXPECT_NE(table.out.find("接收频率"), std::string::npos);
     EXPECT_NE(table.out.find("选定＋当前通话"), std::string::npos);
@@ -85,19 +88,21 @@ TEST_F(Cli, ShowsAProgrammedChannelAndTheMessage)
 {
     E2prom image;
     FillDefaultContent(image);
-    const std::uint8_t record[16]
-        = { 0x00, 0x25, 0x91, 0x43, 0xFF, 0xFF, 0xFF, 0xFF, 0x13, 0x28, 0xFF, 0xFF, 0x10, 0x30, 0xFF, 0xFF };
-    std::copy(std::begin(record), std::end(record), image.begin() + 0x50);
+    const std::uint8_t record[16] = { 0x00, 0x25, 0x91, 0x43, 0xFF, 0xFF, 0xFF, 0xFF, 0x13, 0x28,
+        0xFF, 0xFF, 0x10, 0x30, 0xFF, 0xFF };
+    std::copy(std::begin(record), std::end(record), image.begin() + 0x40);
     image[0x160] = 1;
     image[0x161] = 4;
     image[0x300] = 'H';
     image[0x301] = 0xE9; // é in the single-byte code page
     image[0x302] = '"';
     WriteBytes("p.dat", EncodeDataFile(image));
-    const Run shown = Zq614("show p.dat --json");
+    const CliRun shown = Zq614("show p.dat --json");
     ASSERT_EQ(shown.status, 0) << shown.err;
-    EXPECT_NE(shown.out.find(R"({"ch": 4, "rx": "439.12500", "tx": "", "dec": "D023N", "enc": "", "power": "High", )"
-                             R"("wn": "Wide", "scan": "No", "bcl": "QT/DQT"})"),
+    EXPECT_NE(
+        shown.out.find(
+            R"({"ch": 4, "rx": "439.12500", "tx": "", "dec": "D023N", "enc": "", "power": "High", )"
+            R"("wn": "Wide", "scan": "No", "bcl": "QT/DQT"})"),
         std::string::npos)
         << shown.out;
     EXPECT_NE(shown.out.find(R"("Priority": "Fixed", "Priority CH.": "4")"), std::string::npos);
@@ -111,7 +116,7 @@ TEST_F(Cli, DecodeAndEncodeRoundTrip)
     EXPECT_EQ(fs::file_size(Path("image.bin")), 4096u);
     ASSERT_EQ(Zq614("encode image.bin -o b.dat").status, 0);
     EXPECT_EQ(ReadText(Path("a.dat")), ReadText(Path("b.dat")));
-    const Run toStdout = Zq614("decode a.dat -o -");
+    const CliRun toStdout = Zq614("decode a.dat -o -");
     EXPECT_EQ(toStdout.out, ReadText(Path("image.bin")));
 }
 
@@ -136,7 +141,7 @@ TEST_F(Cli, FailuresNameTheFileAndTheReason)
         { "show text.dat --bogus", 2, "unknown option --bogus" },
     };
     for (const auto& c : cases) {
-        const Run run = Zq614(c.arguments);
+        const CliRun run = Zq614(c.arguments);
         EXPECT_EQ(run.status, c.status) << c.arguments;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << ": " << run.err;
     }
@@ -146,10 +151,10 @@ TEST_F(Cli, FailuresNameTheFileAndTheReason)
 
 TEST_F(Cli, HelpAndVersion)
 {
-    const Run help = Zq614("--help");
+    const CliRun help = Zq614("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("zq614 show FILE.dat"), std::string::npos);
-    const Run version = Zq614("--version");
+    const CliRun version = Zq614("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("zq614 ", 0), 0u);
     EXPECT_EQ(Zq614("").status, 2);
