@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/e2prom.h"
+#include "files/atomic_write.h"
 #include "files/compressor.h"
 
 #include <optional>
@@ -27,17 +28,14 @@ struct DataFileRead {
     enum class Status { kOk, kUnreadable, kEmpty, kRejected };
     Status status = Status::kUnreadable;
     E2prom image {};
-    std::string error; // the system's description when unreadable
+    // When unreadable: what failed and the system's description of why
+    // ("cannot open <path>: No such file or directory").
+    std::string error;
 };
 
-// Reads and accepts a data file.
+// Reads and accepts a data file. A file larger than kMaxDataFileSize is
+// rejected after reading no more than that.
 DataFileRead ReadDataFile(const std::string& path);
-
-// Replaces `path` atomically by `bytes`: a temporary file in the same folder,
-// flushed to disk and renamed over the old one. Returns the empty text on
-// success, otherwise the system's description of the failure; on failure the
-// old file is byte-identical and no scratch file remains.
-std::string ReplaceFileAtomically(const std::string& path, const Bytes& bytes);
 
 // Writes the image as a data file to `path` (atomic replace). Returns the
 // empty text on success, otherwise the system's description of the failure.

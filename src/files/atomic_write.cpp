@@ -1,0 +1,267 @@
+#include "atomic_write.h"
+
+#include <chrono>
+#include <cstdint>
+#include <random>
+
+#ifdef _WIN32
+#include <algorithm>
+#include <windows.h>
+#else
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+constexpr int kNameAttempts = 100;
+constexpr char kScratchPrefix[] = ".zq614-";
+constexpr std::size_t kScratchSuffixLength = 8;
+
+// A fresh candidate name for the scratch file; creation with an exclusive
+// flag makes it unique, and a clash just draws another.
+std::string ScratchName(const std::string& folder)
+{
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 generator(
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::string name = folder + kScratchPrefix;
+    for (std::size_t i = 0; i < kScratchSuffixLength; ++i)
+        name += kLetters[generator() % (sizeof kLetters - 1)];
+    return name;
+}
+
+#ifdef _WIN32
+
+std::string Describe(const char* what, const std::string& path, DWORD error)
+{
+    char text[512] = {};
+    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, text, sizeof text, nullptr);
+    std::string description(text, length);
+    while (!description.empty()
+        && (description.back() == '\n' || description.back() == '\r' || description.back() == '.'))
+        description.pop_back();
+    return std::string(what) + " " + path + ": " + description;
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t separator = path.find_last_of("/\\:");
+    return separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
+}
+
+// The scratch file: deleted again unless it has been renamed into place.
+class ScratchFile {
+public:
+    ~ScratchFile()
+    {
+        if (m_handle != INVALID_HANDLE_VALUE)
+            CloseHandle(m_handle);
+        if (!m_name.empty())
+            DeleteFileA(m_name.c_str());
+    }
+
+    bool Create(const std::string& folder)
+    {
+        for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+            const std::string name = ScratchName(folder);
+            m_handle = CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (m_handle != INVALID_HANDLE_VALUE) {
+                m_name = name;
+                return true;
+            }
+            if (GetLastError() != ERROR_FILE_EXISTS)
+                return false;
+        }
+        return false;
+    }
+
+    bool Write(const std::vector<std::uint8_t>& bytes)
+    {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const DWORD chunk
+                = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+            DWORD written = 0;
+            if (!WriteFile(m_handle, bytes.data() + done, chunk, &written, nullptr))
+                return false;
+            done += written;
+        }
+        return true;
+    }
+
+    bool Sync() { return FlushFileBuffers(m_handle) != 0; }
+
+    bool Close()
+    {
+        const BOOL closed = CloseHandle(m_handle);
+        m_handle = INVALID_HANDLE_VALUE;
+        return closed != 0;
+    }
+
+    bool MoveOver(const std::string& target)
+    {
+        if (!MoveFileExA(
+                m_name.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return false;
+        m_name.clear();
+        return true;
+    }
+
+private:
+    HANDLE m_handle = INVALID_HANDLE_VALUE;
+    std::string m_name;
+};
+
+} // namespace
+
+std::string ReplaceFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes)
+{
+    // A read-only file makes the move fail with "Access is denied".
+    ScratchFile scratch;
+    if (!scratch.Create(FolderOf(path)))
+        return Describe("cannot create", path, GetLastError());
+    if (!scratch.Write(bytes) || !scratch.Sync() || !scratch.Close())
+        return Describe("cannot write", path, GetLastError());
+    if (!scratch.MoveOver(path))
+        return Describe("cannot replace", path, GetLastError());
+    return {};
+}
+
+#else
+
+std::string Describe(const char* what, const std::string& path, int error)
+{
+    return std::string(what) + " " + path + ": " + std::strerror(error);
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Follows a symbolic link to the file it names, so that replacing the file
+// keeps the link. A dangling link is replaced itself.
+std::string ResolveLink(const std::string& path)
+{
+    struct stat info;
+    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return path;
+    const std::unique_ptr<char, decltype(&std::free)> resolved(
+        realpath(path.c_str(), nullptr), &std::free);
+    return resolved ? std::string(resolved.get()) : path;
+}
+
+// The scratch file: removed again unless it has been renamed into place.
+class ScratchFile {
+public:
+    ~ScratchFile()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+        if (!m_name.empty())
+            unlink(m_name.c_str());
+    }
+
+    // Created with 0666 so the umask gives the permissions of a new file.
+    bool Create(const std::string& folder)
+    {
+        for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+            const std::string name = ScratchName(folder);
+            m_fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (m_fd >= 0) {
+                m_name = name;
+                return true;
+            }
+            if (errno != EEXIST)
+                return false;
+        }
+        return false;
+    }
+
+    bool SetMode(mode_t mode) { return fchmod(m_fd, mode) == 0; }
+
+    bool Write(const std::vector<std::uint8_t>& bytes)
+    {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t written = write(m_fd, bytes.data() + done, bytes.size() - done);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written < 0)
+                return false;
+            if (written == 0) {
+                errno = ENOSPC;
+                return false;
+            }
+            done += static_cast<std::size_t>(written);
+        }
+        return true;
+    }
+
+    bool Sync() { return fsync(m_fd) == 0; }
+
+    bool Close()
+    {
+        const int closed = close(m_fd);
+        m_fd = -1;
+        return closed == 0;
+    }
+
+    bool MoveOver(const std::string& target)
+    {
+        if (rename(m_name.c_str(), target.c_str()) != 0)
+            return false;
+        m_name.clear();
+        return true;
+    }
+
+private:
+    int m_fd = -1;
+    std::string m_name;
+};
+
+// Makes the rename itself durable. Best effort: the file has been replaced
+// by then, and some file systems cannot sync a folder.
+void SyncFolder(const std::string& folder)
+{
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    fsync(fd);
+    close(fd);
+}
+
+} // namespace
+
+std::string ReplaceFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes)
+{
+    const std::string target = ResolveLink(path);
+    struct stat old;
+    const bool replacing = stat(target.c_str(), &old) == 0;
+    // The rename would succeed over a file the user may not write.
+    if (replacing && S_ISREG(old.st_mode) && access(target.c_str(), W_OK) != 0)
+        return Describe("cannot write", path, errno);
+
+    const std::string folder = FolderOf(target);
+    ScratchFile scratch;
+    if (!scratch.Create(folder))
+        return Describe("cannot create", path, errno);
+    if ((replacing && S_ISREG(old.st_mode) && !scratch.SetMode(old.st_mode & 0777))
+        || !scratch.Write(bytes) || !scratch.Sync() || !scratch.Close())
+        return Describe("cannot write", path, errno);
+    if (!scratch.MoveOver(target))
+        return Describe("cannot replace", path, errno);
+    SyncFolder(folder);
+    return {};
+}
+
+#endif

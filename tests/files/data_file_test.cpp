@@ -1,0 +1,174 @@
+#include "files/data_file.h"
+
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace {
+
+const Bytes kTag = { 'S', 'L', 'Q', 'F', 'E', 'O' };
+
+E2prom DefaultImage()
+{
+    E2prom image;
+    FillDefaultContent(image);
+    return image;
+}
+
+E2prom RandomImage()
+{
+    std::mt19937 random(4096);
+    E2prom image;
+    for (std::uint8_t& value : image)
+        value = static_cast<std::uint8_t>(random());
+    return image;
+}
+
+// A plain layout stored without compression: its bytes and pass count 0.
+Bytes StoredUncompressed(Bytes layout)
+{
+    layout.push_back(0x00);
+    return layout;
+}
+
+void WriteFile(const std::string& path, const Bytes& bytes)
+{
+    std::ofstream file(path, std::ios::binary);
+    file.write(
+        reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes ReadFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+TEST(DataFile, PlainLayoutIsTagFillAndImage)
+{
+    const E2prom image = RandomImage();
+    const Bytes layout = BuildPlainLayout(image);
+    ASSERT_EQ(layout.size(), kPlainLayoutSize);
+    EXPECT_EQ(Bytes(layout.begin(), layout.begin() + 6), kTag);
+    EXPECT_EQ(Bytes(layout.begin() + 6, layout.begin() + 16), Bytes(10, 0xFF));
+    EXPECT_EQ(Bytes(layout.begin() + 16, layout.end()), Bytes(image.begin(), image.end()));
+}
+
+TEST(DataFile, StoredImageIsAcceptedAsItWas)
+{
+    for (const E2prom& image : { DefaultImage(), RandomImage() }) {
+        const std::optional<E2prom> accepted = AcceptDataFile(EncodeDataFile(image));
+        ASSERT_TRUE(accepted);
+        EXPECT_EQ(*accepted, image);
+    }
+    // The mostly erased default image compresses well.
+    EXPECT_LT(EncodeDataFile(DefaultImage()).size(), 200u);
+}
+
+TEST(DataFile, AcceptanceRule)
+{
+    const Bytes layout = BuildPlainLayout(RandomImage());
+    Bytes lowerTag = layout;
+    const std::string lower = "slqfeo";
+    std::copy(lower.begin(), lower.end(), lowerTag.begin());
+    Bytes lastLetterLower = layout;
+    lastLetterLower[5] = 'o';
+    Bytes otherFill = layout;
+    for (std::size_t i = 6; i < 16; ++i)
+        otherFill[i] = static_cast<std::uint8_t>(i);
+    const Bytes shortLayout(layout.begin(), layout.end() - 1);
+    Bytes longLayout = layout;
+    longLayout.push_back(0xFF);
+    Bytes compressedShort = shortLayout;
+    EncodeData(compressedShort);
+    Bytes truncated = EncodeDataFile(DefaultImage());
+    truncated.erase(truncated.begin() + 5);
+
+    const struct {
+        std::string name;
+        Bytes stored;
+        bool accepted;
+    } cases[] = {
+        { "uncompressed, pass count 0", StoredUncompressed(layout), true },
+        { "other values between tag and image", StoredUncompressed(otherFill), true },
+        { "4111 bytes", StoredUncompressed(shortLayout), false },
+        { "4111 bytes, compressed", compressedShort, false },
+        { "4113 bytes", StoredUncompressed(longLayout), false },
+        { "tag in another case", StoredUncompressed(lowerTag), false },
+        { "one tag letter in another case", StoredUncompressed(lastLetterLower), false },
+        { "stream that does not decode", truncated, false },
+        { "empty", {}, false },
+        { "larger than a data file can be", Bytes(kMaxDataFileSize + 1, 0x00), false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<E2prom> accepted = AcceptDataFile(c.stored);
+        ASSERT_EQ(accepted.has_value(), c.accepted);
+        if (accepted) {
+            EXPECT_TRUE(std::equal(accepted->begin(), accepted->end(), c.stored.begin() + 16));
+        }
+    }
+}
+
+TEST(DataFile, ReadReportsEachOutcome)
+{
+    TempFolder folder;
+    const std::string good = folder.File("good.dat");
+    const std::string empty = folder.File("empty.dat");
+    const std::string foreign = folder.File("foreign.dat");
+    const std::string huge = folder.File("huge.dat");
+    const std::string missing = folder.File("missing.dat");
+    WriteFile(good, EncodeDataFile(RandomImage()));
+    WriteFile(empty, {});
+    WriteFile(foreign, { 'h', 'e', 'l', 'l', 'o' });
+    WriteFile(huge, StoredUncompressed(Bytes(kMaxDataFileSize + 1, 0x00)));
+
+    using Status = DataFileRead::Status;
+    const struct {
+        std::string path;
+        Status status;
+        std::string error;
+    } cases[] = {
+        { good, Status::kOk, "" },
+        { empty, Status::kEmpty, "" },
+        { foreign, Status::kRejected, "" },
+        { huge, Status::kRejected, "" },
+        { missing, Status::kUnreadable, "cannot open " + missing + ": No such file or directory" },
+        { folder.Path().string(), Status::kUnreadable,
+            "cannot read " + folder.Path().string() + ": Is a directory" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const DataFileRead read = ReadDataFile(c.path);
+        EXPECT_EQ(read.status, c.status);
+        EXPECT_EQ(read.error, c.error);
+    }
+    EXPECT_EQ(ReadDataFile(good).image, RandomImage());
+}
+
+TEST(DataFile, EndlessFileIsRejectedAfterTheBound)
+{
+    if (!std::ifstream("/dev/zero"))
+        GTEST_SKIP() << "no /dev/zero on this system";
+    EXPECT_EQ(ReadDataFile("/dev/zero").status, DataFileRead::Status::kRejected);
+}
+
+TEST(DataFile, WrittenFileReadsBackAndReplacesALongerOne)
+{
+    TempFolder folder;
+    const std::string path = folder.File("radio.dat");
+    WriteFile(path, Bytes(20000, 0x55));
+    const E2prom image = DefaultImage();
+
+    ASSERT_EQ(WriteDataFile(path, image), "");
+    EXPECT_EQ(ReadFile(path), EncodeDataFile(image));
+    const DataFileRead read = ReadDataFile(path);
+    ASSERT_EQ(read.status, DataFileRead::Status::kOk);
+    EXPECT_EQ(read.image, image);
+}
+
+} // namespace
