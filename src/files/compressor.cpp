@@ -76,6 +76,8 @@ Bytes BuildPassOutput(const Bytes& input)
     AppendByte(control, controlLength, eliminated);
     Append24(control, controlLength, copies);
     Bytes literals(kGrowthStep);
+    // Exactly N - C literals follow: room for all of them at once.
+    literals.reserve(input.size() - copies + kGrowthStep);
     std::size_t literalCount = 0;
 
     // g counts the positions of the current group. A group with no copy of B
@@ -117,9 +119,7 @@ Bytes BuildPassOutput(const Bytes& input)
         AppendByte(literals, literalCount, input[j]);
 
     Bytes output(kLengthSize);
-    // One byte of spare room: EncodeData appends the pass count to the last
-    // output without reallocating it.
-    output.reserve(kLengthSize + controlLength + literalCount + 1);
+    output.reserve(kLengthSize + controlLength + literalCount);
     std::size_t lengthPosition = 0;
     Append24(output, lengthPosition, controlLength);
     output.insert(output.end(), control.begin(),
@@ -207,6 +207,8 @@ void EncodeData(Bytes& buffer)
     int passes = 0;
     while (passes < kMaxPasses && EncodePass(buffer))
         ++passes;
+    // Room for exactly the count byte, rather than doubling a full buffer.
+    buffer.reserve(buffer.size() + 1);
     buffer.push_back(static_cast<std::uint8_t>(passes));
 }
 
