@@ -29,8 +29,8 @@ constexpr int kMaxPasses = 255;
 // by a step when the position lies beyond its end, and advances the position.
 void AppendByte(Bytes& buffer, std::size_t& position, std::uint8_t value);
 
-// The output one elimination pass makes of `input` (at least one byte),
-// whether or not it pays off.
+// The output one elimination pass makes of `input`, whether or not it pays
+// off. Empty for an empty input or one larger than kMaxDecodedSize.
 Bytes BuildPassOutput(const Bytes& input);
 
 // One elimination pass. Replaces the buffer by the pass output and returns

@@ -16,11 +16,6 @@ constexpr std::size_t kReadChunk = 64 * 1024;
 
 static_assert(kPlainImageOffset + kE2promSize == kPlainLayoutSize);
 
-std::string Describe(const char* what, const std::string& path, int error)
-{
-    return std::string(what) + " " + path + ": " + std::strerror(error);
-}
-
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -34,7 +29,7 @@ ReadOutcome ReadBounded(
 {
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) {
-        error = Describe("cannot open", path, errno);
+        error = std::strerror(errno);
         return ReadOutcome::kFailed;
     }
     content.clear();
@@ -47,7 +42,7 @@ ReadOutcome ReadBounded(
             break;
     }
     if (std::ferror(file.get())) {
-        error = Describe("cannot read", path, errno);
+        error = std::strerror(errno);
         return ReadOutcome::kFailed;
     }
     return content.size() > limit ? ReadOutcome::kTooLarge : ReadOutcome::kRead;

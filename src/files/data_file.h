@@ -28,9 +28,7 @@ struct DataFileRead {
     enum class Status { kOk, kUnreadable, kEmpty, kRejected };
     Status status = Status::kUnreadable;
     E2prom image {};
-    // When unreadable: what failed and the system's description of why
-    // ("cannot open <path>: No such file or directory").
-    std::string error;
+    std::string error; // the system's description when unreadable
 };
 
 // Reads and accepts a data file. A file larger than kMaxDataFileSize is
@@ -38,5 +36,6 @@ struct DataFileRead {
 DataFileRead ReadDataFile(const std::string& path);
 
 // Writes the image as a data file to `path` (atomic replace). Returns the
-// empty text on success, otherwise the system's description of the failure.
+// empty text on success, otherwise what failed and the system's description
+// of why, as ReplaceFileAtomically does.
 std::string WriteDataFile(const std::string& path, const E2prom& image);

@@ -137,9 +137,8 @@ TEST(DataFile, ReadReportsEachOutcome)
         { empty, Status::kEmpty, "" },
         { foreign, Status::kRejected, "" },
         { huge, Status::kRejected, "" },
-        { missing, Status::kUnreadable, "cannot open " + missing + ": No such file or directory" },
-        { folder.Path().string(), Status::kUnreadable,
-            "cannot read " + folder.Path().string() + ": Is a directory" },
+        { missing, Status::kUnreadable, "No such file or directory" },
+        { folder.Path().string(), Status::kUnreadable, "Is a directory" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
