@@ -1,0 +1,51 @@
+// Runs the clone exchange over an open port: feeds the protocol with the
+// port's bytes and its two timers, and carries out what the protocol answers.
+// The dialog, the command-line tool and the benchmark share it.
+#pragma once
+
+#include "link/clone_protocol.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class QIODevice;
+
+class CloneSession : public QObject {
+    Q_OBJECT
+public:
+    // `port` must outlive the session; it is opened and configured by the
+    // caller (see OpenClonePort). A serial port that fails while in use is
+    // closed by the session and the exchange fails.
+    explicit CloneSession(QIODevice& port, QObject* parent = nullptr);
+
+    // Starts, or restarts after a failure, from the handshake; empties the
+    // port's buffers first.
+    void Start(CloneDirection direction, const E2prom& image);
+    // Ends the exchange, sending the end byte when the radio may be waiting
+    // for it. Nothing is reported afterwards.
+    void Cancel();
+
+    bool IsActive() const { return m_protocol.IsActive(); }
+    // The working copy of a read; the radio's blocks once Completed.
+    const E2prom& Image() const { return m_protocol.Image(); }
+    CloneFailure LastFailure() const { return m_lastFailure; }
+
+signals:
+    void Progress(int blocks);
+    void Completed();
+    void Failed(const QString& reason);
+
+private:
+    void Apply(const CloneActions& actions);
+    void OnReadyRead();
+    void OnPortLost(const QString& description);
+    void ClosePortAfterLoss();
+
+    QIODevice& m_port;
+    CloneProtocol m_protocol;
+    QTimer m_stepTimer;
+    QTimer m_failureTimer;
+    CloneFailure m_lastFailure = CloneFailure::kNone;
+    QString m_lostPortDescription;
+};

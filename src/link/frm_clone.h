@@ -1,0 +1,61 @@
+// The clone dialog: reads the radio's memory into the image or writes the
+// image to the radio over the port gbytCommPort, with a progress bar, the
+// failure question (Retry/Cancel) and the completion message.
+//
+// The direction is gbytCloneMode when the dialog opens (0 read, 1 write). A
+// read fills a working copy and copies the transferred ranges into the image
+// only when the transfer completes; a read that fails or is cancelled leaves
+// the image as it was. On completion gbytCloneMode becomes 55.
+#pragma once
+
+#include "core/e2prom.h"
+#include "link/clone_protocol.h"
+#include "link/clone_session.h"
+
+#include <QDialog>
+#include <QSerialPort>
+
+#include <cstdint>
+
+class QProgressBar;
+class QPushButton;
+
+class frmClone : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmClone(E2prom& image, QWidget* parent = nullptr);
+    ~frmClone() override;
+
+    // True when the transfer completed (a read has then replaced the image's
+    // transferred ranges).
+    bool Completed() const { return m_completed; }
+
+    // Refused while a transfer runs; closing always closes the port.
+    void reject() override;
+    void done(int result) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void cmdOK_Click();
+    void OnProgress(int blocks);
+    void OnCompleted();
+    void OnFailed();
+    void CancelAfterFailure();
+    bool MayClose() const { return !mblnRunning || mblnFinished; }
+    void Finish();
+    void ShowPortError(const QString& description);
+
+    E2prom& m_image;
+    const CloneDirection m_direction;
+    QString m_device;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QProgressBar* PrgValue = nullptr;
+    QSerialPort MSComm1;
+    CloneSession m_session { MSComm1 };
+    bool mblnRunning = false;
+    bool mblnFinished = false;
+    bool m_completed = false;
+};

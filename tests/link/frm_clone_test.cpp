@@ -1,0 +1,201 @@
+// The clone dialog against the virtual radio on a pseudo-terminal, its
+// message boxes answered by a script.
+#include "core/app_state.h"
+#include "link/frm_clone.h"
+#include "radio_thread.h"
+#include "run_events.h"
+#include "scripted_prompt.h"
+
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+E2prom Pattern(std::uint8_t salt)
+{
+    E2prom image;
+    for (std::size_t i = 0; i < image.size(); ++i)
+        image[i] = static_cast<std::uint8_t>(i * 5 + salt);
+    return image;
+}
+
+E2prom AfterRead(const E2prom& document, const E2prom& radio)
+{
+    E2prom expected = document;
+    for (std::size_t a = 0; a < expected.size(); ++a)
+        if (a < 0x180 || (a >= 0x1B0 && a < 0x340))
+            expected[a] = radio[a];
+    return expected;
+}
+
+RadioFault Fault(RadioFault::Kind kind, int block = 1) { return { kind, block }; }
+
+const QString kQuestion
+    = QStringLiteral("please check all connections and communication port settings.");
+
+} // namespace
+
+class FrmCloneTest : public QObject {
+    Q_OBJECT
+
+private:
+    // Opens the dialog on a radio, presses OK and waits until it closes.
+    // Returns false when it did not close.
+    bool RunDialog(frmClone& dialog)
+    {
+        dialog.show();
+        auto* progress = dialog.findChild<QProgressBar*>(QStringLiteral("PrgValue"));
+        connect(progress, &QProgressBar::valueChanged, this,
+            [this](int value) { m_maxProgress = std::max(m_maxProgress, value); });
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        return RunEventsUntil([&] { return !dialog.isVisible(); }, 5000);
+    }
+
+    int m_maxProgress = 0;
+
+private slots:
+    void init()
+    {
+        gbytLanguage = kEnglish;
+        gbytCommPort = 1;
+        m_maxProgress = 0;
+    }
+
+    void cleanup() { qunsetenv("ZQ614_PORTS"); }
+
+    void completedReadReplacesOnlyTheTransferredRanges()
+    {
+        RadioThread radio(Pattern(1));
+        qputenv("ZQ614_PORTS", radio.DevicePath().toLocal8Bit());
+        ScriptedPrompt prompt;
+        E2prom image = Pattern(2);
+        gbytCloneMode = kCloneRead;
+        frmClone dialog(image);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Read data from radio"));
+        QVERIFY(RunDialog(dialog));
+
+        QVERIFY(dialog.Completed());
+        QCOMPARE(gbytCloneMode, kCloneDone);
+        QVERIFY(image == AfterRead(Pattern(2), Pattern(1)));
+        QCOMPARE(dialog.findChild<QProgressBar*>(QStringLiteral("PrgValue"))->value(), 49);
+        QCOMPARE(m_maxProgress, 49);
+        QCOMPARE(prompt.asked.size(), size_t { 1 });
+        QCOMPARE(prompt.asked[0].request.text, QStringLiteral("Reading Completed"));
+        QCOMPARE(prompt.asked[0].request.title, QString());
+    }
+
+    void failedReadCancelledLeavesTheImageUntouched()
+    {
+        RadioThread radio(Pattern(1), { Fault(RadioFault::Kind::kNoBlock, 30) });
+        qputenv("ZQ614_PORTS", radio.DevicePath().toLocal8Bit());
+        ScriptedPrompt prompt;
+        prompt.answers = { QMessageBox::Cancel };
+        E2prom image = Pattern(2);
+        gbytCloneMode = kCloneRead;
+        frmClone dialog(image);
+        QVERIFY(RunDialog(dialog));
+
+        QVERIFY(!dialog.Completed());
+        QCOMPARE(gbytCloneMode, kCloneRead);
+        QVERIFY(image == Pattern(2));
+        QCOMPARE(prompt.asked.size(), size_t { 1 });
+        const MessageRequest& question = prompt.asked[0].request;
+        QCOMPARE(question.text, kQuestion);
+        QCOMPARE(question.title, QStringLiteral("Error"));
+        QCOMPARE(question.icon, QMessageBox::Critical);
+        QCOMPARE(question.buttons, QMessageBox::Retry | QMessageBox::Cancel);
+        QVERIFY(RunEventsUntil([&] { return radio.Radio().EndedSessions() == 1; }, 1000));
+        QCOMPARE(radio.Radio().Received().back(), std::uint8_t { 0x45 });
+    }
+
+    void retryAfterAFailureCompletesInChinese()
+    {
+        gbytLanguage = kChinese;
+        RadioThread radio(Pattern(1), { Fault(RadioFault::Kind::kBadHandshake) });
+        qputenv("ZQ614_PORTS", radio.DevicePath().toLocal8Bit());
+        ScriptedPrompt prompt;
+        prompt.answers = { QMessageBox::Retry };
+        E2prom image = Pattern(2);
+        gbytCloneMode = kCloneWrite;
+        frmClone dialog(image);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("向对讲机写入数据"));
+        QVERIFY(RunDialog(dialog));
+
+        QVERIFY(dialog.Completed());
+        QCOMPARE(prompt.asked.size(), size_t { 2 });
+        QCOMPARE(prompt.asked[0].request.title, QStringLiteral("错误"));
+        QCOMPARE(prompt.asked[0].request.text, QStringLiteral("检查所有连接及通信端口设置。"));
+        // 30 ms to the handshake, 800 ms without an answer, a 100 ms pause.
+        QVERIFY(prompt.asked[0].atMs >= 930);
+        QVERIFY(prompt.asked[0].atMs < 1500);
+        QCOMPARE(prompt.asked[1].request.text, QStringLiteral("写入完毕"));
+        QVERIFY(image == Pattern(2));
+        QCOMPARE(radio.Radio().EndedSessions(), 1);
+    }
+
+    void closingIsRefusedOnlyWhileTheTransferRuns()
+    {
+        RadioThread radio(Pattern(1));
+        qputenv("ZQ614_PORTS", radio.DevicePath().toLocal8Bit());
+        ScriptedPrompt prompt;
+        E2prom image = Pattern(2);
+        gbytCloneMode = kCloneRead;
+        {
+            frmClone before(image);
+            before.show();
+            QVERIFY(before.close());
+            QVERIFY(!before.Completed());
+        }
+        frmClone dialog(image);
+        dialog.show();
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        QVERIFY(!dialog.close());
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!dialog.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->isEnabled());
+        QVERIFY(RunEventsUntil([&] { return !dialog.isVisible(); }, 5000));
+        QVERIFY(dialog.Completed());
+    }
+
+    void portThatDoesNotOpenKeepsTheDialogReady()
+    {
+        qputenv("ZQ614_PORTS", "/dev/zq614-no-such-port");
+        ScriptedPrompt prompt;
+        E2prom image = Pattern(2);
+        gbytCloneMode = kCloneRead;
+        frmClone dialog(image);
+        dialog.show();
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        QCOMPARE(prompt.asked.size(), size_t { 1 });
+        QVERIFY(prompt.asked[0].request.text.startsWith(
+            QStringLiteral("port /dev/zq614-no-such-port: no such device")));
+        QCOMPARE(prompt.asked[0].request.buttons, QMessageBox::Ok);
+        QVERIFY(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->isEnabled());
+        QVERIFY(dialog.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->isEnabled());
+        QVERIFY(dialog.close());
+    }
+
+    void lostPortEndsWithAMessageAndAClosableDialog()
+    {
+        RadioThread radio(Pattern(1), { Fault(RadioFault::Kind::kHangUp, 5) });
+        qputenv("ZQ614_PORTS", radio.DevicePath().toLocal8Bit());
+        ScriptedPrompt prompt;
+        E2prom image = Pattern(2);
+        gbytCloneMode = kCloneRead;
+        frmClone dialog(image);
+        dialog.show();
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+        QVERIFY(RunEventsUntil([&] { return cancel->isEnabled(); }, 1500));
+        QCOMPARE(prompt.asked.size(), size_t { 1 });
+        QVERIFY(prompt.asked[0].request.text.contains(radio.DevicePath()));
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(!dialog.Completed());
+        QVERIFY(image == Pattern(2));
+    }
+};
+
+QTEST_MAIN(FrmCloneTest)
+#include "frm_clone_test.moc"
