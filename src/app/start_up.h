@@ -1,0 +1,7 @@
+// The start of a run of the window program.
+#pragma once
+
+// Sets the state every run starts with (Chinese, port 1, the band limits),
+// shows the main window and runs the program until the window closes.
+// Needs a QApplication. Returns the program's exit code.
+int Main();

@@ -1,0 +1,75 @@
+#include "frm_about.h"
+
+#include "core/text_table.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QFrame>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+constexpr int kTextAbout = 1118;
+constexpr int kTextOk = 1156;
+constexpr int kTextVersion = 1336;
+constexpr int kTextReleased = 1337;
+constexpr int kTextProduct = 1430;
+const QString kModel = QStringLiteral("ZQ-614");
+const QString kVersion = QStringLiteral("1.00");
+const QDate kReleaseDate(2010, 11, 26);
+
+QString Text(int base) { return QString::fromStdString(GetText(base)); }
+
+} // namespace
+
+frmAbout::frmAbout(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    , LblAbout(new QLabel(this))
+    , CmdClose(new QPushButton(this))
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setFixedSize(Twips(4890), Twips(2625));
+    setWindowTitle(
+        Text(kTextAbout) + QLatin1Char(' ') + kModel + QLatin1Char(' ') + Text(kTextProduct));
+
+    auto* icon = new QLabel(this);
+    icon->setGeometry(TwipsRect(120, 120, 720, 720));
+    icon->setPixmap(QApplication::windowIcon().pixmap(Twips(720)));
+
+    LblAbout->setObjectName(QStringLiteral("LblAbout"));
+    LblAbout->setGeometry(TwipsRect(840, 120, 3768, 1512));
+    LblAbout->setFont(UiFont(9.75));
+    LblAbout->setTextFormat(Qt::PlainText);
+    LblAbout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LblAbout->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    const QString date = QLocale::system().toString(kReleaseDate, QLocale::ShortFormat);
+    LblAbout->setText(QStringLiteral("  ") + kModel + QLatin1Char(' ') + Text(kTextProduct)
+        + QLatin1Char('\n') + QStringLiteral("   ") + Text(kTextVersion) + kVersion
+        + QLatin1Char('\n') + QLatin1Char('\n') + QStringLiteral("   ") + Text(kTextReleased)
+        + QLatin1Char(' ') + date);
+    LblAbout->setAccessibleName(windowTitle());
+    LblAbout->setAccessibleDescription(LblAbout->text());
+
+    auto* separator = new QFrame(this);
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    separator->setGeometry(TwipsRect(0, 1800, 4932, 132));
+
+    CmdClose->setObjectName(QStringLiteral("CmdClose"));
+    CmdClose->setGeometry(TwipsRect(1800, 2040, 1092, 372));
+    CmdClose->setText(Text(kTextOk));
+    CmdClose->setDefault(true);
+    connect(CmdClose, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+// The box stands in the middle of the screen, not of its owner.
+void frmAbout::showEvent(QShowEvent* event)
+{
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
+}

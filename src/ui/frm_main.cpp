@@ -1,0 +1,216 @@
+#include "frm_main.h"
+
+#include "core/app_state.h"
+#include "core/e2prom.h"
+#include "core/text_table.h"
+#include "embed_info_form.h"
+#include "frm_about.h"
+#include "link/port_names.h"
+#include "link_dialogs.h"
+#include "qt_language.h"
+#include "reg_keys.h"
+#include "twips.h"
+#include "user_prompts.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QStatusBar>
+
+namespace {
+
+constexpr int kTextPortPrefix = 1249;
+constexpr int kTextClearAll = 1322;
+const QString kUntitled = QStringLiteral("Untitled.dat");
+const QString kAlertTitle = QStringLiteral("Alert!");
+
+// The client area: the frames keep their places, the area follows the window.
+constexpr int kPictureWidth = 11895;
+constexpr int kPictureHeight = 2160 + 5772 + 120;
+
+} // namespace
+
+frmMain::frmMain(UserPrompts& prompts, LinkDialogs& link, QWidget* parent)
+    : QMainWindow(parent)
+    , m_prompts(prompts)
+    , m_link(link)
+    , m_mainBar(new MainBar(*this))
+    , m_portPanel(new QLabel(this))
+    , m_lastFolder(QDir::currentPath())
+{
+    setObjectName(QStringLiteral("frmMain"));
+    auto* Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setMinimumSize(Twips(kPictureWidth), Twips(kPictureHeight));
+    setCentralWidget(Picture1);
+    // Created in tab order: model, optional features, channels.
+    fraModel = new ModelPanel(Picture1);
+    fraSetting = new SettingPanel(Picture1);
+    fraChannel = new ChannelTable(Picture1);
+
+    m_portPanel->setObjectName(QStringLiteral("msBarPanel1"));
+    statusBar()->setObjectName(QStringLiteral("msBar"));
+    statusBar()->setFixedHeight(Twips(375));
+    statusBar()->addWidget(m_portPanel);
+    connect(m_mainBar, &MainBar::ToolClick, this, &frmMain::MainBar_ToolClick);
+    resize(Twips(12075), Twips(9120));
+
+    // Load: build the parts, then the first document.
+    InitForm();
+    InitE2prom();
+    RefreshData();
+    gstrFileName = kUntitled.toStdString();
+    setWindowTitle(ModifyCaption());
+}
+
+const std::array<frmMain::ToolCommand, 12>& frmMain::Commands()
+{
+    static const std::array<ToolCommand, 12> kCommands = { {
+        { "miFNew", &frmMain::NewFile },
+        { "miFOpen", &frmMain::OpenFile },
+        { "miFSave", &frmMain::SaveCommand },
+        { "miFSaveAs", &frmMain::SaveAsCommand },
+        { "miTRead", &frmMain::ReadCommand },
+        { "miTWrite", &frmMain::WriteCommand },
+        { "mipMessage", &frmMain::MessageCommand },
+        { "miSPort", &frmMain::PortCommand },
+        { "miHAbout", &frmMain::AboutCommand },
+        { "miLChinese", &frmMain::ChineseCommand },
+        { "miLEnglish", &frmMain::EnglishCommand },
+        { "miFExit", &frmMain::ExitCommand },
+    } };
+    return kCommands;
+}
+
+QStringList frmMain::CommandTools()
+{
+    QStringList tools;
+    for (const ToolCommand& command : Commands())
+        tools << QString::fromLatin1(command.tool);
+    return tools;
+}
+
+void frmMain::MainBar_ToolClick(const QString& id)
+{
+    for (const ToolCommand& command : Commands())
+        if (id == QLatin1String(command.tool)) {
+            (this->*command.run)();
+            return;
+        }
+}
+
+// Builds every language-dependent part, in this order: the grid and the
+// panels must have their lists before a refresh selects in them.
+void frmMain::InitForm()
+{
+    SetupMainBar();
+    fraModel->SetupModelPanel();
+    fraChannel->SetupChannelGrid();
+    fraSetting->SetupSettingPanel(Programmed());
+}
+
+void frmMain::SetupMainBar()
+{
+    const QStringList tools = CommandTools();
+    m_mainBar->Load(LoadBarLayout(QCoreApplication::applicationDirPath(), gbytLanguage, tools),
+        QSet<QString>(tools.begin(), tools.end()));
+    m_mainBar->SetChecked(QStringLiteral("miLChinese"), gbytLanguage == kChinese);
+    m_mainBar->SetChecked(QStringLiteral("miLEnglish"), gbytLanguage == kEnglish);
+    m_portPanel->setText(
+        PortPanelText(QString::fromStdString(GetText(kTextPortPrefix)), gbytCommPort));
+}
+
+QString frmMain::ModifyCaption()
+{
+    if (!gstrFileName.empty() && gstrFileName.back() == '\\')
+        gstrFileName.pop_back();
+    return QStringLiteral("ZQ-614[%1 - %2 MHz][FileName: %3]")
+        .arg(QString::number(gintBandLow), QString::number(gintBandHigh),
+            QString::fromStdString(gstrFileName));
+}
+
+void frmMain::NewFile()
+{
+    const MessageRequest question { QMessageBox::Warning, kAlertTitle,
+        QString::fromStdString(GetText(kTextClearAll)), QMessageBox::Ok | QMessageBox::Cancel,
+        QMessageBox::Cancel };
+    if (m_prompts.Ask(this, question) == QMessageBox::Cancel)
+        return;
+    InitE2prom();
+    RefreshData();
+}
+
+void frmMain::SaveCommand()
+{
+    UpdateE2prom();
+    SaveFile();
+}
+
+void frmMain::SaveAsCommand()
+{
+    UpdateE2prom();
+    SaveFileAs();
+}
+
+// Only a completed read replaces the document: a cancelled or failed transfer
+// leaves the image, its name and the display as they were.
+void frmMain::ReadCommand()
+{
+    gbytCloneMode = kCloneRead;
+    if (!m_link.RunClone(gbytE2prom, this))
+        return;
+    RefreshData();
+    gstrFileName = "ZQ-614.dat";
+    m_nameFromRadio = true;
+    setWindowTitle(ModifyCaption());
+}
+
+void frmMain::WriteCommand()
+{
+    UpdateE2prom();
+    gbytCloneMode = kCloneWrite;
+    m_link.RunClone(gbytE2prom, this);
+}
+
+void frmMain::MessageCommand()
+{
+    EmbedInfoForm dialog(gbytE2prom, this);
+    m_prompts.RunDialog(dialog);
+}
+
+void frmMain::PortCommand() { m_link.RunPortDialog(m_portPanel, this); }
+
+void frmMain::AboutCommand()
+{
+    frmAbout dialog(this);
+    m_prompts.RunDialog(dialog);
+}
+
+void frmMain::ChineseCommand() { SwitchLanguage(kChinese); }
+void frmMain::EnglishCommand() { SwitchLanguage(kEnglish); }
+void frmMain::ExitCommand() { close(); }
+
+// Rebuilds the window in `language`, also when it is the current one; the
+// document goes through the image, so the lists keep their positions.
+void frmMain::SwitchLanguage(std::uint8_t language)
+{
+    UpdateE2prom();
+    gbytLanguage = language;
+    ApplyQtLanguage(language);
+    InitForm();
+    RefreshData();
+}
+
+// Stores the pending edits and, when the document differs from what was last
+// saved, offers to save it; Cancel keeps the window open.
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    UpdateE2prom();
+    if (E2promChanged() && !SaveChangesFirst()) {
+        event->ignore();
+        return;
+    }
+    StoreLanguage(gbytLanguage);
+    event->accept();
+}

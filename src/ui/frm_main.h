@@ -1,0 +1,102 @@
+// The main window: the bar with its menus and toolbar, the model, optional
+// features and channel panels, and the status bar with the serial port. Every
+// command arrives as a tool id of the bar and is dispatched here.
+//
+// The grid and the panels are the working copy of the document (the image
+// gbytE2prom): RefreshData shows the image, UpdateE2prom stores the working
+// copy back. The snapshot gbytE2promCopy marks the image as it was last
+// created, opened or written to a file, so that a question before Open and at
+// exit can offer to save what would otherwise be lost.
+#pragma once
+
+#include "channel_table.h"
+#include "main_bar.h"
+#include "model_panel.h"
+#include "setting_panel.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <array>
+
+class LinkDialogs;
+class QLabel;
+class UserPrompts;
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Builds the window and its first document (the load order of the
+    // program's start): bar, panels, default image, refresh, name, caption.
+    frmMain(UserPrompts& prompts, LinkDialogs& link, QWidget* parent = nullptr);
+
+    // The ids of the tools that carry a command.
+    static QStringList CommandTools();
+
+    // Runs the command of a tool id; any other id does nothing.
+    void MainBar_ToolClick(const QString& id);
+
+    // Image -> grid and panel.
+    void RefreshData();
+    // Grid and panel -> image. The snapshot stays: only a file write, an Open
+    // or a new document retakes it.
+    void UpdateE2prom();
+    // The window caption; drops a trailing "\" from gstrFileName first.
+    QString ModifyCaption();
+
+    MainBar& Bar() { return *m_mainBar; }
+    QLabel& PortPanel() { return *m_portPanel; }
+
+    ModelPanel* fraModel;
+    SettingPanel* fraSetting;
+    ChannelTable* fraChannel;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    using Command = void (frmMain::*)();
+    struct ToolCommand {
+        const char* tool;
+        Command run;
+    };
+    static const std::array<ToolCommand, 12>& Commands();
+
+    void InitForm();
+    void SetupMainBar();
+    ProgrammedChannels Programmed() const;
+
+    // Commands.
+    void NewFile();
+    void OpenFile();
+    void SaveCommand();
+    void SaveAsCommand();
+    void ReadCommand();
+    void WriteCommand();
+    void MessageCommand();
+    void PortCommand();
+    void AboutCommand();
+    void ChineseCommand();
+    void EnglishCommand();
+    void ExitCommand();
+
+    void SwitchLanguage(std::uint8_t language);
+
+    // File commands; each returns true when the image was written.
+    bool SaveFile();
+    bool SaveFileAs();
+    bool WriteDocument(const QString& path);
+    // Asks whether to save a changed document before it is replaced or the
+    // window closes. False when the user cancels or the save did not happen.
+    bool SaveChangesFirst();
+
+    UserPrompts& m_prompts;
+    LinkDialogs& m_link;
+    MainBar* m_mainBar;
+    QLabel* m_portPanel;
+    // The name was given by a read from the radio and names no chosen file yet.
+    bool m_nameFromRadio = false;
+    // Folder in which the file dialogs open: the folder of the last file used.
+    QString m_lastFolder;
+};

@@ -1,0 +1,112 @@
+// The file commands of the main window: Open, Save and Save As on data files.
+#include "frm_main.h"
+
+#include "core/app_state.h"
+#include "core/e2prom.h"
+#include "core/text_table.h"
+#include "files/data_file.h"
+#include "user_prompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kTextIncorrectFile = 1319;
+constexpr int kTextSaveChanges = 1320;
+const QString kUntitled = QStringLiteral("Untitled.dat");
+const QString kFilter = QStringLiteral("KZV Data Files (*.dat)");
+const QString kAppTitle = QStringLiteral("ZQ-614");
+const QString kErrorTitle = QStringLiteral("Error");
+
+QString Text(int base) { return QString::fromStdString(GetText(base)); }
+
+// A path as the system's file functions take it.
+std::string FileSystemName(const QString& path)
+{
+    return QFile::encodeName(QDir::toNativeSeparators(path)).toStdString();
+}
+
+} // namespace
+
+void frmMain::OpenFile()
+{
+    UpdateE2prom();
+    if (E2promChanged() && !SaveChangesFirst())
+        return;
+    const QString path = m_prompts.GetOpenFileName(this, m_lastFolder, kFilter);
+    if (path.isEmpty())
+        return;
+    const DataFileRead read = ReadDataFile(FileSystemName(path));
+    switch (read.status) {
+    case DataFileRead::Status::kOk:
+        break;
+    case DataFileRead::Status::kUnreadable:
+        m_prompts.Inform(this, QMessageBox::Warning, kAppTitle,
+            QDir::toNativeSeparators(path) + QStringLiteral(": ")
+                + QString::fromLocal8Bit(read.error));
+        return;
+    case DataFileRead::Status::kEmpty:
+    case DataFileRead::Status::kRejected:
+        m_prompts.Inform(this, QMessageBox::Critical, kErrorTitle, Text(kTextIncorrectFile));
+        return;
+    }
+    gbytE2prom = read.image;
+    InitBand();
+    RefreshData();
+    CopyE2prom();
+    gstrFileName = QDir::toNativeSeparators(path).toStdString();
+    m_nameFromRadio = false;
+    m_lastFolder = QFileInfo(path).absolutePath();
+    setWindowTitle(ModifyCaption());
+}
+
+// A document that has no file of its own yet (a new one, or one read from
+// the radio) is saved through the Save As dialog.
+bool frmMain::SaveFile()
+{
+    if (QString::fromStdString(gstrFileName) == kUntitled || m_nameFromRadio)
+        return SaveFileAs();
+    return WriteDocument(QString::fromStdString(gstrFileName));
+}
+
+bool frmMain::SaveFileAs()
+{
+    const QString proposed = QDir(m_lastFolder).filePath(QString::fromStdString(gstrFileName));
+    const QString path = m_prompts.GetSaveFileName(this, proposed, kFilter);
+    if (path.isEmpty() || !WriteDocument(path))
+        return false;
+    gstrFileName = QDir::toNativeSeparators(path).toStdString();
+    m_nameFromRadio = false;
+    setWindowTitle(ModifyCaption());
+    return true;
+}
+
+// Replaces the file atomically. A failed write shows the system's reason and
+// changes nothing: the old file stays intact and the document stays unsaved.
+bool frmMain::WriteDocument(const QString& path)
+{
+    const std::string error = WriteDataFile(FileSystemName(path), gbytE2prom);
+    if (!error.empty()) {
+        m_prompts.Inform(this, QMessageBox::Warning, kAppTitle, QString::fromLocal8Bit(error));
+        return false;
+    }
+    CopyE2prom();
+    m_lastFolder = QFileInfo(path).absolutePath();
+    return true;
+}
+
+bool frmMain::SaveChangesFirst()
+{
+    const MessageRequest question { QMessageBox::Warning, kAppTitle, Text(kTextSaveChanges),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes };
+    switch (m_prompts.Ask(this, question)) {
+    case QMessageBox::Yes:
+        return SaveFile();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,130 @@
+#include "main_bar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QToolBar>
+
+namespace {
+
+// Built-in stand-ins for theme icons that the desktop does not provide.
+QIcon FallbackIcon(const QString& themeName)
+{
+    static const QHash<QString, QStyle::StandardPixmap> kFallbacks = {
+        { QStringLiteral("document-new"), QStyle::SP_FileIcon },
+        { QStringLiteral("document-open"), QStyle::SP_DialogOpenButton },
+        { QStringLiteral("document-save"), QStyle::SP_DialogSaveButton },
+        { QStringLiteral("document-save-as"), QStyle::SP_DialogSaveButton },
+        { QStringLiteral("document-print"), QStyle::SP_FileDialogDetailedView },
+        { QStringLiteral("document-print-preview"), QStyle::SP_FileDialogContentsView },
+        { QStringLiteral("application-exit"), QStyle::SP_DialogCloseButton },
+        { QStringLiteral("go-down"), QStyle::SP_ArrowDown },
+        { QStringLiteral("go-up"), QStyle::SP_ArrowUp },
+        { QStringLiteral("help-about"), QStyle::SP_MessageBoxInformation },
+        { QStringLiteral("edit-undo"), QStyle::SP_ArrowBack },
+        { QStringLiteral("edit-redo"), QStyle::SP_ArrowForward },
+        { QStringLiteral("edit-cut"), QStyle::SP_DialogDiscardButton },
+        { QStringLiteral("edit-copy"), QStyle::SP_FileDialogNewFolder },
+        { QStringLiteral("edit-paste"), QStyle::SP_DialogApplyButton },
+    };
+    const auto found = kFallbacks.constFind(themeName);
+    return found == kFallbacks.constEnd() ? QIcon() : QApplication::style()->standardIcon(*found);
+}
+
+} // namespace
+
+MainBar::MainBar(QMainWindow& window)
+    : QObject(&window)
+    , m_window(window)
+{
+}
+
+void MainBar::Load(const BarLayout& layout, const QSet<QString>& handledTools)
+{
+    DiscardCurrentLayout();
+    for (const BarTool& tool : layout.tools)
+        m_tools.insert(tool.id, MakeTool(tool, handledTools));
+
+    for (const BarBand& band : layout.bands) {
+        if (band.kind == BarBand::Kind::kMenuBar) {
+            AddTools(*m_window.menuBar(), layout, band);
+        } else if (band.kind == BarBand::Kind::kToolBar) {
+            auto* toolBar = new QToolBar(band.caption, &m_window);
+            toolBar->setObjectName(band.name);
+            toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+            toolBar->setMovable(false);
+            AddTools(*toolBar, layout, band);
+            m_window.addToolBar(Qt::TopToolBarArea, toolBar);
+            m_built.append(toolBar);
+        }
+    }
+}
+
+void MainBar::SetChecked(const QString& id, bool checked)
+{
+    if (QAction* tool = m_tools.value(id))
+        tool->setChecked(checked);
+}
+
+QAction* MainBar::Tool(const QString& id) const { return m_tools.value(id); }
+
+QAction* MainBar::MakeTool(const BarTool& tool, const QSet<QString>& handledTools)
+{
+    auto* action = new QAction(tool.caption, this);
+    action->setObjectName(tool.id);
+    action->setCheckable(tool.checkable);
+    if (!tool.icon.isEmpty())
+        action->setIcon(QIcon::fromTheme(tool.icon, FallbackIcon(tool.icon)));
+    if (!tool.shortcut.isEmpty())
+        action->setShortcut(QKeySequence(tool.shortcut, QKeySequence::PortableText));
+    action->setEnabled(!tool.opensBand.isEmpty() || handledTools.contains(tool.id));
+    const QString id = tool.id;
+    connect(action, &QAction::triggered, this, [this, id] { emit ToolClick(id); });
+    m_built.append(action);
+    return action;
+}
+
+QMenu* MainBar::MakeMenu(const BarLayout& layout, const BarBand& band)
+{
+    auto* menu = new QMenu(band.caption, &m_window);
+    menu->setObjectName(band.name);
+    AddTools(*menu, layout, band);
+    m_built.append(menu);
+    return menu;
+}
+
+void MainBar::AddTools(QWidget& target, const BarLayout& layout, const BarBand& band)
+{
+    for (const QString& id : band.tools) {
+        if (id == kSeparator) {
+            auto* separator = new QAction(this);
+            separator->setSeparator(true);
+            m_built.append(separator);
+            target.addAction(separator);
+            continue;
+        }
+        QAction* action = m_tools.value(id);
+        const BarTool* tool = layout.Tool(id);
+        if (!tool->opensBand.isEmpty() && !action->menu())
+            action->setMenu(MakeMenu(layout, *layout.Band(tool->opensBand)));
+        target.addAction(action);
+    }
+}
+
+// The old bar goes with the next event-loop turn: a language tool rebuilds
+// the bar from inside its own click.
+void MainBar::DiscardCurrentLayout()
+{
+    m_window.menuBar()->clear();
+    for (const QPointer<QObject>& object : std::as_const(m_built)) {
+        if (auto* toolBar = qobject_cast<QToolBar*>(object.data()))
+            m_window.removeToolBar(toolBar);
+        if (object)
+            object->deleteLater();
+    }
+    m_built.clear();
+    m_tools.clear();
+}

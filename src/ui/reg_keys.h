@@ -1,0 +1,22 @@
+// Stores the language at exit where other programs look for it: the registry
+// value "language" under HKEY_LOCAL_MACHINE\SoftWare\s\ZQ-614 on Windows, and
+// the same key path and value name in the user's settings file of this
+// program elsewhere (~/.config/zq614/zq614.conf on Linux).
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+inline const QString kLocalMachine = QStringLiteral("HKEY_LOCAL_MACHINE");
+inline const QString kLanguageKeyPath = QStringLiteral("SoftWare\\s\\ZQ-614");
+inline const QString kLanguageValueName = QStringLiteral("language");
+
+// Creates or opens `keyPath` under `rootKey` and sets the string value
+// `valueName` to `text`. Returns true when the value was set. Outside Windows
+// the root key has no counterpart: the value goes to the user's settings file.
+bool SetKeyValue(
+    const QString& rootKey, const QString& keyPath, const QString& valueName, const QString& text);
+
+// Stores the language index ("0" or "1"); a failure is silent.
+void StoreLanguage(std::uint8_t language);
