@@ -20,6 +20,15 @@ constexpr Verb kVerbs[] = {
         "decode FILE.dat -o IMAGE.bin            extract the 4096-byte memory image" },
     { "encode", RunEncode,
         "encode IMAGE.bin -o FILE.dat            make a data file from a memory image" },
+#ifdef ZQ614_RADIO_VERBS
+    { "read", RunRead, "read --port PORT -o FILE.dat            read the radio into a data file" },
+    { "write", RunWrite,
+        "write --port PORT FILE.dat              write a data file into the radio" },
+    { "ports", RunPorts,
+        "ports                                   list the serial ports 1-20 and their devices" },
+    { "simulate", RunSimulate,
+        "simulate [--link PATH] [--fault KIND]   serve a virtual radio on a pseudo-terminal" },
+#endif
 };
 
 void PrintHelp(std::ostream& out)

@@ -11,3 +11,9 @@ int RunShow(const VerbArgs& args);
 int RunNew(const VerbArgs& args);
 int RunDecode(const VerbArgs& args);
 int RunEncode(const VerbArgs& args);
+#ifdef ZQ614_RADIO_VERBS
+int RunRead(const VerbArgs& args);
+int RunWrite(const VerbArgs& args);
+int RunPorts(const VerbArgs& args);
+int RunSimulate(const VerbArgs& args);
+#endif

@@ -1,0 +1,25 @@
+// What `zq614 read` and `zq614 write` share: naming the port, running one
+// clone transfer on Qt's event loop with a progress bar, retries and a
+// message that says what did not answer and what to check.
+#pragma once
+
+#include "core/e2prom.h"
+#include "link/clone_protocol.h"
+
+#include <optional>
+#include <string>
+
+// The device of PORT: a number 1-20 names the device of that port, anything
+// else is a device path (a bare name such as ttyUSB0 one under /dev). Empty, with `error` set, when
+// it names none; `usage` tells whether the text itself was wrong.
+std::optional<std::string> ResolvePortArgument(
+    const std::string& text, std::string& error, bool& usage);
+
+// Parses --retries N (0-99). Empty when the text is not such a number.
+std::optional<int> ParseRetries(const std::string& text);
+
+// Runs the transfer on `device`, starting again up to `retries` times after a
+// failure. A read fills the transferred ranges of `image` only when the
+// transfer completes. Returns an exit code; failures are printed.
+int RunCloneTransfer(const std::string& verb, const std::string& device, CloneDirection direction,
+    E2prom& image, int retries);

@@ -1,0 +1,140 @@
+// zq614 simulate: a virtual radio on a pseudo-terminal, for trying the
+// program, the tests and the benchmark without a radio.
+#include "cli_common.h"
+#include "sim/pty_radio.h"
+#include "verbs.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <iostream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+PtyRadio* g_servingRadio = nullptr;
+
+extern "C" void StopServing(int)
+{
+    if (g_servingRadio)
+        g_servingRadio->RequestStop();
+}
+
+// Points `link` at `target`, replacing an older symbolic link but nothing else.
+bool MakeLink(const std::string& link, const std::string& target)
+{
+    struct stat info { };
+    if (::lstat(link.c_str(), &info) == 0) {
+        if (!S_ISLNK(info.st_mode)) {
+            PrintError("simulate: " + link
+                + " exists and is not a symbolic link; choose another --link path");
+            return false;
+        }
+        ::unlink(link.c_str());
+    }
+    if (::symlink(target.c_str(), link.c_str()) != 0) {
+        PrintError("simulate: cannot make the link " + link + ": " + std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+// Makes the link, then prints the device path: once the path is out, the
+// link leads to it.
+bool Announce(const PtyRadio& radio, const std::string& link)
+{
+    if (!link.empty() && !MakeLink(link, radio.DevicePath()))
+        return false;
+    std::cout << radio.DevicePath() << std::endl;
+    return true;
+}
+
+} // namespace
+
+int RunSimulate(const VerbArgs& args)
+{
+    const Arguments parsed(
+        args, { "--image", "--link", "--fault" }, { "--baud-emulate", "--help", "-h" });
+    if (parsed.Has("--help") || parsed.Has("-h")) {
+        std::cout
+            << "Usage: zq614 simulate [--image FILE.dat] [--link PATH] [--baud-emulate] [--fault "
+               "KIND[:N]]...\n"
+               "Serves a virtual ZQ-614 on a pseudo-terminal until interrupted, printing its\n"
+               "device path; zq614 read/write --port PATH (or the program's port, through\n"
+               "ZQ614_PORTS=PATH) then talk to it. A written image is kept for the next read.\n\n"
+               "  --image FILE.dat  the radio's memory at the start (default: a new document)\n"
+               "  --link PATH       make PATH a symbolic link to the device\n"
+               "  --baud-emulate    answer as slowly as a 9600-baud line would\n"
+               "  --fault KIND[:N]  misbehave once, in one of these ways:\n"
+            << RadioFaultHelp();
+        return kExitOk;
+    }
+    if (!parsed.Error().empty())
+        return UsageError("simulate", parsed.Error());
+    if (!parsed.Operands().empty())
+        return UsageError("simulate", "unexpected argument '" + parsed.Operands().front() + "'");
+    std::vector<RadioFault> faults;
+    for (const std::string& text : parsed.Values("--fault")) {
+        std::string error;
+        const std::optional<RadioFault> fault = ParseRadioFault(text, error);
+        if (!fault)
+            return UsageError("simulate", error);
+        faults.push_back(*fault);
+    }
+    E2prom memory;
+    FillDefaultContent(memory);
+    if (const std::optional<std::string> image = parsed.Value("--image")) {
+        int status = kExitOk;
+        const std::optional<E2prom> loaded = LoadDataFile(*image, status);
+        if (!loaded)
+            return status;
+        memory = *loaded;
+    }
+    const std::string link = parsed.Value("--link").value_or("");
+
+    PtyRadio radio(RadioModel(memory, std::move(faults)), parsed.Has("--baud-emulate"));
+    std::string error = radio.Open();
+    if (!error.empty()) {
+        PrintError("simulate: " + error);
+        return kExitFailure;
+    }
+    if (!Announce(radio, link))
+        return kExitFailure;
+    g_servingRadio = &radio;
+    std::signal(SIGINT, StopServing);
+    std::signal(SIGTERM, StopServing);
+    std::cerr << "zq614: simulate: serving a virtual radio until interrupted (Ctrl-C)\n";
+
+    int status = kExitOk;
+    for (;;) {
+        const PtyRadio::End end = radio.Serve();
+        if (end == PtyRadio::End::kStopped)
+            break;
+        if (end == PtyRadio::End::kFailed) {
+            PrintError(
+                "simulate: the pseudo-terminal failed: " + std::string(std::strerror(errno)));
+            status = kExitFailure;
+            break;
+        }
+        // A hang-up is a pulled cable: the device went away. A new one takes
+        // its place, under a new path.
+        error = radio.Open();
+        if (!error.empty()) {
+            PrintError("simulate: " + error);
+            status = kExitFailure;
+            break;
+        }
+        std::cerr << "zq614: simulate: hung up; serving again on a new device\n";
+        if (!Announce(radio, link)) {
+            status = kExitFailure;
+            break;
+        }
+    }
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    g_servingRadio = nullptr;
+    if (!link.empty())
+        ::unlink(link.c_str());
+    return status;
+}

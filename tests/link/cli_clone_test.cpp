@@ -1,0 +1,239 @@
+// zq614 read, write, ports and simulate as a user runs them: the programs
+// talk through a pseudo-terminal that `zq614 simulate` serves.
+#include "files/data_file.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+extern char** environ;
+
+namespace {
+
+struct CliRun {
+    int status;
+    std::string err;
+    double seconds;
+};
+
+E2prom Pattern(std::uint8_t salt)
+{
+    E2prom image;
+    for (std::size_t i = 0; i < image.size(); ++i)
+        image[i] = static_cast<std::uint8_t>(i * 3 + salt);
+    return image;
+}
+
+bool Transferred(std::size_t address)
+{
+    return address < 0x180 || (address >= 0x1B0 && address < 0x340);
+}
+
+std::string ReadText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// `zq614 simulate` in the background, for the length of a test.
+class Simulator {
+public:
+    Simulator(const fs::path& link, const std::vector<std::string>& options)
+    {
+        int out[2];
+        if (::pipe(out) != 0)
+            return;
+        std::vector<std::string> args { ZQ614_CLI, "simulate", "--link", link.string() };
+        args.insert(args.end(), options.begin(), options.end());
+        std::vector<char*> argv;
+        for (std::string& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        if (posix_spawn(&m_pid, ZQ614_CLI, &actions, nullptr, argv.data(), environ) != 0)
+            m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(out[1]);
+        // The first line is the device path; the link exists once it is out.
+        char c = 0;
+        while (::read(out[0], &c, 1) == 1 && c != '\n')
+            m_device += c;
+        ::close(out[0]);
+    }
+
+    ~Simulator()
+    {
+        if (m_pid > 0)
+            Stop();
+    }
+
+    const std::string& Device() const { return m_device; }
+
+    // Interrupts it as Ctrl-C does; returns its exit status.
+    int Stop()
+    {
+        ::kill(m_pid, SIGINT);
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+        m_pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    std::string m_device;
+};
+
+class CliClone : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path()
+            / ("zq614-cli-clone-" + std::to_string(::getpid()) + "-"
+                + testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    fs::path Path(const std::string& name) const { return m_dir / name; }
+
+    CliRun Zq614(const std::string& arguments, const std::string& environment = "") const
+    {
+        const std::string command = "cd '" + m_dir.string() + "' && " + environment + " '"
+            + ZQ614_CLI + "' " + arguments + " > out.txt 2> err.txt";
+        const auto start = std::chrono::steady_clock::now();
+        const int status = std::system(command.c_str());
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(Path("err.txt")),
+            took.count() };
+    }
+
+    std::string Out() const { return ReadText(Path("out.txt")); }
+
+    E2prom ReadImage(const std::string& name) const
+    {
+        const DataFileRead read = ReadDataFile(Path(name).string());
+        EXPECT_EQ(read.status, DataFileRead::Status::kOk) << name;
+        return read.image;
+    }
+
+private:
+    fs::path m_dir;
+};
+
+TEST_F(CliClone, ReadAndWriteCompleteAgainstTheSimulator)
+{
+    ASSERT_EQ(WriteDataFile(Path("radio.dat").string(), Pattern(1)), "");
+    ASSERT_EQ(WriteDataFile(Path("new.dat").string(), Pattern(2)), "");
+    Simulator simulator(Path("radio"), { "--image", Path("radio.dat").string() });
+    ASSERT_FALSE(simulator.Device().empty());
+    EXPECT_EQ(fs::read_symlink(Path("radio")).string(), simulator.Device());
+
+    const CliRun read = Zq614("read --port radio -o read.dat");
+    ASSERT_EQ(read.status, 0) << read.err;
+    E2prom expected;
+    FillDefaultContent(expected);
+    for (std::size_t a = 0; a < expected.size(); ++a)
+        if (Transferred(a))
+            expected[a] = Pattern(1)[a];
+    EXPECT_EQ(ReadImage("read.dat"), expected);
+
+    const CliRun write = Zq614("write --port 1 new.dat", "ZQ614_PORTS=" + Path("radio").string());
+    ASSERT_EQ(write.status, 0) << write.err;
+    ASSERT_EQ(Zq614("read --port radio -o back.dat").status, 0);
+    const E2prom back = ReadImage("back.dat");
+    const std::uint8_t fixed[16] = { 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+        0xFF, 0x00, 0xFF, 0xFF, 0x03, 0xFF };
+    for (std::size_t a = 0; a < back.size(); ++a) {
+        if (!Transferred(a))
+            continue;
+        ASSERT_EQ(back[a], a < 16 ? fixed[a] : Pattern(2)[a]) << "address " << a;
+    }
+
+    EXPECT_EQ(simulator.Stop(), 0);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Path("radio"))))
+        << "the link goes with the simulator";
+}
+
+TEST_F(CliClone, FailureSaysWhatDidNotAnswerAndLeavesTheOutputAlone)
+{
+    Simulator simulator(Path("radio"), { "--fault", "no-handshake" });
+    ASSERT_FALSE(simulator.Device().empty());
+    std::ofstream(Path("kept.dat")) << "old";
+    const CliRun run = Zq614("read --port radio -o kept.dat");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(
+        run.err.find("/radio: no answer to the handshake — check that the radio is switched on"),
+        std::string::npos)
+        << run.err;
+    EXPECT_LT(run.seconds, 1.5);
+    EXPECT_EQ(ReadText(Path("kept.dat")), "old");
+}
+
+TEST_F(CliClone, RetriesStartAgainAfterAFailure)
+{
+    Simulator simulator(Path("radio"), { "--fault", "bad-block:10" });
+    ASSERT_FALSE(simulator.Device().empty());
+    ASSERT_EQ(WriteDataFile(Path("new.dat").string(), Pattern(2)), "");
+    const CliRun run = Zq614("write --port radio --retries 2 new.dat");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(
+        run.err.find("block 0x0090 rejected (answer 0x15 instead of 0x06); trying again (1 of 2)"),
+        std::string::npos)
+        << run.err;
+}
+
+TEST_F(CliClone, PortsAndBadArgumentsAreExplained)
+{
+    Simulator simulator(Path("radio"), {});
+    ASSERT_FALSE(simulator.Device().empty());
+    const std::string ports = "ZQ614_PORTS=" + Path("radio").string() + ":/dev/zq614-no-such-port";
+    ASSERT_EQ(Zq614("ports", ports).status, 0);
+    const std::string out = Out();
+    EXPECT_NE(out.find("1     " + Path("radio").string() + "  opens"), std::string::npos) << out;
+    EXPECT_NE(out.find("2     /dev/zq614-no-such-port"), std::string::npos) << out;
+    EXPECT_NE(out.find("no such device"), std::string::npos) << out;
+    EXPECT_NE(out.find("20    -"), std::string::npos) << out;
+
+    struct Case {
+        const char* arguments;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        { "read --port 0 -o x.dat", 2, "port 0 is not a port number 1-20 or a device path" },
+        { "read --port 3 -o x.dat", 1, "port 3 names no serial device" },
+        { "read --port radio", 2, "missing -o FILE.dat" },
+        { "read --port radio -o x.dat --retries many", 2, "--retries takes a number 0-99" },
+        { "write --port radio", 2, "missing FILE.dat" },
+        { "write --port radio out.txt", 2, "not a ZQ-614 data file" },
+        { "read --port /dev/zq614-no-such-port -o x.dat", 1,
+            "port /dev/zq614-no-such-port: no such device — check that the cable is plugged in" },
+        { "simulate --fault sunspots", 2, "unknown fault 'sunspots'" },
+    };
+    for (const Case& c : cases) {
+        const CliRun run = Zq614(c.arguments, ports);
+        EXPECT_EQ(run.status, c.status) << c.arguments << '\n' << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << '\n' << run.err;
+    }
+    EXPECT_FALSE(fs::exists(Path("x.dat")));
+}
+
+} // namespace
