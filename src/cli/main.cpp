@@ -20,6 +20,11 @@ constexpr Verb kVerbs[] = {
         "decode FILE.dat -o IMAGE.bin            extract the 4096-byte memory image" },
     { "encode", RunEncode,
         "encode IMAGE.bin -o FILE.dat            make a data file from a memory image" },
+    { "export-csv", RunExportCsv,
+        "export-csv FILE.dat -o CHANNELS.csv     write the channels as a CHIRP CSV file" },
+    { "import-csv", RunImportCsv,
+        "import-csv CHANNELS.csv -o FILE.dat [--into BASE.dat] [--skip-invalid]\n"
+        "                                                read channels from a CHIRP CSV file" },
 #ifdef ZQ614_RADIO_VERBS
     { "read", RunRead, "read --port PORT -o FILE.dat            read the radio into a data file" },
     { "write", RunWrite,

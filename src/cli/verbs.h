@@ -11,6 +11,8 @@ int RunShow(const VerbArgs& args);
 int RunNew(const VerbArgs& args);
 int RunDecode(const VerbArgs& args);
 int RunEncode(const VerbArgs& args);
+int RunExportCsv(const VerbArgs& args);
+int RunImportCsv(const VerbArgs& args);
 #ifdef ZQ614_RADIO_VERBS
 int RunRead(const VerbArgs& args);
 int RunWrite(const VerbArgs& args);

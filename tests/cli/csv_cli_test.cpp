@@ -1,0 +1,186 @@
+// Runs zq614 export-csv and import-csv on small fixtures and checks the files
+// they write, their messages and their exit status.
+#include "core/app_state.h"
+#include "core/channel_binding.h"
+#include "files/data_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class CsvCli : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path()
+            / ("zq614-csv-cli-" + std::to_string(::getpid()) + "-"
+                + testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(m_dir);
+        fs::copy_file(ZQ614_CSV_FIXTURE, Path("chirp_export.csv"));
+        gbytLanguage = kEnglish;
+        FillDefaultContent(m_image);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    fs::path Path(const std::string& name) const { return m_dir / name; }
+
+    CliRun Zq614(const std::string& arguments) const
+    {
+        const std::string command = std::string("cd '") + m_dir.string() + "' && '" + ZQ614_CLI
+            + "' " + arguments + " > out.txt 2> err.txt";
+        const int status = std::system(command.c_str());
+        return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(Path("out.txt")),
+            ReadText(Path("err.txt")) };
+    }
+
+    void WriteDataFile(const std::string& name, const E2prom& image) const
+    {
+        ASSERT_EQ(::WriteDataFile(Path(name).string(), image), "");
+    }
+
+    E2prom ReadImage(const std::string& name) const
+    {
+        const DataFileRead read = ReadDataFile(Path(name).string());
+        EXPECT_EQ(read.status, DataFileRead::Status::kOk) << name;
+        return read.image;
+    }
+
+    void Program(int channel, const ChannelCells& cells)
+    {
+        StoreChannelCells(m_image, channel, cells);
+    }
+
+    E2prom m_image;
+
+private:
+    fs::path m_dir;
+};
+
+TEST_F(CsvCli, ExportThenImportGivesTheSameDocument)
+{
+    Program(
+        1, { "1", "446.00625", "446.00625", "D023N", "D023I", "Low", "Narrow", "No", "QT/DQT" });
+    Program(7, { "7", "453.15000", "", "127.3", "", "High", "Wide", "Yes", "Carrier" });
+    Program(16, { "16", "449.50000", "444.50000", "None", "100.0", "High", "Wide", "Yes", "Off" });
+    m_image[kPriorityChannelAddr] = 7;
+    WriteDataFile("p.dat", m_image);
+
+    const CliRun exported = Zq614("export-csv p.dat -o c.csv");
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    const std::string csv = ReadText(Path("c.csv"));
+    EXPECT_EQ(csv.rfind("Location,Name,Frequency,Duplex,Offset,Tone,", 0), 0u);
+    EXPECT_NE(
+        csv.find("\r\n7,,453.150000,off,0.000000,Cross,127.3,127.3,023,NN,023,->Tone,FM,5.00,,"
+                 "5.0W,,,,,\r\n"),
+        std::string::npos)
+        << csv;
+    EXPECT_EQ(Zq614("export-csv p.dat -o -").out, csv);
+
+    const CliRun imported = Zq614("import-csv c.csv --into p.dat -o q.dat");
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.err, "");
+    EXPECT_EQ(ReadImage("q.dat"), m_image);
+
+    // Into a new document: the same channels with BCL Off.
+    ASSERT_EQ(Zq614("import-csv c.csv -o n.dat").status, 0);
+    const E2prom fresh = ReadImage("n.dat");
+    for (int channel : { 1, 7, 16 }) {
+        ChannelCells expected = ReadChannelCells(m_image, channel);
+        expected[kColBcl] = "Off";
+        EXPECT_EQ(ReadChannelCells(fresh, channel), expected) << channel;
+    }
+    EXPECT_EQ(fresh[kPriorityChannelAddr], 0xFF);
+}
+
+TEST_F(CsvCli, RowsThatCannotBeRepresentedAreListedByLine)
+{
+    const CliRun refused = Zq614("import-csv chirp_export.csv -o out.dat");
+    EXPECT_EQ(refused.status, 2);
+    for (const char* message : {
+             "chirp_export.csv:10: Frequency 146.520000 MHz is outside 400-470 MHz\n",
+             "chirp_export.csv:11: Mode DV is not available",
+             "chirp_export.csv:12: note: Frequency 440.012300 MHz is off the",
+             "chirp_export.csv:13: DtcsCode '021' is not a DCS code",
+             "chirp_export.csv:14: Location 17 is outside 1-16",
+             "4 row(s) of chirp_export.csv cannot be represented on this radio; nothing was "
+             "written. Correct them, or add --skip-invalid",
+         })
+        EXPECT_NE(refused.err.find(message), std::string::npos) << message << "\n" << refused.err;
+    EXPECT_FALSE(fs::exists(Path("out.dat")));
+
+    // --skip-invalid imports the other rows over the base; what the base had
+    // elsewhere stays, and channel 3 keeps its busy channel lockout.
+    Program(3, { "3", "430.00000", "430.00000", "67.0", "67.0", "High", "Wide", "Yes", "Carrier" });
+    Program(16, { "16", "430.00000", "430.00000", "None", "None", "High", "Wide", "Yes", "Off" });
+    m_image[kMessageLine1Addr] = 'H';
+    WriteDataFile("base.dat", m_image);
+    const CliRun skipped = Zq614("import-csv chirp_export.csv --into base.dat -o out.dat "
+                                 "--skip-invalid");
+    ASSERT_EQ(skipped.status, 0) << skipped.err;
+    EXPECT_NE(skipped.err.find("chirp_export.csv:14: skipped: Location 17"), std::string::npos);
+    const E2prom result = ReadImage("out.dat");
+    const ChannelCells channel3
+        = { "3", "444.92500", "449.92500", "136.5", "136.5", "Low", "Narrow", "No", "Carrier" };
+    EXPECT_EQ(ReadChannelCells(result, 3), channel3);
+    EXPECT_EQ(ReadChannelCells(result, 16), ReadChannelCells(m_image, 16));
+    EXPECT_EQ(ReadChannelCells(result, 9)[kColRxFreq], "");
+    EXPECT_EQ(result[kMessageLine1Addr], 'H');
+}
+
+TEST_F(CsvCli, FailuresNameTheFileAndTheReason)
+{
+    WriteDataFile("a.dat", m_image);
+    std::ofstream(Path("text.dat")) << "hello";
+    std::ofstream(Path("header.csv")) << "Location,Name,Frequency\r\n# no rows\r\n";
+    std::ofstream(Path("bad.csv")) << "Location,Frequency\n1,146.52\n";
+    const struct {
+        const char* arguments;
+        int status;
+        const char* message;
+    } cases[] = {
+        { "export-csv a.dat", 2, "export-csv: missing -o CHANNELS.csv" },
+        { "export-csv -o x.csv", 2, "export-csv: expected one data file" },
+        { "export-csv text.dat -o x.csv", 2, "text.dat: Incorrect File Type." },
+        { "export-csv a.dat -o no-such-folder/x.csv", 1, "no-such-folder/x.csv" },
+        { "import-csv chirp_export.csv", 2, "import-csv: missing -o FILE.dat" },
+        { "import-csv -o x.dat", 2, "import-csv: expected one CSV file" },
+        { "import-csv missing.csv -o x.dat", 1, "cannot read missing.csv" },
+        { "import-csv chirp_export.csv --into text.dat -o x.dat --skip-invalid", 2,
+            "text.dat: Incorrect File Type." },
+        { "import-csv header.csv -o x.dat", 2, "header.csv has no channel rows to import" },
+        { "import-csv bad.csv -o x.dat --skip-invalid", 2, "bad.csv has no channel rows" },
+        { "import-csv text.dat -o x.dat", 2, "text.dat:1: the header line has no Location column" },
+        { "import-csv chirp_export.csv -o x.dat --bogus", 2, "unknown option --bogus" },
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Zq614(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << ": " << run.err;
+    }
+    EXPECT_FALSE(fs::exists(Path("x.dat")));
+    EXPECT_FALSE(fs::exists(Path("x.csv")));
+}
+
+} // namespace
