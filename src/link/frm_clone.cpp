@@ -136,6 +136,21 @@ void frmClone::OnFailed()
     // While the question is open the session ignores the radio: a late answer
     // cannot move the transfer on before the user has chosen.
     QThread::msleep(kQuestionPauseMs);
+    // A port that went away (a pulled cable) may be back by now; if not, the
+    // user may plug it in again before choosing Retry.
+    if (!MSComm1.isOpen())
+        OpenSerialPort(MSComm1, m_device, kCloneLine);
+    MessageRequest question;
+    question.icon = QMessageBox::Critical;
+    question.title = Chinese() ? QStringLiteral("错误") : QStringLiteral("Error");
+    question.text = Chinese()
+        ? QStringLiteral("检查所有连接及通信端口设置。")
+        : QStringLiteral("please check all connections and communication port settings.");
+    question.buttons = QMessageBox::Retry | QMessageBox::Cancel;
+    if (AskUser(this, question) != QMessageBox::Retry) {
+        CancelAfterFailure();
+        return;
+    }
     if (!MSComm1.isOpen()) {
         const QString error = OpenSerialPort(MSComm1, m_device, kCloneLine);
         if (!error.isEmpty()) {
@@ -144,19 +159,8 @@ void frmClone::OnFailed()
             return;
         }
     }
-    MessageRequest question;
-    question.icon = QMessageBox::Critical;
-    question.title = Chinese() ? QStringLiteral("错误") : QStringLiteral("Error");
-    question.text = Chinese()
-        ? QStringLiteral("检查所有连接及通信端口设置。")
-        : QStringLiteral("please check all connections and communication port settings.");
-    question.buttons = QMessageBox::Retry | QMessageBox::Cancel;
-    if (AskUser(this, question) == QMessageBox::Retry) {
-        PrgValue->setValue(0);
-        m_session.Start(m_direction, m_image);
-        return;
-    }
-    CancelAfterFailure();
+    PrgValue->setValue(0);
+    m_session.Start(m_direction, m_image);
 }
 
 void frmClone::CancelAfterFailure()

@@ -237,6 +237,8 @@ struct FailureCase {
     const char* reason;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+
 class CloneProtocolFailure : public testing::TestWithParam<FailureCase> { };
 
 TEST_P(CloneProtocolFailure, EndsInOneFailureWithItsReason)

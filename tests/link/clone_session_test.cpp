@@ -136,6 +136,8 @@ struct FaultCase {
     qint64 atLeastMs; // the failure may not come sooner
 };
 
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
+
 class CloneSessionFault : public CloneSessionOnPty,
                           public testing::WithParamInterface<FaultCase> { };
 

@@ -176,11 +176,12 @@ private slots:
         QVERIFY(dialog.close());
     }
 
-    void lostPortEndsWithAMessageAndAClosableDialog()
+    void lostPortAsksTheQuestionThenSaysWhyRetryFailedAndStaysClosable()
     {
         RadioThread radio(Pattern(1), { Fault(RadioFault::Kind::kHangUp, 5) });
         qputenv("ZQ614_PORTS", radio.DevicePath().toLocal8Bit());
         ScriptedPrompt prompt;
+        prompt.answers = { QMessageBox::Retry };
         E2prom image = Pattern(2);
         gbytCloneMode = kCloneRead;
         frmClone dialog(image);
@@ -188,8 +189,10 @@ private slots:
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
         auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("cmdCancel"));
         QVERIFY(RunEventsUntil([&] { return cancel->isEnabled(); }, 1500));
-        QCOMPARE(prompt.asked.size(), size_t { 1 });
-        QVERIFY(prompt.asked[0].request.text.contains(radio.DevicePath()));
+        QCOMPARE(prompt.asked.size(), size_t { 2 });
+        QCOMPARE(prompt.asked[0].request.text, kQuestion);
+        QVERIFY(prompt.asked[1].request.text.contains(radio.DevicePath()));
+        QCOMPARE(prompt.asked[1].request.buttons, QMessageBox::Ok);
         QTest::mouseClick(cancel, Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
         QVERIFY(!dialog.Completed());
