@@ -24,9 +24,13 @@ CloneSession::CloneSession(QIODevice& port, QObject* parent)
             [this, serial](QSerialPort::SerialPortError error) {
                 // Unsupported operations (DTR/RTS on some adapters) and
                 // timeouts are not failures of the line.
-                if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError
-                    || error == QSerialPort::WriteError)
-                    OnPortLost(serial->errorString());
+                // A device that went away reports whatever the system said
+                // last, which does not help the user.
+                if (error == QSerialPort::ResourceError)
+                    OnPortLost(QStringLiteral("the device went away during the transfer"));
+                else if (error == QSerialPort::ReadError || error == QSerialPort::WriteError)
+                    OnPortLost(
+                        "the port failed during the transfer (" + serial->errorString() + ")");
             });
     }
 }
@@ -68,8 +72,7 @@ void CloneSession::ClosePortAfterLoss()
     if (m_port.isOpen())
         m_port.close();
     m_lostPortDescription.clear();
-    Apply(
-        m_protocol.OnPortError("the port failed while in use (" + description.toStdString() + ")"));
+    Apply(m_protocol.OnPortError(description.toStdString()));
 }
 
 void CloneSession::Apply(const CloneActions& actions)

@@ -74,15 +74,15 @@ std::optional<RadioFault> ParseRadioFault(const std::string& text, std::string& 
 
 const char* RadioFaultHelp()
 {
-    return "  no-handshake     leave the handshake unanswered\n"
-           "  bad-handshake    answer the handshake with 15 instead of 06\n"
-           "  short-enquiry    answer the enquiry with four bytes instead of five\n"
-           "  bad-block[:N]    answer block N with a wrong first byte (52 to a read, 15 to a "
+    return "    no-handshake     leave the handshake unanswered\n"
+           "    bad-handshake    answer the handshake with 15 instead of 06\n"
+           "    short-enquiry    answer the enquiry with four bytes instead of five\n"
+           "    bad-block[:N]    answer block N with a wrong first byte (52 to a read, 15 to a "
            "write)\n"
-           "  no-block[:N]     leave block N unanswered\n"
-           "  garbage[:N]      send noise bytes before the answer to block N\n"
-           "  hangup[:N]       close the line after answering block N\n"
-           "N is 1-49 and defaults to 1; each fault acts once, so a retry succeeds.\n";
+           "    no-block[:N]     leave block N unanswered\n"
+           "    garbage[:N]      send noise bytes before the answer to block N\n"
+           "    hangup[:N]       close the line after answering block N\n"
+           "    N is 1-49 and defaults to 1; each fault acts once, so a retry succeeds.\n";
 }
 
 RadioModel::RadioModel(const E2prom& memory, std::vector<RadioFault> faults)
