@@ -35,7 +35,7 @@ const char* Advice(CloneFailure failure)
         return "the link broke off during the transfer: check the cable's plugs and try again "
                "(--retries N tries again by itself)";
     case CloneFailure::kPort:
-        return "check that the cable is still plugged in";
+        return "check that the cable is still plugged in, then try again";
     case CloneFailure::kNone:
         break;
     }

@@ -20,17 +20,15 @@ CloneSession::CloneSession(QIODevice& port, QObject* parent)
         &m_failureTimer, &QTimer::timeout, this, [this] { Apply(m_protocol.OnFailureTimer()); });
     connect(&m_port, &QIODevice::readyRead, this, &CloneSession::OnReadyRead);
     if (auto* serial = qobject_cast<QSerialPort*>(&m_port)) {
-        connect(serial, &QSerialPort::errorOccurred, this,
-            [this, serial](QSerialPort::SerialPortError error) {
+        connect(
+            serial, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
                 // Unsupported operations (DTR/RTS on some adapters) and
-                // timeouts are not failures of the line.
-                // A device that went away reports whatever the system said
-                // last, which does not help the user.
-                if (error == QSerialPort::ResourceError)
-                    OnPortLost(QStringLiteral("the device went away during the transfer"));
-                else if (error == QSerialPort::ReadError || error == QSerialPort::WriteError)
-                    OnPortLost(
-                        "the port failed during the transfer (" + serial->errorString() + ")");
+                // timeouts are not failures of the line. The system's words
+                // are left out: a read that finds a hung-up line sets no
+                // error of its own, so they would be stale.
+                if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError
+                    || error == QSerialPort::WriteError)
+                    OnPortLost(QStringLiteral("the port stopped working during the transfer"));
             });
     }
 }
@@ -87,9 +85,8 @@ void CloneSession::Apply(const CloneActions& actions)
             const bool sent = m_port.isOpen()
                 && m_port.write(reinterpret_cast<const char*>(action.bytes.data()), size) == size;
             if (!sent) {
-                const std::string reason = m_port.isOpen()
-                    ? "the port failed while sending (" + m_port.errorString().toStdString() + ")"
-                    : "the port is closed";
+                const std::string reason
+                    = m_port.isOpen() ? "the port could not send" : "the port is closed";
                 // The rest of this batch belonged to a request that never left.
                 pending.resize(i + 1);
                 const CloneActions failure = m_protocol.OnPortError(reason);

@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(EveryFaultKind, CloneSessionFault,
         FaultCase { "GarbageBeforeBlock", "garbage:3", CloneDirection::kRead,
             CloneFailure::kBlockRejected, "block 0x0020 rejected", 0 },
         FaultCase { "HangUp", "hangup:10", CloneDirection::kWrite, CloneFailure::kPort,
-            "the device went away during the transfer", 0 }),
+            "the port stopped working during the transfer", 0 }),
     [](const testing::TestParamInfo<FaultCase>& test) { return test.param.name; });
 
 TEST_F(CloneSessionOnPty, HangUpClosesThePort)
