@@ -10,15 +10,18 @@
 namespace {
 
 #ifdef Q_OS_UNIX
-// The group that may use the device, which the user must belong to.
-QString OwningGroup(const QByteArray& path)
+// What to do about a device the user may not open: join the group that may
+// use it (dialout on most systems), or else ask for access.
+QString PermissionAdvice(const QByteArray& path)
 {
     struct stat info { };
-    if (::stat(path.constData(), &info) == 0) {
+    if (::stat(path.constData(), &info) == 0 && (info.st_mode & S_IRGRP) && (info.st_mode & S_IWGRP)
+        && info.st_gid != 0) {
         if (const group* owner = ::getgrgid(info.st_gid))
-            return QString::fromLocal8Bit(owner->gr_name);
+            return QStringLiteral("add yourself to the %1 group and log in again")
+                .arg(QString::fromLocal8Bit(owner->gr_name));
     }
-    return QStringLiteral("dialout");
+    return QStringLiteral("ask an administrator for read and write access to it");
 }
 
 bool AccessDenied(const QByteArray& path)
@@ -59,9 +62,14 @@ QString DescribeOpenFailure(const QSerialPort& port, const QString& device)
             + "no such device — check that the cable is plugged in and that the port names it";
     case QSerialPort::PermissionError:
 #ifdef Q_OS_UNIX
-        if (AccessDenied(device.toLocal8Bit()))
-            return prefix + "permission denied — add yourself to the "
-                + OwningGroup(device.toLocal8Bit()) + " group and log in again";
+    {
+        // A bare name such as ttyUSB0 stands for a device under /dev.
+        const QByteArray path
+            = (device.startsWith(QLatin1Char('/')) ? device : QStringLiteral("/dev/") + device)
+                  .toLocal8Bit();
+        if (AccessDenied(path))
+            return prefix + "permission denied — " + PermissionAdvice(path);
+    }
 #endif
         return prefix + "in use by another program — close that program and try again";
     default:
