@@ -70,6 +70,7 @@ void AlignedTable::Print(std::ostream& out) const
             if (column + 1 < row.size())
                 line += std::string(widths[column] - DisplayWidth(row[column]) + 1, ' ');
         }
+        line.erase(line.find_last_not_of(' ') + 1);
         out << line << '\n';
     }
 }
