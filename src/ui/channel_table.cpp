@@ -46,11 +46,11 @@ ChannelTable::ChannelTable(QWidget* parent)
     , CboChannel { new QComboBox(this), new QComboBox(this) }
 {
     setObjectName(QStringLiteral("fraChannel"));
-    setFont(UiFont(9.75, true));
+    setFont(UiFont(kLargePoints, true));
     setGeometry(TwipsRect(120, 2160, 11655, 5772));
 
     Channelgrid->setObjectName(QStringLiteral("Channelgrid"));
-    Channelgrid->setFont(UiFont(8.25));
+    Channelgrid->setFont(UiFont(kControlPoints));
     Channelgrid->setGeometry(TwipsRect(360, 360, 10815, 5175));
     // Cells change only through the binding and the program's own editors.
     Channelgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -62,7 +62,7 @@ ChannelTable::ChannelTable(QWidget* parent)
         header->setSectionsClickable(false);
         header->setHighlightSections(false);
         header->setDefaultAlignment(Qt::AlignCenter);
-        header->setFont(UiFont(8.25));
+        header->setFont(UiFont(kControlPoints));
     }
     Channelgrid->verticalHeader()->setDefaultSectionSize(Twips(kRowHeight));
     Channelgrid->horizontalHeader()->setFixedHeight(Twips(kRowHeight));
@@ -82,11 +82,11 @@ ChannelTable::ChannelTable(QWidget* parent)
 
     txtChannel->setObjectName(QStringLiteral("txtChannel"));
     txtChannel->setFrame(false);
-    txtChannel->setFont(UiFont(9.75));
+    txtChannel->setFont(UiFont(kLargePoints));
     txtChannel->hide();
     for (std::size_t index = 0; index < CboChannel.size(); ++index) {
         CboChannel[index]->setObjectName(QStringLiteral("CboChannel%1").arg(index));
-        CboChannel[index]->setFont(UiFont(8.25));
+        CboChannel[index]->setFont(UiFont(kControlPoints));
         CboChannel[index]->hide();
     }
 }

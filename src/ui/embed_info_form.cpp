@@ -58,7 +58,7 @@ EmbedInfoForm::EmbedInfoForm(E2prom& image, QWidget* parent)
         QLineEdit* box = new QLineEdit(picEmbeddedMsg);
         box->setObjectName(QStringLiteral("txtMsg%1").arg(line));
         box->setGeometry(TwipsRect(160, kLineTops[line], 4500, 320));
-        box->setFont(UiFont(9.75));
+        box->setFont(UiFont(kLargePoints));
         box->setMaxLength(static_cast<int>(kMessageLineSize));
         box->setValidator(validator);
         box->setText(QString::fromLatin1(ReadMessageLine(m_image, static_cast<int>(line))));

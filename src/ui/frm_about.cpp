@@ -42,7 +42,7 @@ frmAbout::frmAbout(QWidget* parent)
 
     LblAbout->setObjectName(QStringLiteral("LblAbout"));
     LblAbout->setGeometry(TwipsRect(840, 120, 3768, 1512));
-    LblAbout->setFont(UiFont(9.75));
+    LblAbout->setFont(UiFont(kLargePoints));
     LblAbout->setTextFormat(Qt::PlainText);
     LblAbout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LblAbout->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace {
 
@@ -117,8 +118,35 @@ void frmMain::SetupMainBar()
         QSet<QString>(tools.begin(), tools.end()));
     m_mainBar->SetChecked(QStringLiteral("miLChinese"), gbytLanguage == kChinese);
     m_mainBar->SetChecked(QStringLiteral("miLEnglish"), gbytLanguage == kEnglish);
+    ShowPort();
+}
+
+// The panel shows the port number at once; which device the port names
+// takes a look at the system's serial ports, slow enough to delay the
+// window, so the device is added once the window has been painted.
+void frmMain::ShowPort()
+{
     m_portPanel->setText(
-        PortPanelText(QString::fromStdString(GetText(kTextPortPrefix)), gbytCommPort));
+        QString::fromStdString(GetText(kTextPortPrefix)) + QString::number(gbytCommPort));
+    if (m_painted)
+        QTimer::singleShot(0, this, &frmMain::NamePortDevice);
+}
+
+void frmMain::NamePortDevice()
+{
+    const QString prefix = QString::fromStdString(GetText(kTextPortPrefix));
+    // The port dialog may have named the port meanwhile.
+    if (m_portPanel->text() == prefix + QString::number(gbytCommPort))
+        m_portPanel->setText(PortPanelText(prefix, gbytCommPort));
+}
+
+void frmMain::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    if (!m_painted) {
+        m_painted = true;
+        QTimer::singleShot(0, this, &frmMain::NamePortDevice);
+    }
 }
 
 QString frmMain::ModifyCaption()

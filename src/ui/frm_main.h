@@ -54,6 +54,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     using Command = void (frmMain::*)();
@@ -65,6 +66,8 @@ private:
 
     void InitForm();
     void SetupMainBar();
+    void ShowPort();
+    void NamePortDevice();
     ProgrammedChannels Programmed() const;
 
     // Commands.
@@ -97,6 +100,7 @@ private:
     QLabel* m_portPanel;
     // The name was given by a read from the radio and names no chosen file yet.
     bool m_nameFromRadio = false;
+    bool m_painted = false;
     // Folder in which the file dialogs open: the folder of the last file used.
     QString m_lastFolder;
 };

@@ -1,37 +1,18 @@
 #include "main_bar.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyle>
 #include <QToolBar>
 
 namespace {
 
-// Built-in stand-ins for theme icons that the desktop does not provide.
-QIcon FallbackIcon(const QString& themeName)
+// The desktop theme's icon of that name, or the program's own copy of it.
+QIcon ToolIcon(const QString& name)
 {
-    static const QHash<QString, QStyle::StandardPixmap> kFallbacks = {
-        { QStringLiteral("document-new"), QStyle::SP_FileIcon },
-        { QStringLiteral("document-open"), QStyle::SP_DialogOpenButton },
-        { QStringLiteral("document-save"), QStyle::SP_DialogSaveButton },
-        { QStringLiteral("document-save-as"), QStyle::SP_DialogSaveButton },
-        { QStringLiteral("document-print"), QStyle::SP_FileDialogDetailedView },
-        { QStringLiteral("document-print-preview"), QStyle::SP_FileDialogContentsView },
-        { QStringLiteral("application-exit"), QStyle::SP_DialogCloseButton },
-        { QStringLiteral("go-down"), QStyle::SP_ArrowDown },
-        { QStringLiteral("go-up"), QStyle::SP_ArrowUp },
-        { QStringLiteral("help-about"), QStyle::SP_MessageBoxInformation },
-        { QStringLiteral("edit-undo"), QStyle::SP_ArrowBack },
-        { QStringLiteral("edit-redo"), QStyle::SP_ArrowForward },
-        { QStringLiteral("edit-cut"), QStyle::SP_DialogDiscardButton },
-        { QStringLiteral("edit-copy"), QStyle::SP_FileDialogNewFolder },
-        { QStringLiteral("edit-paste"), QStyle::SP_DialogApplyButton },
-    };
-    const auto found = kFallbacks.constFind(themeName);
-    return found == kFallbacks.constEnd() ? QIcon() : QApplication::style()->standardIcon(*found);
+    const QIcon themed = QIcon::fromTheme(name);
+    return themed.isNull() ? QIcon(QStringLiteral(":/toolbar/%1.png").arg(name)) : themed;
 }
 
 } // namespace
@@ -77,7 +58,7 @@ QAction* MainBar::MakeTool(const BarTool& tool, const QSet<QString>& handledTool
     action->setObjectName(tool.id);
     action->setCheckable(tool.checkable);
     if (!tool.icon.isEmpty())
-        action->setIcon(QIcon::fromTheme(tool.icon, FallbackIcon(tool.icon)));
+        action->setIcon(ToolIcon(tool.icon));
     if (!tool.shortcut.isEmpty())
         action->setShortcut(QKeySequence(tool.shortcut, QKeySequence::PortableText));
     action->setEnabled(!tool.opensBand.isEmpty() || handledTools.contains(tool.id));

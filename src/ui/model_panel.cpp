@@ -22,17 +22,17 @@ ModelPanel::ModelPanel(QWidget* parent)
     : QGroupBox(parent)
 {
     setObjectName(QStringLiteral("fraModel"));
-    setFont(UiFont(9.75, true));
+    setFont(UiFont(kLargePoints, true));
     setGeometry(TwipsRect(120, 120, 2175, 1932));
     auto* enterMovesFocus = new EnterMovesFocus(this);
     for (std::size_t index = 0; index < 2; ++index) {
         LblModel[index] = new QLabel(this);
         LblModel[index]->setObjectName(QStringLiteral("LblModel%1").arg(index));
-        LblModel[index]->setFont(UiFont(8.25));
+        LblModel[index]->setFont(UiFont(kControlPoints));
         LblModel[index]->setGeometry(TwipsRect(240, kLabelTops[index], 1815, 240));
         CboModel[index] = new QComboBox(this);
         CboModel[index]->setObjectName(QStringLiteral("CboModel%1").arg(index));
-        CboModel[index]->setFont(UiFont(8.25));
+        CboModel[index]->setFont(UiFont(kControlPoints));
         CboModel[index]->setGeometry(TwipsRect(240, kListTops[index], 1692, 315));
         LblModel[index]->setBuddy(CboModel[index]);
         enterMovesFocus->Watch(*CboModel[index]);

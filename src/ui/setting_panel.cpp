@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace {
 
@@ -43,10 +45,12 @@ constexpr std::array<ControlPlace, kSettingSpinners> kSpinnerPlaces = { {
     { 7440, 1080, 7680, 1440, 8895 - 7680 }, // Tx Dwell Time
 } };
 
+constexpr int kPriorityWithAllRevertChoices = 1; // Fixed
 constexpr int kListHeight = 315;
 constexpr int kSpinnerHeight = 270;
 constexpr int kFrameRight = 9375;
 constexpr int kLabelGap = 45;
+constexpr int kTextMargin = 4; // pixels the list keeps around its text
 
 QStringList ToQt(const std::vector<std::string>& texts)
 {
@@ -64,11 +68,21 @@ QStringList Items(const QComboBox& box)
     return items;
 }
 
+// Width in which a list shows its selected item.
+int TextRoom(const QComboBox& list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    const QRect field = list.style()->subControlRect(
+        QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list);
+    return field.width() - kTextMargin;
+}
+
 QLabel* MakeLabel(QWidget* parent, int index, const ControlPlace& place, int right)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QStringLiteral("lblSetting%1").arg(index));
-    label->setFont(UiFont(8.25));
+    label->setFont(UiFont(kControlPoints));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setGeometry(
         TwipsRect(place.labelLeft, place.labelTop, right - place.labelLeft, kListHeight));
@@ -81,7 +95,7 @@ SettingPanel::SettingPanel(QWidget* parent)
     : QGroupBox(parent)
 {
     setObjectName(QStringLiteral("fraSetting"));
-    setFont(UiFont(9.75, true));
+    setFont(UiFont(kLargePoints, true));
     setGeometry(TwipsRect(2400, 120, 9375, 1932));
     auto* enterMovesFocus = new EnterMovesFocus(this);
 
@@ -90,7 +104,7 @@ SettingPanel::SettingPanel(QWidget* parent)
         QLabel* label = MakeLabel(this, index, place, place.left - kLabelGap);
         auto* list = new QComboBox(this);
         list->setObjectName(QStringLiteral("CboSetting%1").arg(index));
-        list->setFont(UiFont(8.25));
+        list->setFont(UiFont(kControlPoints));
         list->setGeometry(TwipsRect(place.left, place.top, place.width, kListHeight));
         label->setBuddy(list);
         enterMovesFocus->Watch(*list);
@@ -106,7 +120,7 @@ SettingPanel::SettingPanel(QWidget* parent)
         QLabel* label = MakeLabel(this, kSettingLists + index, place, kFrameRight - kLabelGap);
         auto* spinner = new SettingSpinBox(this);
         spinner->setObjectName(QStringLiteral("updSetting%1").arg(index));
-        spinner->setFont(UiFont(8.25));
+        spinner->setFont(UiFont(kControlPoints));
         spinner->setGeometry(TwipsRect(place.left, place.top, place.width, kSpinnerHeight));
         label->setBuddy(spinner);
         connect(spinner, &QSpinBox::valueChanged, this,
@@ -131,6 +145,22 @@ void SettingPanel::SetupSettingPanel(const ProgrammedChannels& programmed)
     }
     m_model.Setup(programmed);
     ShowModel();
+    FitTexts();
+}
+
+// Each caption and list gets a font in which its texts fit their place.
+void SettingPanel::FitTexts()
+{
+    const QFont design = UiFont(kControlPoints);
+    for (QLabel* label : lblSetting)
+        label->setFont(FittedFont(design, { label->text() }, label->width()));
+    for (int index = 0; index < kSettingLists; ++index) {
+        QComboBox* list = CboSetting[static_cast<std::size_t>(index)];
+        QStringList texts = Items(*list);
+        if (index == kSetRevertChannel)
+            texts = ToQt(RevertListItems(kPriorityWithAllRevertChoices));
+        list->setFont(FittedFont(design, texts, TextRoom(*list)));
+    }
 }
 
 void SettingPanel::Refresh(const E2prom& image, const ProgrammedChannels& programmed)

@@ -41,6 +41,7 @@ public:
 
 private:
     void ShowModel();
+    void FitTexts();
 
     SettingsPanel m_model;
 };
