@@ -74,6 +74,31 @@ private slots:
         QCOMPARE(window.fraModel->CboModel[1]->currentText(), QStringLiteral("400-470 MHz"));
     }
 
+    void captionDropsTrailingBackslash()
+    {
+        WindowFixture fixture;
+        gstrFileName = "C:\\radios\\";
+        QCOMPARE(fixture.window->ModifyCaption(),
+            QStringLiteral("ZQ-614[400 - 470 MHz][FileName: C:\\radios]"));
+        QCOMPARE(gstrFileName, std::string("C:\\radios"));
+    }
+
+    void enterInAListMovesTheFocusOn()
+    {
+        WindowFixture fixture;
+        fixture.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(fixture.window.get()));
+        for (QComboBox* list : { fixture.window->fraModel->CboModel[0],
+                 fixture.window->fraSetting->CboSetting[kSetTot] }) {
+            list->setFocus();
+            QTRY_VERIFY(list->hasFocus());
+            const int position = list->currentIndex();
+            QTest::keyClick(list, Qt::Key_Return);
+            QVERIFY2(!list->hasFocus(), qPrintable(list->objectName()));
+            QCOMPARE(list->currentIndex(), position);
+        }
+    }
+
     void toolsWithoutCommandDoNothing()
     {
         WindowFixture fixture;
