@@ -2,7 +2,10 @@
 // the time from starting each program until its window is shown, and its peak
 // memory. The two programs start in turn, so both see the same machine.
 //
-//   bench_startup [runs]        (default 20; QT_QPA_PLATFORM defaults to offscreen)
+//   bench_startup [runs]        (default 20)
+// The programs show their windows on the display of DISPLAY or
+// WAYLAND_DISPLAY (under Xvfb, for instance), or offscreen when there is none
+// or QT_QPA_PLATFORM says so.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -96,7 +99,9 @@ void Report(const Series& series, double& medianMs, double& medianKb)
 int main(int argc, char* argv[])
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
     Series gui { "zq614-gui", ZQ614_GUI_PROBE, {} };
     Series minimal { "minimal Qt table", ZQ614_MINIMAL_PROBE, {} };
     Measure(gui.program); // warm the file cache for both
@@ -106,7 +111,7 @@ int main(int argc, char* argv[])
         minimal.starts.push_back(Measure(minimal.program));
     }
     std::printf("start-up to window shown, %d runs each, platform %s\n", runs,
-        std::getenv("QT_QPA_PLATFORM"));
+        platform ? platform : "of the display");
     double guiMs = 0;
     double guiKb = 0;
     double minimalMs = 0;

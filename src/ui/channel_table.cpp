@@ -115,9 +115,11 @@ void ChannelTable::SetupChannelGrid()
 
     txtChannel->setAccessibleName(headers.value(0));
     CboChannel[0]->setAccessibleName(headers.value(2));
-    CboChannel[0]->clear();
+    QStringList tones;
     for (const std::string& tone : GetToneList())
-        CboChannel[0]->addItem(QString::fromStdString(tone));
+        tones << QString::fromStdString(tone);
+    CboChannel[0]->clear();
+    CboChannel[0]->addItems(tones);
 }
 
 QString ChannelTable::TextMatrix(int row, int col) const
