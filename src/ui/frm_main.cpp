@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kTextPortPrefix = 1249;
 constexpr int kTextClearAll = 1322;
-const QString kUntitled = QStringLiteral("Untitled.dat");
 const QString kAlertTitle = QStringLiteral("Alert!");
 
 // The client area: the frames keep their places, the area follows the window.

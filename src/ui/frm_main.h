@@ -57,6 +57,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The name of a new document, which has no file of its own yet.
+    static inline const QString kUntitled = QStringLiteral("Untitled.dat");
+
     using Command = void (frmMain::*)();
     struct ToolCommand {
         const char* tool;

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kTextIncorrectFile = 1319;
 constexpr int kTextSaveChanges = 1320;
-const QString kUntitled = QStringLiteral("Untitled.dat");
 const QString kFilter = QStringLiteral("KZV Data Files (*.dat)");
 const QString kAppTitle = QStringLiteral("ZQ-614");
 const QString kErrorTitle = QStringLiteral("Error");
