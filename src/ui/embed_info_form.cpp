@@ -3,6 +3,7 @@
 #include "core/message_lines.h"
 #include "core/text_table.h"
 #include "enter_moves_focus.h"
+#include "fixed_dialog.h"
 #include "twips.h"
 
 #include <QEvent>
@@ -39,8 +40,7 @@ QString Text(int base) { return QString::fromStdString(GetText(base)); }
 } // namespace
 
 EmbedInfoForm::EmbedInfoForm(E2prom& image, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
-    , CmdClose(new QPushButton(this))
+    : QDialog(parent, kFixedDialogFlags)
     , m_image(image)
 {
     setObjectName(QStringLiteral("EmbedInfoForm"));
@@ -68,8 +68,10 @@ EmbedInfoForm::EmbedInfoForm(E2prom& image, QWidget* parent)
         txtMsg[line] = box;
     }
 
+    // Created after the lines, so the focus starts in line 1 and Tab goes
+    // line 1, line 2, Close.
+    CmdClose = new QPushButton(picEmbeddedMsg);
     CmdClose->setObjectName(QStringLiteral("CmdClose"));
-    CmdClose->setParent(picEmbeddedMsg);
     CmdClose->setGeometry(TwipsRect(1920, 1440, 1100, 370));
     CmdClose->setText(Text(kTextClose));
     // Enter in a line moves on; it must not close the dialog.

@@ -19,7 +19,7 @@ public:
     EmbedInfoForm(E2prom& image, QWidget* parent);
 
     std::array<QLineEdit*, 2> txtMsg;
-    QPushButton* CmdClose;
+    QPushButton* CmdClose = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,6 +1,7 @@
 #include "frm_about.h"
 
 #include "core/text_table.h"
+#include "fixed_dialog.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -27,7 +28,7 @@ QString Text(int base) { return QString::fromStdString(GetText(base)); }
 } // namespace
 
 frmAbout::frmAbout(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent, kFixedDialogFlags)
     , LblAbout(new QLabel(this))
     , CmdClose(new QPushButton(this))
 {

@@ -109,7 +109,7 @@ private slots:
         EmbedInfoForm dialog(image, nullptr);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        dialog.txtMsg[0]->setFocus();
+        QTRY_VERIFY(dialog.txtMsg[0]->hasFocus()); // the dialog opens in line 1
         TypeText(dialog.txtMsg[0], QStringLiteral("HELLO 中"));
         QCOMPARE(dialog.txtMsg[0]->text(), QStringLiteral("HELLO "));
         QTest::keyClick(dialog.txtMsg[0], Qt::Key_Return); // moves on and stores line 1
