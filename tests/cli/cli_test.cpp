@@ -2,63 +2,23 @@
 // messages and its exit status.
 #include "files/data_file.h"
 
-#include <gtest/gtest.h>
+#include "cli_fixture.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class Cli : public testing::Test {
+class Cli : public CliFixture {
 protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path()
-            / ("zq614-cli-" + std::to_string(::getpid()) + "-"
-                + testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
-    fs::path Path(const std::string& name) const { return m_dir / name; }
-
-    CliRun Zq614(const std::string& arguments) const
-    {
-        const std::string command = std::string("cd '") + m_dir.string() + "' && '" + ZQ614_CLI
-            + "' " + arguments + " > out.txt 2> err.txt";
-        const int status = std::system(command.c_str());
-        return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(Path("out.txt")),
-            ReadText(Path("err.txt")) };
-    }
-
     void WriteBytes(const std::string& name, const Bytes& bytes) const
     {
         std::ofstream out(Path(name), std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()),
             static_cast<std::streamsize>(bytes.size()));
     }
-
-private:
-    fs::path m_dir;
 };
 
 const char* const kDefaultJson

@@ -4,55 +4,23 @@
 #include "core/channel_binding.h"
 #include "files/data_file.h"
 
-#include <gtest/gtest.h>
+#include "cli_fixture.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class CsvCli : public testing::Test {
+class CsvCli : public CliFixture {
 protected:
     void SetUp() override
     {
-        m_dir = fs::temp_directory_path()
-            / ("zq614-csv-cli-" + std::to_string(::getpid()) + "-"
-                + testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(m_dir);
+        CliFixture::SetUp();
         fs::copy_file(ZQ614_CSV_FIXTURE, Path("chirp_export.csv"));
         gbytLanguage = kEnglish;
         FillDefaultContent(m_image);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
-    fs::path Path(const std::string& name) const { return m_dir / name; }
-
-    CliRun Zq614(const std::string& arguments) const
-    {
-        const std::string command = std::string("cd '") + m_dir.string() + "' && '" + ZQ614_CLI
-            + "' " + arguments + " > out.txt 2> err.txt";
-        const int status = std::system(command.c_str());
-        return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(Path("out.txt")),
-            ReadText(Path("err.txt")) };
     }
 
     void WriteDataFile(const std::string& name, const E2prom& image) const
@@ -73,9 +41,6 @@ protected:
     }
 
     E2prom m_image;
-
-private:
-    fs::path m_dir;
 };
 
 TEST_F(CsvCli, ExportThenImportGivesTheSameDocument)
