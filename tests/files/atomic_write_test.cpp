@@ -19,19 +19,6 @@ using Bytes = std::vector<std::uint8_t>;
 const Bytes kOld(3000, 0x11);
 const Bytes kNew = { 0x22, 0x33, 0x44 };
 
-void WriteFile(const std::string& path, const Bytes& bytes)
-{
-    std::ofstream file(path, std::ios::binary);
-    file.write(
-        reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-Bytes ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
 mode_t Mode(const std::string& path)
 {
     struct stat info { };

@@ -35,19 +35,6 @@ Bytes StoredUncompressed(Bytes layout)
     return layout;
 }
 
-void WriteFile(const std::string& path, const Bytes& bytes)
-{
-    std::ofstream file(path, std::ios::binary);
-    file.write(
-        reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-Bytes ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
 TEST(DataFile, PlainLayoutIsTagFillAndImage)
 {
     const E2prom image = RandomImage();

@@ -1,6 +1,7 @@
 // A fresh empty folder for a test, removed with everything in it afterwards.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,3 +22,7 @@ public:
 private:
     std::filesystem::path m_path;
 };
+
+// Whole-file helpers for the tests' fixtures.
+void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
+std::vector<std::uint8_t> ReadFile(const std::string& path);
