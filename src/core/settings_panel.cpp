@@ -63,6 +63,37 @@ void SettingsPanel::FillPriorityChannels(const std::array<bool, kChannelCount + 
             list.items.push_back(std::to_string(channel));
 }
 
+// The list is built ascending and only these two calls change it, so the
+// first item not below n is where n belongs.
+void SettingsPanel::AddPriorityChannel(int channel)
+{
+    SettingListState& list = m_lists[kSetPriorityChannel];
+    auto place = list.items.begin();
+    while (place != list.items.end() && std::stoi(*place) < channel)
+        ++place;
+    if (place != list.items.end() && std::stoi(*place) == channel)
+        return;
+    const int position = static_cast<int>(place - list.items.begin());
+    list.items.insert(place, std::to_string(channel));
+    if (list.selected >= position)
+        ++list.selected;
+}
+
+void SettingsPanel::RemovePriorityChannel(int channel)
+{
+    SettingListState& list = m_lists[kSetPriorityChannel];
+    const std::string text = std::to_string(channel);
+    for (int position = static_cast<int>(list.items.size()) - 1; position >= 0; --position) {
+        if (list.items[static_cast<std::size_t>(position)] != text)
+            continue;
+        list.items.erase(list.items.begin() + position);
+        if (list.selected == position)
+            list.selected = -1;
+        else if (list.selected > position)
+            --list.selected;
+    }
+}
+
 void SettingsPanel::Refresh(
     const E2prom& image, const std::array<bool, kChannelCount + 1>& programmed)
 {

@@ -34,6 +34,13 @@ public:
     // Panel -> image.
     void Store(E2prom& image) const;
 
+    // Puts channel n into the Priority CH. list once, in its ascending place;
+    // the selected item stays selected.
+    void AddPriorityChannel(int channel);
+    // Takes channel n out of the Priority CH. list; when it was the selected
+    // item the list is left without a selection.
+    void RemovePriorityChannel(int channel);
+
     const SettingListState& List(int index) const { return m_lists.at(index); }
     int Spinner(int index) const { return m_spinners.at(index); }
     void SetSpinner(int index, int value);

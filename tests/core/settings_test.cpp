@@ -138,4 +138,32 @@ TEST_F(Settings, LanguageChangeKeepsPositions)
     EXPECT_EQ(panel.List(kSetRevertChannel).SelectedText(), "选定＋当前通话");
 }
 
+TEST_F(Settings, PriorityChannelsStayAscendingAndKeepTheirSelection)
+{
+    SettingsPanel panel = FreshPanel(image);
+    const auto& list = panel.List(kSetPriorityChannel);
+    for (int channel : { 9, 3, 12, 3, 1, 16, 10 })
+        panel.AddPriorityChannel(channel);
+    EXPECT_EQ(list.items, (std::vector<std::string> { "1", "3", "9", "10", "12", "16" }));
+    EXPECT_EQ(list.selected, -1);
+
+    ASSERT_TRUE(panel.Select(kSetPriorityChannel, 2)); // 9
+    panel.AddPriorityChannel(2); // before it
+    panel.AddPriorityChannel(11); // after it
+    panel.RemovePriorityChannel(1); // before it
+    panel.RemovePriorityChannel(5); // not in the list
+    panel.AddPriorityChannel(9); // already there
+    EXPECT_EQ(list.items, (std::vector<std::string> { "2", "3", "9", "10", "11", "12", "16" }));
+    EXPECT_EQ(list.SelectedText(), "9");
+
+    panel.RemovePriorityChannel(9);
+    EXPECT_EQ(list.selected, -1);
+    EXPECT_EQ(list.items, (std::vector<std::string> { "2", "3", "10", "11", "12", "16" }));
+    for (int channel : { 16, 2, 12, 3, 11, 10 })
+        panel.RemovePriorityChannel(channel);
+    EXPECT_TRUE(list.items.empty());
+    panel.AddPriorityChannel(4);
+    EXPECT_EQ(list.items, (std::vector<std::string> { "4" }));
+}
+
 } // namespace
