@@ -1,5 +1,6 @@
 #include "frm_main.h"
 
+#include "cell_editors.h"
 #include "core/app_state.h"
 #include "core/e2prom.h"
 #include "core/text_table.h"
@@ -48,6 +49,7 @@ frmMain::frmMain(UserPrompts& prompts, LinkDialogs& link, QWidget* parent)
     fraModel = new ModelPanel(Picture1);
     fraSetting = new SettingPanel(Picture1);
     fraChannel = new ChannelTable(Picture1);
+    m_cellEditors = new CellEditors(*fraChannel, *fraSetting, m_prompts, this);
 
     m_portPanel->setObjectName(QStringLiteral("msBarPanel1"));
     statusBar()->setObjectName(QStringLiteral("msBar"));
@@ -157,8 +159,11 @@ QString frmMain::ModifyCaption()
             QString::fromStdString(gstrFileName));
 }
 
+// New and a read replace the grid without storing it: an open editor is
+// committed first, so that a Cancel or a failed read keeps what was typed.
 void frmMain::NewFile()
 {
+    m_cellEditors->CommitOpenEditor();
     const MessageRequest question { QMessageBox::Warning, kAlertTitle,
         QString::fromStdString(GetText(kTextClearAll)), QMessageBox::Ok | QMessageBox::Cancel,
         QMessageBox::Cancel };
@@ -184,6 +189,7 @@ void frmMain::SaveAsCommand()
 // leaves the image, its name and the display as they were.
 void frmMain::ReadCommand()
 {
+    m_cellEditors->CommitOpenEditor();
     gbytCloneMode = kCloneRead;
     if (!m_link.RunClone(gbytE2prom, this))
         return;

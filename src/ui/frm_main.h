@@ -19,6 +19,7 @@
 
 #include <array>
 
+class CellEditors;
 class LinkDialogs;
 class QLabel;
 class UserPrompts;
@@ -39,8 +40,9 @@ public:
 
     // Image -> grid and panel.
     void RefreshData();
-    // Grid and panel -> image. The snapshot stays: only a file write, an Open
-    // or a new document retakes it.
+    // Grid and panel -> image; an edit still open in the grid or the panel
+    // counts as entered. The snapshot stays: only a file write, an Open or a
+    // new document retakes it.
     void UpdateE2prom();
     // The window caption; drops a trailing "\" from gstrFileName first.
     QString ModifyCaption();
@@ -101,6 +103,7 @@ private:
     LinkDialogs& m_link;
     MainBar* m_mainBar;
     QLabel* m_portPanel;
+    CellEditors* m_cellEditors;
     // The name was given by a read from the radio and names no chosen file yet.
     bool m_nameFromRadio = false;
     bool m_painted = false;

@@ -3,6 +3,7 @@
 // core's; here the texts move between them and the widgets.
 #include "frm_main.h"
 
+#include "cell_editors.h"
 #include "core/channel_binding.h"
 #include "core/e2prom.h"
 
@@ -24,6 +25,7 @@ void frmMain::RefreshData()
 
 void frmMain::UpdateE2prom()
 {
+    m_cellEditors->CommitOpenEditor();
     fraSetting->Store(gbytE2prom);
     for (int channel = 1; channel <= kChannelCount; ++channel) {
         fraChannel->mbytRow = static_cast<std::uint8_t>(channel);

@@ -176,6 +176,18 @@ void SettingPanel::Store(E2prom& image)
     m_model.Store(image);
 }
 
+void SettingPanel::AddPriorityChannel(int channel)
+{
+    m_model.AddPriorityChannel(channel);
+    ShowModel();
+}
+
+void SettingPanel::RemovePriorityChannel(int channel)
+{
+    m_model.RemovePriorityChannel(channel);
+    ShowModel();
+}
+
 void SettingPanel::ShowModel()
 {
     for (int index = 0; index < kSettingLists; ++index) {

@@ -34,6 +34,11 @@ public:
     // Panel -> image; a number still being typed counts as entered.
     void Store(E2prom& image);
 
+    // Keeps the Priority CH. list equal to the programmed channels as the grid
+    // gains or loses one; the selected channel stays selected.
+    void AddPriorityChannel(int channel);
+    void RemovePriorityChannel(int channel);
+
     std::array<QComboBox*, kSettingLists> CboSetting;
     // Each spinner carries its own number box.
     std::array<SettingSpinBox*, kSettingSpinners> updSetting;
