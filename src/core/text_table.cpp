@@ -76,6 +76,32 @@ constexpr TextEntry kTexts[] = {
     { 1336, "Version ", "版本" },
     { 1337, "Released", "发布于" },
     { 1430, "Radio Programming SoftWare", "写频软件" },
+    // CSV import, the printed channel sheet and automatic backups. "%1" and
+    // "%2" stand for a value filled in where the text is shown, as the word
+    // order differs between the languages.
+    { 1500, "Printed: ", "打印日期：" },
+    { 1501, "No channel is programmed.", "没有已编程的信道。" },
+    { 1502, "Print Preview", "打印预览" },
+    { 1503, "The channel sheet could not be printed on %1. Check the printer and try again.",
+        "无法在 %1 上打印信道表。请检查打印机后重试。" },
+    { 1504, "These rows of %1 cannot be represented on this radio and are left out:",
+        "%1 中的以下行无法在本机上表示，将被跳过：" },
+    { 1505, "These values were adjusted to the radio:", "以下数值已按本机调整：" },
+    { 1506, "Line %1: %2", "第 %1 行：%2" },
+    { 1507, "... and %1 more", "……另有 %1 条" },
+    { 1508,
+        "OK imports the rows that can be represented into their channels; Cancel changes "
+        "nothing.",
+        "按“确定”将可以表示的各行导入对应信道；按“取消”不做任何更改。" },
+    { 1509, "%1 has no channel rows that can be imported; nothing was changed.",
+        "%1 中没有可导入的信道行，未做任何更改。" },
+    { 1510, "%1 is larger than 1 MiB, so it is not a CSV file of channels; nothing was changed.",
+        "%1 大于 1 MiB，不是信道 CSV 文件，未做任何更改。" },
+    { 1511, "Backup saved: %1", "已保存备份：%1" },
+    { 1512, "Automatic backup problem (the transfer itself is complete): %1",
+        "自动备份出现问题（传输本身已完成）：%1" },
+    { 1513, "The backups folder %1 could not be opened. Open it in a file manager.",
+        "无法打开备份文件夹 %1，请在文件管理器中打开。" },
 };
 
 } // namespace

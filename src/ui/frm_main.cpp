@@ -66,9 +66,9 @@ frmMain::frmMain(UserPrompts& prompts, LinkDialogs& link, QWidget* parent)
     setWindowTitle(ModifyCaption());
 }
 
-const std::array<frmMain::ToolCommand, 12>& frmMain::Commands()
+const std::array<frmMain::ToolCommand, 18>& frmMain::Commands()
 {
-    static const std::array<ToolCommand, 12> kCommands = { {
+    static const std::array<ToolCommand, 18> kCommands = { {
         { "miFNew", &frmMain::NewFile },
         { "miFOpen", &frmMain::OpenFile },
         { "miFSave", &frmMain::SaveCommand },
@@ -81,6 +81,12 @@ const std::array<frmMain::ToolCommand, 12>& frmMain::Commands()
         { "miLChinese", &frmMain::ChineseCommand },
         { "miLEnglish", &frmMain::EnglishCommand },
         { "miFExit", &frmMain::ExitCommand },
+        { "miFImportCsv", &frmMain::ImportCsvCommand },
+        { "miFExportCsv", &frmMain::ExportCsvCommand },
+        { "miFPrint", &frmMain::PrintCommand },
+        { "miFPrintPreview", &frmMain::PrintPreviewCommand },
+        { "miFExportPdf", &frmMain::ExportPdfCommand },
+        { "miFBackups", &frmMain::BackupsFolderCommand },
     } };
     return kCommands;
 }
@@ -197,13 +203,15 @@ void frmMain::ReadCommand()
     gstrFileName = "ZQ-614.dat";
     m_nameFromRadio = true;
     setWindowTitle(ModifyCaption());
+    BackUpTransfer(BackupKind::kRead);
 }
 
 void frmMain::WriteCommand()
 {
     UpdateE2prom();
     gbytCloneMode = kCloneWrite;
-    m_link.RunClone(gbytE2prom, this);
+    if (m_link.RunClone(gbytE2prom, this))
+        BackUpTransfer(BackupKind::kWrite);
 }
 
 void frmMain::MessageCommand()

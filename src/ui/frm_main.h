@@ -9,6 +9,7 @@
 // exit can offer to save what would otherwise be lost.
 #pragma once
 
+#include "backups.h"
 #include "channel_table.h"
 #include "main_bar.h"
 #include "model_panel.h"
@@ -22,6 +23,8 @@
 class CellEditors;
 class LinkDialogs;
 class QLabel;
+class QPrinter;
+struct ChannelSheet;
 class UserPrompts;
 
 class frmMain : public QMainWindow {
@@ -67,7 +70,7 @@ private:
         const char* tool;
         Command run;
     };
-    static const std::array<ToolCommand, 12>& Commands();
+    static const std::array<ToolCommand, 18>& Commands();
 
     void InitForm();
     void SetupMainBar();
@@ -88,6 +91,12 @@ private:
     void ChineseCommand();
     void EnglishCommand();
     void ExitCommand();
+    void ImportCsvCommand();
+    void ExportCsvCommand();
+    void PrintCommand();
+    void PrintPreviewCommand();
+    void ExportPdfCommand();
+    void BackupsFolderCommand();
 
     void SwitchLanguage(std::uint8_t language);
 
@@ -98,6 +107,14 @@ private:
     // Asks whether to save a changed document before it is replaced or the
     // window closes. False when the user cancels or the save did not happen.
     bool SaveChangesFirst();
+
+    // The channel sheet of the document, pending edits stored first.
+    ChannelSheet CurrentSheet();
+    // Prints the sheet; a printer that cannot start is reported.
+    void PrintSheet(QPrinter& printer, const ChannelSheet& sheet);
+    // Keeps the image of a completed transfer in the backups folder; a
+    // failure shows in the status bar.
+    void BackUpTransfer(BackupKind kind);
 
     UserPrompts& m_prompts;
     LinkDialogs& m_link;

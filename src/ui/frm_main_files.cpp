@@ -4,11 +4,11 @@
 #include "core/app_state.h"
 #include "core/e2prom.h"
 #include "core/text_table.h"
+#include "document_paths.h"
 #include "files/data_file.h"
 #include "user_prompts.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -20,12 +20,6 @@ const QString kAppTitle = QStringLiteral("ZQ-614");
 const QString kErrorTitle = QStringLiteral("Error");
 
 QString Text(int base) { return QString::fromStdString(GetText(base)); }
-
-// A path as the system's file functions take it.
-std::string FileSystemName(const QString& path)
-{
-    return QFile::encodeName(QDir::toNativeSeparators(path)).toStdString();
-}
 
 } // namespace
 

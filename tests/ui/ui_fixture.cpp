@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QSettings>
 #include <QTest>
@@ -65,6 +66,7 @@ void FakeLink::RunPortDialog(QLabel* portPanel, QWidget*)
 
 WindowFixture::WindowFixture()
 {
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
     gbytLanguage = kChinese;
     gbytCommPort = 1;
     InitBand();

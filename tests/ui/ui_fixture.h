@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -52,12 +53,14 @@ public:
 };
 
 struct WindowFixture {
-    // Sets the state every run starts with, then builds the window.
+    // Sets the state every run starts with, then builds the window. The
+    // user's data folder (automatic backups) is a fresh temporary folder.
     WindowFixture();
     ~WindowFixture();
 
     void Click(const char* tool);
 
+    QTemporaryDir dataHome;
     FakePrompts prompts;
     FakeLink link;
     std::unique_ptr<frmMain> window;

@@ -1,0 +1,48 @@
+// Automatic backups of the main window: the image after every completed
+// transfer, and the command that opens the folder they are kept in.
+#include "frm_main.h"
+
+#include "core/e2prom.h"
+#include "core/text_table.h"
+#include "user_prompts.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QStatusBar>
+#include <QUrl>
+
+namespace {
+
+constexpr int kTextBackupSaved = 1511;
+constexpr int kTextBackupFailed = 1512;
+constexpr int kTextFolderNotOpened = 1513;
+
+constexpr int kSavedShownMs = 10000;
+constexpr int kFailureShownMs = 60000;
+const QString kAppTitle = QStringLiteral("ZQ-614");
+
+QString Text(int base) { return QString::fromStdString(GetText(base)); }
+
+} // namespace
+
+// A backup that fails is only reported: the transfer has completed all the
+// same, and its result stands.
+void frmMain::BackUpTransfer(BackupKind kind)
+{
+    const BackupResult result
+        = BackUpImage(BackupsFolder(), gbytE2prom, kind, QDateTime::currentDateTime());
+    if (!result.error.isEmpty())
+        statusBar()->showMessage(Text(kTextBackupFailed).arg(result.error), kFailureShownMs);
+    else
+        statusBar()->showMessage(
+            Text(kTextBackupSaved).arg(QDir::toNativeSeparators(result.path)), kSavedShownMs);
+}
+
+void frmMain::BackupsFolderCommand()
+{
+    const QString folder = BackupsFolder();
+    if (folder.isEmpty() || !QDir().mkpath(folder)
+        || !QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        m_prompts.Inform(this, QMessageBox::Warning, kAppTitle,
+            Text(kTextFolderNotOpened).arg(QDir::toNativeSeparators(folder)));
+}

@@ -1,0 +1,132 @@
+// The CSV commands of the main window: channels exchanged with CHIRP CSV
+// files. An import edits the current document; it does not replace it.
+#include "frm_main.h"
+
+#include "core/app_state.h"
+#include "core/e2prom.h"
+#include "core/text_table.h"
+#include "document_paths.h"
+#include "files/atomic_write.h"
+#include "files/chirp_csv.h"
+#include "user_prompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kTextRejectedRows = 1504;
+constexpr int kTextAdjustedRows = 1505;
+constexpr int kTextLine = 1506;
+constexpr int kTextMoreLines = 1507;
+constexpr int kTextImportChoice = 1508;
+constexpr int kTextNothingToImport = 1509;
+constexpr int kTextTooLarge = 1510;
+
+const QString kFilter = QStringLiteral("CSV Files (*.csv)");
+const QString kAppTitle = QStringLiteral("ZQ-614");
+// A CSV file of 16 channels is a few kilobytes; reading stops well above.
+constexpr qint64 kMaxCsvSize = 1 << 20;
+// Lines listed per kind of problem; a long list ends in a count of the rest.
+constexpr int kListedProblems = 15;
+
+QString Text(int base) { return QString::fromStdString(GetText(base)); }
+
+// The problems of one kind, one line each, as "Line 5: reason".
+QString ProblemList(const CsvRead& read, bool rejected)
+{
+    QStringList lines;
+    int unlisted = 0;
+    for (const CsvProblem& problem : read.problems) {
+        if (problem.rejected != rejected)
+            continue;
+        if (lines.size() == kListedProblems) {
+            ++unlisted;
+            continue;
+        }
+        lines << Text(kTextLine).arg(
+            QString::number(problem.line), QString::fromStdString(problem.reason));
+    }
+    if (unlisted > 0)
+        lines << Text(kTextMoreLines).arg(unlisted);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Every rejected row and every adjusted value, by line.
+QString ProblemReport(const CsvRead& read, const QString& path)
+{
+    QStringList sections;
+    const QString rejected = ProblemList(read, true);
+    if (!rejected.isEmpty())
+        sections << Text(kTextRejectedRows).arg(path) + QLatin1Char('\n') + rejected;
+    const QString adjusted = ProblemList(read, false);
+    if (!adjusted.isEmpty())
+        sections << Text(kTextAdjustedRows) + QLatin1Char('\n') + adjusted;
+    return sections.join(QStringLiteral("\n\n"));
+}
+
+} // namespace
+
+// The rows that can be represented replace the channels of their Location;
+// when some rows cannot, or values were adjusted, the user sees them first
+// and may cancel, which leaves the document as it was.
+void frmMain::ImportCsvCommand()
+{
+    const QString path = m_prompts.GetOpenFileName(this, m_lastFolder, kFilter);
+    if (path.isEmpty())
+        return;
+    const QString shownPath = QDir::toNativeSeparators(path);
+    QFile file(path);
+    QByteArray text;
+    if (file.open(QIODevice::ReadOnly))
+        text = file.read(kMaxCsvSize + 1);
+    if (file.error() != QFileDevice::NoError) {
+        m_prompts.Inform(this, QMessageBox::Warning, kAppTitle,
+            shownPath + QStringLiteral(": ") + file.errorString());
+        return;
+    }
+    if (text.size() > kMaxCsvSize) {
+        m_prompts.Inform(this, QMessageBox::Warning, kAppTitle, Text(kTextTooLarge).arg(shownPath));
+        return;
+    }
+    m_lastFolder = QFileInfo(path).absolutePath();
+
+    const CsvRead read = ReadChirpCsv(text.toStdString());
+    const QString report = ProblemReport(read, shownPath);
+    if (read.channels.empty()) {
+        QString message = Text(kTextNothingToImport).arg(shownPath);
+        if (!report.isEmpty())
+            message += QStringLiteral("\n\n") + report;
+        m_prompts.Inform(this, QMessageBox::Warning, kAppTitle, message);
+        return;
+    }
+    if (!report.isEmpty()) {
+        const MessageRequest question { QMessageBox::Warning, kAppTitle,
+            report + QStringLiteral("\n\n") + Text(kTextImportChoice),
+            QMessageBox::Ok | QMessageBox::Cancel,
+            read.HasRejected() ? QMessageBox::Cancel : QMessageBox::Ok };
+        if (m_prompts.Ask(this, question) != QMessageBox::Ok)
+            return;
+    }
+    UpdateE2prom();
+    ImportCsvChannels(gbytE2prom, read.channels);
+    RefreshData();
+}
+
+void frmMain::ExportCsvCommand()
+{
+    UpdateE2prom();
+    const QString path = m_prompts.GetSaveFileName(
+        this, ProposedExportPath(m_lastFolder, gstrFileName, QStringLiteral("csv")), kFilter);
+    if (path.isEmpty())
+        return;
+    const std::string text = ExportChannelsCsv(gbytE2prom);
+    const std::string error = ReplaceFileAtomically(
+        FileSystemName(path), std::vector<std::uint8_t>(text.begin(), text.end()));
+    if (!error.empty()) {
+        m_prompts.Inform(this, QMessageBox::Warning, kAppTitle, QString::fromLocal8Bit(error));
+        return;
+    }
+    m_lastFolder = QFileInfo(path).absolutePath();
+}

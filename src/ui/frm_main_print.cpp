@@ -1,0 +1,96 @@
+// The print commands of the main window: the channel sheet on a printer, in
+// the print preview, or as a PDF file.
+#include "frm_main.h"
+
+#include "channel_sheet.h"
+#include "core/app_state.h"
+#include "core/e2prom.h"
+#include "core/text_table.h"
+#include "document_paths.h"
+#include "files/atomic_write.h"
+#include "user_prompts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace {
+
+constexpr int kTextPreviewTitle = 1502;
+constexpr int kTextPrintFailed = 1503;
+
+const QString kPdfFilter = QStringLiteral("PDF Files (*.pdf)");
+const QString kAppTitle = QStringLiteral("ZQ-614");
+
+QString Text(int base) { return QString::fromStdString(GetText(base)); }
+
+QString PrinterName(const QPrinter& printer)
+{
+    return printer.outputFileName().isEmpty() ? printer.printerName()
+                                              : QDir::toNativeSeparators(printer.outputFileName());
+}
+
+} // namespace
+
+// Pending edits are stored first, so the sheet shows what the window shows.
+ChannelSheet frmMain::CurrentSheet()
+{
+    UpdateE2prom();
+    return BuildChannelSheet(gbytE2prom, ModifyCaption(), QDate::currentDate());
+}
+
+void frmMain::PrintSheet(QPrinter& printer, const ChannelSheet& sheet)
+{
+    if (!PaintChannelSheet(printer, sheet))
+        m_prompts.Inform(this, QMessageBox::Warning, kAppTitle,
+            Text(kTextPrintFailed).arg(PrinterName(printer)));
+}
+
+void frmMain::PrintCommand()
+{
+    const ChannelSheet sheet = CurrentSheet();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(sheet.caption);
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("dlgPrint"));
+    if (m_prompts.RunDialog(dialog) == QDialog::Accepted)
+        PrintSheet(printer, sheet);
+}
+
+void frmMain::PrintPreviewCommand()
+{
+    const ChannelSheet sheet = CurrentSheet();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(sheet.caption);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName(QStringLiteral("dlgPrintPreview"));
+    preview.setWindowTitle(Text(kTextPreviewTitle));
+    preview.resize(size());
+    // Asked for the preview's pages and again when printed from the preview.
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+        [this, &sheet](QPrinter* target) { PrintSheet(*target, sheet); });
+    m_prompts.RunDialog(preview);
+}
+
+// The PDF is made in memory and replaces the file atomically, so a failed
+// export leaves an existing file intact.
+void frmMain::ExportPdfCommand()
+{
+    const ChannelSheet sheet = CurrentSheet();
+    const QString path = m_prompts.GetSaveFileName(
+        this, ProposedExportPath(m_lastFolder, gstrFileName, QStringLiteral("pdf")), kPdfFilter);
+    if (path.isEmpty())
+        return;
+    const QByteArray pdf = ChannelSheetPdf(sheet);
+    const std::string error = pdf.isEmpty()
+        ? "cannot make the PDF document for " + FileSystemName(path)
+        : ReplaceFileAtomically(
+            FileSystemName(path), std::vector<std::uint8_t>(pdf.begin(), pdf.end()));
+    if (!error.empty()) {
+        m_prompts.Inform(this, QMessageBox::Warning, kAppTitle, QString::fromLocal8Bit(error));
+        return;
+    }
+    m_lastFolder = QFileInfo(path).absolutePath();
+}

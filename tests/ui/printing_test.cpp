@@ -1,0 +1,231 @@
+// The channel sheet: its content in both languages, the PDF it renders to
+// (read back with pdftotext), pages added when it does not fit, and the
+// window's Print, Print Preview and Export PDF commands.
+#include "core/app_state.h"
+#include "core/e2prom.h"
+#include "core/freq_codec.h"
+#include "core/message_lines.h"
+#include "ui/channel_sheet.h"
+#include "ui_fixture.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QComboBox>
+#include <QFile>
+#include <QFontDatabase>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QDate kDate(2026, 12, 15);
+
+// Channel 1 of the sample image, channel 3 receive only, a message line with
+// a control character.
+E2prom SheetImage()
+{
+    E2prom image = SampleImage();
+    SetFreq(image, 3, "Rx", "462.55000");
+    StoreMessage(image,
+        "NET\x01"
+        "CONTROL",
+        "");
+    return image;
+}
+
+// The text pdftotext finds in a PDF, pages separated by form feeds.
+QString PdfText(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, "-" });
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QStringLiteral("pdftotext failed: ") + process.readAllStandardError();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+} // namespace
+
+class PrintingTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    static void RequirePdfToText()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+    }
+
+private slots:
+    void sheetShowsWhatTheWindowShowsInBothLanguages()
+    {
+        gbytLanguage = kEnglish;
+        const ChannelSheet english = BuildChannelSheet(SheetImage(), "Caption", kDate);
+        QCOMPARE(english.caption, QStringLiteral("Caption"));
+        QCOMPARE(english.printed, QStringLiteral("Printed: 2026-12-15"));
+        QCOMPARE(english.headers,
+            QStringList({ "CH.", "Rx Freq", "Tx Freq", "Dec.", "Enc.", "TX Power", "W/N",
+                "Scan Add", "BCL" }));
+        QCOMPARE(english.channels.size(), 2); // programmed channels only
+        QCOMPARE(english.channels[0],
+            QStringList(
+                { "1", "439.12500", "439.12500", "67.0", "D023N", "High", "Wide", "No", "Off" }));
+        QCOMPARE(english.channels[1].mid(0, 3), QStringList({ "3", "462.55000", "" }));
+        QCOMPARE(english.features.size(), kSettingLists + kSettingSpinners);
+        QCOMPARE(english.features[kSetVoiceAnnounce],
+            (QPair<QString, QString>("Voice Announce", "English")));
+        QCOMPARE(english.features[kSettingLists + kSpinDropoutDelay].first,
+            QStringLiteral("Dropout Delay Time [s]"));
+        QCOMPARE(english.message, QStringList({ "NET?CONTROL", "" }));
+
+        gbytLanguage = kChinese;
+        const ChannelSheet chinese = BuildChannelSheet(SheetImage(), "Caption", kDate);
+        QCOMPARE(chinese.printed, QStringLiteral("打印日期：2026-12-15"));
+        QCOMPARE(chinese.channelsTitle, QStringLiteral("信道信息"));
+        QCOMPARE(chinese.headers[1], QStringLiteral("接收频率"));
+        QCOMPARE(chinese.channels[0][5], QStringLiteral("高"));
+        QCOMPARE(
+            chinese.features[kSetVoiceAnnounce], (QPair<QString, QString>("语音通知", "英文")));
+
+        E2prom empty;
+        FillDefaultContent(empty);
+        QVERIFY(BuildChannelSheet(empty, "Caption", kDate).channels.isEmpty());
+    }
+
+    void pdfHoldsTheSheet()
+    {
+        RequirePdfToText();
+        gbytLanguage = kEnglish;
+        const QByteArray pdf = ChannelSheetPdf(
+            BuildChannelSheet(SheetImage(), "ZQ-614[400 - 470 MHz][FileName: radio.dat]", kDate));
+        QVERIFY(pdf.startsWith("%PDF"));
+        const QString text = PdfText(WriteFile(m_dir.filePath("sheet.pdf"), pdf));
+        for (const char* expected : { "ZQ-614[400 - 470 MHz][FileName: radio.dat]",
+                 "Printed: 2026-12-15", "Channel Information", "Rx Freq", "439.12500", "67.0",
+                 "D023N", "462.55000", "Optional Features", "Voice Announce", "English",
+                 "Tx Dwell Time [s]", "Embedded Message", "NET?CONTROL" })
+            QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(expected + ("\n" + text)));
+        QCOMPARE(text.count(QLatin1Char('\f')), 1); // one page
+    }
+
+    void sheetTooLongForAPageContinuesOnTheNext()
+    {
+        RequirePdfToText();
+        gbytLanguage = kEnglish;
+        E2prom image = SheetImage();
+        for (int channel = 1; channel <= kChannelCount; ++channel)
+            SetFreq(
+                image, channel, "Rx", QStringLiteral("44%1.00000").arg(channel % 10).toStdString());
+        QByteArray pdf;
+        QBuffer buffer(&pdf);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A7));
+        QVERIFY(PaintChannelSheet(writer, BuildChannelSheet(image, "Caption", kDate)));
+
+        const QString text = PdfText(WriteFile(m_dir.filePath("long.pdf"), pdf));
+        QVERIFY2(text.count(QLatin1Char('\f')) > 1, qPrintable(text));
+        for (int channel = 0; channel < 10; ++channel)
+            QVERIFY(text.contains(QStringLiteral("44%1.00000").arg(channel)));
+        QVERIFY(text.contains(QLatin1String("NET?CONTROL")));
+    }
+
+    void printGoesThroughThePrintDialogWithPendingEdits()
+    {
+        RequirePdfToText();
+        WindowFixture fixture;
+        QCOMPARE(fixture.window->Bar().Tool("miFPrint")->shortcut(), QKeySequence("Ctrl+P"));
+        gbytE2prom = SheetImage();
+        fixture.window->RefreshData();
+        ChooseItem(*fixture.window->fraSetting->CboSetting[kSetVoiceAnnounce], 1); // Chinese
+
+        fixture.prompts.dialogAnswer = [](QDialog&) { return QDialog::Rejected; };
+        fixture.Click("miFPrint");
+        QCOMPARE(fixture.prompts.dialogsRun, QStringList({ "dlgPrint" }));
+
+        const QString path = m_dir.filePath("printed.pdf");
+        fixture.prompts.dialogAnswer = [&path](QDialog& dialog) {
+            auto* printDialog = qobject_cast<QPrintDialog*>(&dialog);
+            if (!printDialog)
+                return QDialog::Rejected;
+            QPrinter* printer = printDialog->printer();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(path);
+            return QDialog::Accepted;
+        };
+        fixture.Click("miFPrint");
+        QVERIFY(fixture.prompts.asked.isEmpty());
+        const QString text = PdfText(path);
+        QVERIFY2(text.contains("ZQ-614[400 - 470 MHz][FileName: Untitled.dat]"), qPrintable(text));
+        QVERIFY(text.contains("439.12500"));
+        if (QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty())
+            QSKIP("no font with Chinese characters to print the Chinese texts");
+        QVERIFY2(text.contains(QStringLiteral("语音通知")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("中文"))); // the pending choice
+    }
+
+    void previewShowsTheSheet()
+    {
+        WindowFixture fixture;
+        gbytE2prom = SheetImage();
+        fixture.window->RefreshData();
+        int pages = 0;
+        QString title;
+        fixture.prompts.dialogAnswer = [&](QDialog& dialog) {
+            title = dialog.windowTitle();
+            auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+            if (preview) {
+                preview->updatePreview();
+                pages = preview->pageCount();
+            }
+            return QDialog::Rejected;
+        };
+        fixture.Click("miFPrintPreview");
+        QCOMPARE(fixture.prompts.dialogsRun, QStringList({ "dlgPrintPreview" }));
+        QCOMPARE(title, QStringLiteral("打印预览"));
+        QCOMPARE(pages, 1);
+        QVERIFY(fixture.prompts.asked.isEmpty());
+    }
+
+    void exportPdfWritesTheSheetOrSaysWhyNot()
+    {
+        RequirePdfToText();
+        WindowFixture fixture;
+        fixture.Click("miLEnglish");
+        gbytE2prom = SheetImage();
+        fixture.window->RefreshData();
+
+        const QString path = m_dir.filePath("export.pdf");
+        fixture.prompts.saveAnswers << path;
+        fixture.Click("miFExportPdf");
+        QVERIFY(fixture.prompts.saveProposals.last().endsWith("/Untitled.pdf"));
+        QCOMPARE(fixture.prompts.filters.last(), QStringLiteral("PDF Files (*.pdf)"));
+        QVERIFY(fixture.prompts.asked.isEmpty());
+        const QString text = PdfText(path);
+        QVERIFY2(text.contains("Rx Freq") && text.contains("462.55000"), qPrintable(text));
+
+        const QString nowhere = m_dir.filePath("missing/export.pdf");
+        fixture.prompts.saveAnswers << nowhere;
+        fixture.Click("miFExportPdf");
+        QCOMPARE(fixture.prompts.asked.size(), 1);
+        QVERIFY(fixture.prompts.asked[0].text.startsWith("cannot create " + nowhere + ": "));
+    }
+};
+
+QTEST_MAIN(PrintingTest)
+#include "printing_test.moc"
