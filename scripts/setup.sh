@@ -9,6 +9,7 @@ zq614_packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev
   qt6-base-dev qt6-serialport-dev libgl-dev
+  poppler-utils dpkg-dev
 )
 
 # Installs the given Debian packages that are not installed yet.
