@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the main window, in Chinese and in
-# English, from a real window on a virtual X display.
+# English, and of the print preview, from a real window on a virtual X display.
 #   docs/screenshots.sh [path/to/zq614-gui]     (default: build/src/app/zq614-gui)
 # Needs Xvfb, xdotool and ImageMagick; draws the title bar when openbox is
 # installed.
@@ -8,11 +8,13 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 gui="${1:-$root/build/src/app/zq614-gui}"
 out="$root/docs"
+cli="$(dirname "$gui")/../cli/zq614"
+work="$(mktemp -d)"
 
 display=:$((RANDOM % 400 + 100))
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 pids=($!)
-trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
+trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
 export DISPLAY="$display"
 sleep 1
 if command -v openbox >/dev/null; then
@@ -43,4 +45,24 @@ sleep 0.5
 xdotool key e
 sleep 1
 shoot "$out/main-window-en.png"
-echo "wrote $out/main-window-zh.png and $out/main-window-en.png"
+
+# The print preview of channels imported from a CSV file, which the
+# command-line tool makes from the rows of the test file this radio takes.
+"$cli" import-csv "$root/tests/files/data/chirp_export.csv" --skip-invalid \
+  -o "$work/radio.dat" 2>/dev/null
+"$cli" export-csv "$work/radio.dat" -o "$work/channels.csv"
+xdotool key --window "$window" alt+f
+sleep 0.5
+xdotool key i
+sleep 1.5
+xdotool type --delay 20 "$work/channels.csv"
+xdotool key Return
+sleep 1
+xdotool key --window "$window" alt+f
+sleep 0.5
+xdotool key v
+sleep 2
+window="$(xdotool search --name 'Print Preview' | head -1)"
+[ -n "$window" ] || { echo "screenshots.sh: the print preview did not appear" >&2; exit 1; }
+shoot "$out/print-preview.png"
+echo "wrote $out/main-window-zh.png, $out/main-window-en.png and $out/print-preview.png"
