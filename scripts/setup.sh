@@ -9,6 +9,7 @@ zq614_packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev
   qt6-base-dev qt6-serialport-dev libgl-dev
+  xvfb xdotool
   poppler-utils dpkg-dev
 )
 
