@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Takes the README's screenshots of the main window, in Chinese and in
-# English, and of the print preview, from a real window on a virtual X display.
+# Takes the README's screenshots of the main window with a channel table
+# typed in, in English and in Chinese, and of the print preview, from a real
+# window on a virtual X display.
 #   docs/screenshots.sh [path/to/zq614-gui]     (default: build/src/app/zq614-gui)
 # Needs Xvfb, xdotool and ImageMagick; draws the title bar when openbox is
 # installed.
@@ -23,28 +24,67 @@ if command -v openbox >/dev/null; then
   sleep 1
 fi
 
-ZQ614_PORTS= "$gui" >/dev/null 2>&1 &
-pids+=($!)
-window=""
-for _ in $(seq 50); do
-  window="$(xdotool search --name 'FileName' 2>/dev/null | head -1)" && [ -n "$window" ] && break
-  sleep 0.2
-done
-[ -n "$window" ] || { echo "screenshots.sh: the window did not appear" >&2; exit 1; }
-xdotool windowmove --sync "$window" 40 40 windowactivate --sync "$window"
-sleep 1
+# Starts the window with a new document; its process in $gui_pid.
+start_window() {
+  ZQ614_PORTS= "$gui" >/dev/null 2>&1 &
+  gui_pid=$!
+  pids+=($gui_pid)
+  window=""
+  for _ in $(seq 50); do
+    window="$(xdotool search --name 'FileName' 2>/dev/null | head -1)" && [ -n "$window" ] && break
+    sleep 0.2
+  done
+  [ -n "$window" ] || { echo "screenshots.sh: the window did not appear" >&2; exit 1; }
+  xdotool windowmove --sync "$window" 40 40 windowactivate --sync "$window"
+  sleep 1
+}
 
 # The window with the frame that the window manager draws around it.
 shoot() { import -window "$window" -frame "$1"; }
 
-shoot "$out/main-window-zh.png"
-xdotool key --window "$window" alt+s
-sleep 0.5
-xdotool key l
-sleep 0.5
-xdotool key e
-sleep 1
+keys() { xdotool key --delay 40 "$@"; }
+language() { # c or e: Setup > Language > Chinese or English
+  keys alt+s l "$1"
+  sleep 1
+}
+
+# A channel table typed into the grid in English, as a user does: a click on
+# channel 1's "Rx Freq", then the keyboard. Each list choice is typed (the
+# list finds the item) after a pause, so that it starts a new search.
+start_window
+language e
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# The grid's first row in the window, from its design (see tests/e2e).
+xdotool mousemove --window "$window" 118 $((HEIGHT - 25 - 537 + 144 + 24 + 1 + 20 + 10)) click 1
+sleep 0.3
+choose() { # - keeps the item shown
+  keys Return
+  [ "$1" = "-" ] || { sleep 0.5; xdotool type --delay 40 "$1"; }
+  keys Return
+}
+channel() { # Rx Tx (none: receive only) Dec. Enc. "TX Power" W/N "Scan Add" BCL
+  xdotool type --delay 30 "$1"
+  keys Return
+  if [ "$2" = none ]; then keys period BackSpace Return; else xdotool type --delay 30 "$2" && keys Return; fi
+  choose "$3"
+  if [ "$2" = none ]; then keys Right; else choose "$4"; fi
+  choose "$5"; choose "$6"; choose "$7"; choose "$8"
+  sleep 0.2
+}
+channel 439.125 439.125 67.0 67.0 - - - -
+channel 442.325 447.325 - 100.0 - - - Carrier
+channel 446.00625 446.00625 D023N D023N Low Narrow - QT
+channel 446.09375 none - - Low Narrow No -
+channel 462.5625 467.5625 88.5 88.5 - Narrow - QT
+channel 435.3 435.3 - - Low - No -
+
 shoot "$out/main-window-en.png"
+language c
+shoot "$out/main-window-zh.png"
+kill "$gui_pid"
+
+start_window
+language e
 
 # The print preview of channels imported from a CSV file, which the
 # command-line tool makes from the rows of the test file this radio takes.
