@@ -82,6 +82,7 @@ shoot "$out/main-window-en.png"
 language c
 shoot "$out/main-window-zh.png"
 kill "$gui_pid"
+wait "$gui_pid" 2>/dev/null || true
 
 start_window
 language e
