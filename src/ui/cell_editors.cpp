@@ -191,7 +191,7 @@ void CellEditors::ShowCellEditor()
     }
     QComboBox& list = *m_table.CboChannel[1];
     list.clear();
-    for (const std::string& item : ShortListItems(col, Row(row)))
+    for (const std::string& item : ShortListItems(col, RowCells(row)))
         list.addItem(QString::fromStdString(item));
     ShowListEditor(list, CellRect(row, col), text);
 }
@@ -261,27 +261,27 @@ void CellEditors::CommitList(QComboBox& list)
     list.hide();
     if (!chosen)
         return;
-    ChannelCells cells = Row(m_table.mbytRow);
+    ChannelCells cells = RowCells(m_table.mbytRow);
     ChooseListItem(cells, m_table.mbytCol, text.toStdString());
-    SetRow(m_table.mbytRow, cells);
+    SetRowCells(m_table.mbytRow, cells);
 }
 
 void CellEditors::ApplyRxFreq(const QString& text)
 {
     const int row = m_table.mbytRow;
     if (text.isEmpty()) {
-        ChannelCells cells = Row(row);
+        ChannelCells cells = RowCells(row);
         ClearRxFreq(cells);
-        SetRow(row, cells);
+        SetRowCells(row, cells);
         m_settings.RemovePriorityChannel(row);
         return;
     }
     const FrequencyEntry entry = ReadFrequencyEntry(text.toStdString());
     if (entry.outOfBand)
         WarnOutOfBand();
-    ChannelCells cells = Row(row);
+    ChannelCells cells = RowCells(row);
     EnterRxFreq(cells, entry.display);
-    SetRow(row, cells);
+    SetRowCells(row, cells);
     m_settings.AddPriorityChannel(row);
 }
 
@@ -289,17 +289,17 @@ void CellEditors::ApplyTxFreq(const QString& text)
 {
     const int row = m_table.mbytRow;
     if (text.isEmpty()) {
-        ChannelCells cells = Row(row);
+        ChannelCells cells = RowCells(row);
         ClearTxFreq(cells);
-        SetRow(row, cells);
+        SetRowCells(row, cells);
         return;
     }
     const FrequencyEntry entry = ReadFrequencyEntry(text.toStdString());
     if (entry.outOfBand)
         WarnOutOfBand();
-    ChannelCells cells = Row(row);
+    ChannelCells cells = RowCells(row);
     EnterTxFreq(cells, entry.display);
-    SetRow(row, cells);
+    SetRowCells(row, cells);
 }
 
 // The entry is not refused: the normalisation brings it into the band.
@@ -328,7 +328,7 @@ void CellEditors::MoveRight()
     m_table.SetCurrentCell(row, col);
 }
 
-ChannelCells CellEditors::Row(int row) const
+ChannelCells CellEditors::RowCells(int row) const
 {
     ChannelCells cells;
     cells[kColChannel] = std::to_string(row);
@@ -337,7 +337,7 @@ ChannelCells CellEditors::Row(int row) const
     return cells;
 }
 
-void CellEditors::SetRow(int row, const ChannelCells& cells)
+void CellEditors::SetRowCells(int row, const ChannelCells& cells)
 {
     for (int col = kColRxFreq; col < kChannelColumns; ++col)
         m_table.SetTextMatrix(

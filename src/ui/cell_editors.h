@@ -64,8 +64,8 @@ private:
     void WarnOutOfBand();
 
     // The cell texts of a channel row, and writing them back.
-    ChannelCells Row(int row) const;
-    void SetRow(int row, const ChannelCells& cells);
+    ChannelCells RowCells(int row) const;
+    void SetRowCells(int row, const ChannelCells& cells);
     // Where cell (row, col) lies in the frame that holds the grid, scrolled
     // into view.
     QRect CellRect(int row, int col);
