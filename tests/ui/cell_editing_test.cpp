@@ -367,6 +367,18 @@ private slots:
         QCOMPARE(table.CboChannel[1]->itemText(1), QStringLiteral("Carrier"));
     }
 
+    // An image may hold a tone lockout without a decode tone; its list then
+    // lacks the cell's text and shows no choice, which must not empty the cell.
+    void listWithoutTheCellsTextLeavesTheCell()
+    {
+        EditingFixture fixture({ { 1, Channel("439.12500", "", "None", "", "QT/DQT") } });
+        fixture.ClickCell(1, 8);
+        QCOMPARE(fixture.table().CboChannel[1]->currentIndex(), -1);
+        fixture.Key(Qt::Key_Return);
+        QCOMPARE(fixture.table().TextMatrix(1, 8), QStringLiteral("QT/DQT"));
+        QCOMPARE(fixture.Current(), QPoint(2, 1));
+    }
+
     void enterInAListMovesOnAndWraps_data()
     {
         QTest::addColumn<int>("row");
