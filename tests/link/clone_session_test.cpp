@@ -3,6 +3,7 @@
 #include "link/clone_session.h"
 #include "link/serial_open.h"
 #include "radio_thread.h"
+#include "run_events.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -54,13 +55,6 @@ Outcome RunSession(
     loop.exec();
     outcome.elapsedMs = clock.elapsed();
     return outcome;
-}
-
-void ProcessEventsFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 CloneBytes ExpectedReadRequests()
@@ -207,7 +201,8 @@ TEST_F(CloneSessionOnPty, CancelAfterAFailureSendsOnlyTheEndByte)
     Connect(radio);
     ASSERT_TRUE(RunSession(m_session, CloneDirection::kRead, Pattern(2)).failed);
     m_session.Cancel();
-    ProcessEventsFor(50);
+    // The end byte crosses the pty to the radio's thread; allow a loaded machine time.
+    RunEventsUntil([&] { return radio.Radio().EndedSessions() == 1; }, 2000);
     const CloneBytes received = radio.Radio().Received();
     ASSERT_GE(received.size(), 5u);
     EXPECT_EQ(received.back(), 0x45);
