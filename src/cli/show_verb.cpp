@@ -6,6 +6,7 @@
 #include "core/channel_binding.h"
 #include "core/message_lines.h"
 #include "core/settings_panel.h"
+#include "core/text_ids.h"
 #include "core/text_table.h"
 #include "json_text.h"
 #include "verbs.h"
@@ -74,7 +75,7 @@ void PrintTable(const ShownDocument& shown, std::ostream& out)
     channels.AddRow({ headers.begin(), headers.end() });
     for (int channel = 1; channel <= kChannelCount; ++channel)
         channels.AddRow({ shown.rows[channel].begin(), shown.rows[channel].end() });
-    out << GetText(1100) << '\n';
+    out << GetText(kTextChannelInformation) << '\n';
     channels.Print(out);
 
     AlignedTable settings;
@@ -84,10 +85,10 @@ void PrintTable(const ShownDocument& shown, std::ostream& out)
     for (int index = 0; index < kSettingSpinners; ++index)
         settings.AddRow(
             { GetText(SettingSpinnerLabel(index)), std::to_string(shown.panel.Spinner(index)) });
-    out << '\n' << GetText(1101) << '\n';
+    out << '\n' << GetText(kTextOptionalFeatures) << '\n';
     settings.Print(out);
 
-    out << '\n' << GetText(1107) << '\n';
+    out << '\n' << GetText(kTextEmbeddedMessage) << '\n';
     for (const std::string& line : shown.message)
         out << "  " << PrintableText(line) << '\n';
 }

@@ -1,6 +1,7 @@
 #include "channel_binding.h"
 
 #include "freq_codec.h"
+#include "text_ids.h"
 #include "text_table.h"
 #include "tone_codec.h"
 
@@ -8,14 +9,6 @@
 
 namespace {
 
-constexpr int kTextCarrier = 1139;
-constexpr int kTextWide = 1145;
-constexpr int kTextNarrow = 1146;
-constexpr int kTextHigh = 1147;
-constexpr int kTextLow = 1148;
-constexpr int kTextOff = 1150;
-constexpr int kTextYes = 1151;
-constexpr int kTextNo = 1152;
 const char* const kQtDqt = "QT/DQT"; // the same in both languages
 
 constexpr std::uint8_t kHighPowerBit = 0x20; // byte 13 bit 5

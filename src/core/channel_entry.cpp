@@ -3,21 +3,13 @@
 #include "app_state.h"
 #include "freq_codec.h"
 #include "number_text.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 #include <cstdio>
 
 namespace {
 
-constexpr int kTextNone = 1137;
-constexpr int kTextCarrier = 1139;
-constexpr int kTextWide = 1145;
-constexpr int kTextNarrow = 1146;
-constexpr int kTextHigh = 1147;
-constexpr int kTextLow = 1148;
-constexpr int kTextOff = 1150;
-constexpr int kTextYes = 1151;
-constexpr int kTextNo = 1152;
 const char* const kQtDqt = "QT/DQT";
 
 constexpr double kUnitsPerMHz = 100000.0; // 10 Hz units

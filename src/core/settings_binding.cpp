@@ -1,21 +1,12 @@
 #include "settings_binding.h"
 
 #include "freq_codec.h"
+#include "text_ids.h"
 #include "text_table.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr int kTextOn = 1149;
-constexpr int kTextOff = 1150;
-constexpr int kTextEnglish = 1181;
-constexpr int kTextChinese = 1182;
-constexpr int kTextSelected = 1210;
-constexpr int kTextFixed = 1211;
-constexpr int kTextPriority = 1212;
-constexpr int kTextPriorityTalkBack = 1213;
-constexpr int kTextSelectedTalkBack = 1214;
 
 constexpr int kPriorityOff = 0;
 constexpr int kPriorityFixed = 1;

@@ -3,6 +3,7 @@
 #include "core/app_state.h"
 #include "core/freq_codec.h"
 #include "core/number_text.h"
+#include "core/text_ids.h"
 #include "core/text_table.h"
 #include "core/tone_codec.h"
 
@@ -16,14 +17,6 @@
 #include <map>
 
 namespace {
-
-constexpr int kTextNone = 1137;
-constexpr int kTextWide = 1145;
-constexpr int kTextNarrow = 1146;
-constexpr int kTextHigh = 1147;
-constexpr int kTextLow = 1148;
-constexpr int kTextYes = 1151;
-constexpr int kTextNo = 1152;
 
 enum Column {
     kLocation,

@@ -2,6 +2,7 @@
 
 #include "channel_table.h"
 #include "core/channel_entry.h"
+#include "core/text_ids.h"
 #include "core/text_table.h"
 #include "setting_panel.h"
 #include "twips.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kTextOutOfRange = 1321;
 constexpr int kMaxFrequencyLength = 9; // "439.12500"
 const QString kAppTitle = QStringLiteral("ZQ-614");
 

@@ -3,6 +3,7 @@
 #include "core/channel_binding.h"
 #include "core/message_lines.h"
 #include "core/settings_panel.h"
+#include "core/text_ids.h"
 #include "core/text_table.h"
 
 #include <QBuffer>
@@ -17,11 +18,6 @@
 
 namespace {
 
-constexpr int kTextPrinted = 1500;
-constexpr int kTextNoChannels = 1501;
-constexpr int kTextChannels = 1100;
-constexpr int kTextFeatures = 1101;
-constexpr int kTextMessage = 1107;
 // The channel grid's column captions, in its order: CH., Rx Freq, Tx Freq,
 // Dec., Enc., TX Power, W/N, Scan Add, BCL.
 constexpr int kHeaderTexts[kChannelColumns]
@@ -246,7 +242,7 @@ ChannelSheet BuildChannelSheet(const E2prom& image, const QString& caption, cons
     ChannelSheet sheet;
     sheet.caption = caption;
     sheet.printed = Text(kTextPrinted) + date.toString(Qt::ISODate);
-    sheet.channelsTitle = Text(kTextChannels);
+    sheet.channelsTitle = Text(kTextChannelInformation);
     for (int header : kHeaderTexts)
         sheet.headers << Text(header);
     std::array<bool, kChannelCount + 1> programmed {};
@@ -266,7 +262,7 @@ ChannelSheet BuildChannelSheet(const E2prom& image, const QString& caption, cons
     SettingsPanel panel;
     panel.Setup({});
     panel.Refresh(image, programmed);
-    sheet.featuresTitle = Text(kTextFeatures);
+    sheet.featuresTitle = Text(kTextOptionalFeatures);
     for (int index = 0; index < kSettingLists; ++index)
         sheet.features.append({ Text(SettingListLabel(index)),
             QString::fromStdString(panel.List(index).SelectedText()) });
@@ -274,7 +270,7 @@ ChannelSheet BuildChannelSheet(const E2prom& image, const QString& caption, cons
         sheet.features.append(
             { Text(SettingSpinnerLabel(index)), QString::number(panel.Spinner(index)) });
 
-    sheet.messageTitle = Text(kTextMessage);
+    sheet.messageTitle = Text(kTextEmbeddedMessage);
     for (int line = 0; line < 2; ++line)
         sheet.message << PrintableLine(ReadMessageLine(image, line));
     return sheet;

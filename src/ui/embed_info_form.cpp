@@ -1,6 +1,7 @@
 #include "embed_info_form.h"
 
 #include "core/message_lines.h"
+#include "core/text_ids.h"
 #include "core/text_table.h"
 #include "enter_moves_focus.h"
 #include "fixed_dialog.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr int kTextCaption = 1107;
-constexpr int kTextClose = 1135;
 constexpr std::array<std::size_t, 2> kLineAddrs = { kMessageLine1Addr, kMessageLine2Addr };
 constexpr std::array<int, 2> kLineTops = { 460, 850 };
 
@@ -45,7 +44,7 @@ EmbedInfoForm::EmbedInfoForm(E2prom& image, QWidget* parent)
 {
     setObjectName(QStringLiteral("EmbedInfoForm"));
     setFixedSize(Twips(4845), Twips(2100));
-    setWindowTitle(Text(kTextCaption));
+    setWindowTitle(Text(kTextEmbeddedMessage));
 
     auto* picEmbeddedMsg = new QFrame(this);
     picEmbeddedMsg->setObjectName(QStringLiteral("picEmbeddedMsg"));
@@ -62,7 +61,8 @@ EmbedInfoForm::EmbedInfoForm(E2prom& image, QWidget* parent)
         box->setMaxLength(static_cast<int>(kMessageLineSize));
         box->setValidator(validator);
         box->setText(QString::fromLatin1(ReadMessageLine(m_image, static_cast<int>(line))));
-        box->setAccessibleName(Text(kTextCaption) + QLatin1Char(' ') + QString::number(line + 1));
+        box->setAccessibleName(
+            Text(kTextEmbeddedMessage) + QLatin1Char(' ') + QString::number(line + 1));
         box->installEventFilter(this);
         enterMovesFocus->Watch(*box);
         txtMsg[line] = box;

@@ -1,5 +1,6 @@
 #include "frm_about.h"
 
+#include "core/text_ids.h"
 #include "core/text_table.h"
 #include "fixed_dialog.h"
 #include "twips.h"
@@ -14,11 +15,6 @@
 
 namespace {
 
-constexpr int kTextAbout = 1118;
-constexpr int kTextOk = 1156;
-constexpr int kTextVersion = 1336;
-constexpr int kTextReleased = 1337;
-constexpr int kTextProduct = 1430;
 const QString kModel = QStringLiteral("ZQ-614");
 const QString kVersion = QStringLiteral("1.00");
 const QDate kReleaseDate(2010, 11, 26);

@@ -3,6 +3,7 @@
 #include "cell_editors.h"
 #include "core/app_state.h"
 #include "core/e2prom.h"
+#include "core/text_ids.h"
 #include "core/text_table.h"
 #include "embed_info_form.h"
 #include "frm_about.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-constexpr int kTextPortPrefix = 1249;
-constexpr int kTextClearAll = 1322;
 const QString kAlertTitle = QStringLiteral("Alert!");
 
 // The client area: the frames keep their places, the area follows the window.

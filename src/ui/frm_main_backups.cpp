@@ -3,6 +3,7 @@
 #include "frm_main.h"
 
 #include "core/e2prom.h"
+#include "core/text_ids.h"
 #include "core/text_table.h"
 #include "user_prompts.h"
 
@@ -12,10 +13,6 @@
 #include <QUrl>
 
 namespace {
-
-constexpr int kTextBackupSaved = 1511;
-constexpr int kTextBackupFailed = 1512;
-constexpr int kTextFolderNotOpened = 1513;
 
 constexpr int kSavedShownMs = 10000;
 constexpr int kFailureShownMs = 60000;

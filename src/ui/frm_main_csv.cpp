@@ -4,6 +4,7 @@
 
 #include "core/app_state.h"
 #include "core/e2prom.h"
+#include "core/text_ids.h"
 #include "core/text_table.h"
 #include "document_paths.h"
 #include "files/atomic_write.h"
@@ -15,14 +16,6 @@
 #include <QFileInfo>
 
 namespace {
-
-constexpr int kTextRejectedRows = 1504;
-constexpr int kTextAdjustedRows = 1505;
-constexpr int kTextLine = 1506;
-constexpr int kTextMoreLines = 1507;
-constexpr int kTextImportChoice = 1508;
-constexpr int kTextNothingToImport = 1509;
-constexpr int kTextTooLarge = 1510;
 
 const QString kFilter = QStringLiteral("CSV Files (*.csv)");
 const QString kAppTitle = QStringLiteral("ZQ-614");

@@ -3,6 +3,7 @@
 
 #include "core/app_state.h"
 #include "core/e2prom.h"
+#include "core/text_ids.h"
 #include "core/text_table.h"
 #include "document_paths.h"
 #include "files/data_file.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr int kTextIncorrectFile = 1319;
-constexpr int kTextSaveChanges = 1320;
 const QString kFilter = QStringLiteral("KZV Data Files (*.dat)");
 const QString kAppTitle = QStringLiteral("ZQ-614");
 const QString kErrorTitle = QStringLiteral("Error");

@@ -5,6 +5,7 @@
 #include "channel_sheet.h"
 #include "core/app_state.h"
 #include "core/e2prom.h"
+#include "core/text_ids.h"
 #include "core/text_table.h"
 #include "document_paths.h"
 #include "files/atomic_write.h"
@@ -17,9 +18,6 @@
 #include <QPrinter>
 
 namespace {
-
-constexpr int kTextPreviewTitle = 1502;
-constexpr int kTextPrintFailed = 1503;
 
 const QString kPdfFilter = QStringLiteral("PDF Files (*.pdf)");
 const QString kAppTitle = QStringLiteral("ZQ-614");

@@ -1,0 +1,49 @@
+// Base numbers of the texts in the text table that the program names in code.
+// A text is looked up with GetText(base) in the current language.
+#pragma once
+
+constexpr int kTextChannelInformation = 1100;
+constexpr int kTextOptionalFeatures = 1101;
+constexpr int kTextEmbeddedMessage = 1107;
+constexpr int kTextAbout = 1118;
+constexpr int kTextClose = 1135;
+constexpr int kTextNone = 1137;
+constexpr int kTextCarrier = 1139;
+constexpr int kTextWide = 1145;
+constexpr int kTextNarrow = 1146;
+constexpr int kTextHigh = 1147;
+constexpr int kTextLow = 1148;
+constexpr int kTextOn = 1149;
+constexpr int kTextOff = 1150;
+constexpr int kTextYes = 1151;
+constexpr int kTextNo = 1152;
+constexpr int kTextOk = 1156;
+constexpr int kTextEnglish = 1181;
+constexpr int kTextChinese = 1182;
+constexpr int kTextSelected = 1210;
+constexpr int kTextFixed = 1211;
+constexpr int kTextPriority = 1212;
+constexpr int kTextPriorityTalkBack = 1213;
+constexpr int kTextSelectedTalkBack = 1214;
+constexpr int kTextPortPrefix = 1249;
+constexpr int kTextIncorrectFile = 1319;
+constexpr int kTextSaveChanges = 1320;
+constexpr int kTextOutOfRange = 1321;
+constexpr int kTextClearAll = 1322;
+constexpr int kTextVersion = 1336;
+constexpr int kTextReleased = 1337;
+constexpr int kTextProduct = 1430;
+constexpr int kTextPrinted = 1500;
+constexpr int kTextNoChannels = 1501;
+constexpr int kTextPreviewTitle = 1502;
+constexpr int kTextPrintFailed = 1503;
+constexpr int kTextRejectedRows = 1504;
+constexpr int kTextAdjustedRows = 1505;
+constexpr int kTextLine = 1506;
+constexpr int kTextMoreLines = 1507;
+constexpr int kTextImportChoice = 1508;
+constexpr int kTextNothingToImport = 1509;
+constexpr int kTextTooLarge = 1510;
+constexpr int kTextBackupSaved = 1511;
+constexpr int kTextBackupFailed = 1512;
+constexpr int kTextFolderNotOpened = 1513;
