@@ -40,10 +40,10 @@ bool WriteAll(int fd, const RadioBytes& bytes)
 timespec ToTimespec(Clock::duration wait)
 {
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count();
-    timespec spec {};
-    spec.tv_sec = static_cast<time_t>(ns / 1000000000);
-    spec.tv_nsec = static_cast<long>(ns % 1000000000);
-    return spec;
+    timespec interval {};
+    interval.tv_sec = static_cast<time_t>(ns / 1000000000);
+    interval.tv_nsec = static_cast<long>(ns % 1000000000);
+    return interval;
 }
 
 } // namespace
