@@ -19,19 +19,6 @@ namespace {
 // represented; line 12 is read with its frequency snapped to the raster.
 const QString kChirpFile = QStringLiteral(ZQ614_CSV_FIXTURE);
 
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 QString BeepText(const frmMain& window)
 {
     return window.fraSetting->CboSetting[kSetBeep]->currentText();

@@ -16,19 +16,6 @@ namespace {
 
 const QString kSaveChanges = QStringLiteral("文件已被修改，是否保存？");
 
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 QByteArray StoredFile(const E2prom& image)
 {
     const Bytes stored = EncodeDataFile(image);

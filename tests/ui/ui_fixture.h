@@ -8,6 +8,7 @@
 #include "ui/link_dialogs.h"
 #include "ui/user_prompts.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -75,3 +76,7 @@ E2prom SampleImage();
 
 // The 16 x 8 channel cells as the grid shows them.
 QStringList GridTexts(const ChannelTable& table);
+
+// Whole-file helpers for the tests' fixtures.
+QByteArray FileBytes(const QString& path);
+void WriteBytes(const QString& path, const QByteArray& bytes);
