@@ -64,13 +64,13 @@ void FakeLink::RunPortDialog(QLabel* portPanel, QWidget*)
     portPanel->setText(QStringLiteral("COM3"));
 }
 
-WindowFixture::WindowFixture()
+WindowFixture::WindowFixture(LinkDialogs* radioLink)
 {
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
     gbytLanguage = kChinese;
     gbytCommPort = 1;
     InitBand();
-    window = std::make_unique<frmMain>(prompts, link);
+    window = std::make_unique<frmMain>(prompts, radioLink ? *radioLink : link);
 }
 
 WindowFixture::~WindowFixture() = default;

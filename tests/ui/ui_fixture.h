@@ -54,9 +54,10 @@ public:
 };
 
 struct WindowFixture {
-    // Sets the state every run starts with, then builds the window. The
-    // user's data folder (automatic backups) is a fresh temporary folder.
-    WindowFixture();
+    // Sets the state every run starts with, then builds the window on
+    // `radioLink`, or on the scripted `link` when none is given. The user's
+    // data folder (automatic backups) is a fresh temporary folder.
+    explicit WindowFixture(LinkDialogs* radioLink = nullptr);
     ~WindowFixture();
 
     void Click(const char* tool);

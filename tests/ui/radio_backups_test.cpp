@@ -1,0 +1,128 @@
+// Automatic backups end to end: the window reads and writes the virtual radio
+// through the real clone dialog on a pseudo-terminal, and each completed
+// transfer leaves one backup holding the image the window then has.
+#include "core/app_state.h"
+#include "core/e2prom.h"
+#include "files/data_file.h"
+#include "link/clone_protocol.h"
+#include "radio_thread.h"
+#include "scripted_prompt.h"
+#include "ui/backups.h"
+#include "ui/link_dialogs.h"
+#include "ui_fixture.h"
+
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+QStringList Backups(const QString& kind)
+{
+    return QDir(BackupsFolder())
+        .entryList({ QStringLiteral("ZQ-614-%1-*.dat").arg(kind) }, QDir::Files, QDir::Name);
+}
+
+E2prom BackedUpImage(const QString& name)
+{
+    const DataFileRead read
+        = ReadDataFile(QFile::encodeName(QDir(BackupsFolder()).filePath(name)).toStdString());
+    return read.image;
+}
+
+// Runs one transfer from the bar against `radio`. The window's clone dialog
+// runs the transfer in its own event loop once OK is pressed, which a timer
+// does as soon as the dialog shows. A dialog still open after 10 s is closed,
+// so a transfer that never ends fails the test instead of hanging it.
+void Transfer(WindowFixture& fixture, RadioThread& radio, const char* tool)
+{
+    qputenv("ZQ614_PORTS", radio.DevicePath().toLocal8Bit());
+    const QDeadlineTimer deadline(10000);
+    bool pressed = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = fixture.window->findChild<QDialog*>(QStringLiteral("frmClone"));
+        if (!dialog || !dialog->isVisible())
+            return;
+        if (!pressed) {
+            pressed = true;
+            QTest::mouseClick(
+                dialog->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        } else if (deadline.hasExpired()) {
+            dialog->done(QDialog::Rejected);
+        }
+    });
+    poll.start(1);
+    fixture.Click(tool);
+    QVERIFY2(pressed, "the clone dialog did not open");
+}
+
+// What the radio holds after a write of `image`: the transferred ranges, with
+// the fixed data the first block always carries.
+E2prom AfterWrite(const E2prom& radio, const E2prom& image)
+{
+    E2prom expected = radio;
+    CopyClonedRanges(image, expected);
+    const CloneBytes& fixed = FixedFirstWriteBlock();
+    std::copy(fixed.begin(), fixed.end(), expected.begin());
+    return expected;
+}
+
+} // namespace
+
+class RadioBackupsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { qunsetenv("ZQ614_PORTS"); }
+
+    void readAndWriteWithTheRadioEachLeaveOneBackup()
+    {
+        E2prom blank;
+        FillDefaultContent(blank);
+        RadioThread source(SampleImage());
+        RadioThread target(blank);
+        if (source.DevicePath().isEmpty() || target.DevicePath().isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no pseudo-terminal: ")
+                + QString::fromStdString(source.Error() + target.Error())));
+        SerialLinkDialogs radioLink;
+        WindowFixture fixture(&radioLink);
+        ScriptedPrompt cloneMessages; // a failure question gets OK, which cancels
+        E2prom expected = gbytE2prom;
+        CopyClonedRanges(SampleImage(), expected);
+
+        Transfer(fixture, source, "miTRead");
+
+        QCOMPARE(cloneMessages.asked.size(), size_t { 1 });
+        QCOMPARE(cloneMessages.asked[0].request.text, QStringLiteral("读取完毕"));
+        QCOMPARE(gbytE2prom, expected);
+        QCOMPARE(fixture.window->fraChannel->TextMatrix(1, 1), QStringLiteral("439.12500"));
+        const QStringList read = Backups("read");
+        QCOMPARE(read.size(), 1);
+        QCOMPARE(BackedUpImage(read[0]), gbytE2prom);
+        QVERIFY(fixture.window->statusBar()->currentMessage().contains(read[0]));
+        QCOMPARE(Backups("write"), QStringList());
+
+        // A second radio, still blank, shows that the write carries the image.
+        Transfer(fixture, target, "miTWrite");
+
+        QCOMPARE(cloneMessages.asked.size(), size_t { 2 });
+        QCOMPARE(cloneMessages.asked[1].request.text, QStringLiteral("写入完毕"));
+        QCOMPARE(target.Radio().Memory(), AfterWrite(blank, gbytE2prom));
+        const QStringList written = Backups("write");
+        QCOMPARE(written.size(), 1);
+        QCOMPARE(BackedUpImage(written[0]), gbytE2prom);
+        QCOMPARE(Backups("read"), read);
+        QVERIFY(fixture.prompts.asked.isEmpty());
+    }
+};
+
+QTEST_MAIN(RadioBackupsTest)
+#include "radio_backups_test.moc"
