@@ -237,8 +237,10 @@ private:
     std::string ReadLocation(CsvLocation location, int& channel) const
     {
         const std::string text = m_row.Field(kLocation);
+        if (location == CsvLocation::kIgnored)
+            return {};
         if (text.empty())
-            return location == CsvLocation::kRequired ? "Location is empty" : "";
+            return "Location is empty";
         if (!AllDigits(text))
             return "Location '" + text + "' is not a channel number";
         const int number = text.size() > 3 ? 0 : std::stoi(text);
@@ -553,7 +555,7 @@ CsvRead ReadChirpCsv(const std::string& text, char separator, CsvLocation locati
         const ColumnMap columns = MapColumns(header);
         for (Column required : { kLocation, kFrequency }) {
             if (columns[required] >= 0
-                || (required == kLocation && location == CsvLocation::kOptional))
+                || (required == kLocation && location == CsvLocation::kIgnored))
                 continue;
             read.problems.push_back({ header.line,
                 "the header line has no " + std::string(kColumnNames[required]) + " column; "

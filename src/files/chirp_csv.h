@@ -40,7 +40,7 @@ struct CsvRead {
 
 enum class CsvLocation {
     kRequired, // a file: every row names its channel
-    kOptional, // pasted rows: the Location column may be missing or blank
+    kIgnored, // pasted rows: go where they are pasted, the Location column is not read
 };
 
 // Reads CHIRP CSV text. Columns are found by their header names in any order;

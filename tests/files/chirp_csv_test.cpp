@@ -290,10 +290,10 @@ TEST_F(ChirpCsv, NotesTellWhatWasAdjustedAndKeepTheRow)
     EXPECT_EQ(Problems(read), notes);
 }
 
-TEST_F(ChirpCsv, PastedRowsMayLackALocation)
+TEST_F(ChirpCsv, PastedRowsNeedNoLocation)
 {
     const std::string text = "Frequency\tTone\trToneFreq\n446.1\tTone\t67.0\n";
-    const CsvRead pasted = ReadChirpCsv(text, kCsvTab, CsvLocation::kOptional);
+    const CsvRead pasted = ReadChirpCsv(text, kCsvTab, CsvLocation::kIgnored);
     ASSERT_EQ(pasted.channels.size(), 1u);
     EXPECT_EQ(pasted.channels[0].location, 0);
     EXPECT_EQ(pasted.channels[0].cells[kColChannel], "");
