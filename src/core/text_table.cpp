@@ -102,6 +102,23 @@ constexpr TextEntry kTexts[] = {
         "自动备份出现问题（传输本身已完成）：%1" },
     { 1513, "The backups folder %1 could not be opened. Open it in a file manager.",
         "无法打开备份文件夹 %1，请在文件管理器中打开。" },
+    { 1514, "Clear Channels", "清除信道" },
+    { 1515, "Move Up", "上移" },
+    { 1516, "Move Down", "下移" },
+    { 1517, "Set %1", "设置%1" },
+    { 1518, "%1 for the selected channels:", "所选信道的%1：" },
+    { 1519, "the pasted text", "粘贴的文本" },
+    { 1520,
+        "OK pastes the rows that can be represented, from channel %1 on; Cancel changes "
+        "nothing.",
+        "按“确定”从信道 %1 起粘贴可以表示的各行；按“取消”不做任何更改。" },
+    { 1521,
+        "The clipboard holds no channel rows, so nothing was pasted. Copy channel rows in this "
+        "program or in CHIRP, or CSV rows in CHIRP's columns from a spreadsheet.",
+        "剪贴板中没有信道行，未粘贴任何内容。请在本程序或 CHIRP 中复制信道行，或从电子表格复制 "
+        "CHIRP 列格式的 CSV 行。" },
+    { 1522, "These channels do not offer %1 and were left as they were: %2",
+        "以下信道不提供“%1”，保持不变：%2" },
 };
 
 } // namespace

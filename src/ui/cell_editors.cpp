@@ -80,7 +80,7 @@ bool CellEditors::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseButtonRelease:
         if (watched == m_table.Channelgrid->viewport())
-            Channelgrid_MouseUp(static_cast<const QMouseEvent&>(*event).button());
+            Channelgrid_MouseUp(static_cast<const QMouseEvent&>(*event));
         break;
     case QEvent::FocusOut: {
         // A menu or a list's own drop-down opening, or another window
@@ -102,10 +102,12 @@ bool CellEditors::eventFilter(QObject* watched, QEvent* event)
 }
 
 // An empty channel is edited from its receive frequency; the encode tone of a
-// channel without transmit frequency from the transmit frequency.
-void CellEditors::Channelgrid_MouseUp(Qt::MouseButton button)
+// channel without transmit frequency from the transmit frequency. A click
+// with Shift or Ctrl only extends the selection of rows.
+void CellEditors::Channelgrid_MouseUp(const QMouseEvent& event)
 {
-    if (button != Qt::LeftButton)
+    if (event.button() != Qt::LeftButton
+        || (event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
         return;
     const int row = m_table.Row();
     if (m_table.TextMatrix(row, kColRxFreq).isEmpty())
@@ -246,6 +248,7 @@ void CellEditors::CommitFrequency()
         ApplyRxFreq(text);
     else
         ApplyTxFreq(text);
+    emit CellsEdited();
 }
 
 // A list without a selection (its cell held a text the list does not offer)
@@ -264,6 +267,7 @@ void CellEditors::CommitList(QComboBox& list)
     ChannelCells cells = RowCells(m_table.mbytRow);
     ChooseListItem(cells, m_table.mbytCol, text.toStdString());
     SetRowCells(m_table.mbytRow, cells);
+    emit CellsEdited();
 }
 
 void CellEditors::ApplyRxFreq(const QString& text)

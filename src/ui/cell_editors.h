@@ -17,6 +17,7 @@
 class ChannelTable;
 class QComboBox;
 class QKeyEvent;
+class QMouseEvent;
 class QWidget;
 class SettingPanel;
 class UserPrompts;
@@ -40,11 +41,15 @@ public:
     void ApplyRxFreq(const QString& text);
     void ApplyTxFreq(const QString& text);
 
+signals:
+    // A commit changed the cells of a row.
+    void CellsEdited();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Channelgrid_MouseUp(Qt::MouseButton button);
+    void Channelgrid_MouseUp(const QMouseEvent& event);
     // Each returns true when the key is used up.
     bool Channelgrid_KeyPress(const QKeyEvent& event);
     bool txtChannel_KeyPress(const QKeyEvent& event);

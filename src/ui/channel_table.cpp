@@ -8,10 +8,13 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -54,16 +57,18 @@ ChannelTable::ChannelTable(QWidget* parent)
     Channelgrid->setGeometry(TwipsRect(360, 360, 10815, 5175));
     // Cells change only through the binding and the program's own editors.
     Channelgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Channelgrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    Channelgrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    Channelgrid->setContextMenuPolicy(Qt::CustomContextMenu);
     Channelgrid->setTabKeyNavigation(false);
     Channelgrid->setWordWrap(false);
     for (QHeaderView* header : { Channelgrid->horizontalHeader(), Channelgrid->verticalHeader() }) {
         header->setSectionResizeMode(QHeaderView::Fixed);
-        header->setSectionsClickable(false);
         header->setHighlightSections(false);
         header->setDefaultAlignment(Qt::AlignCenter);
         header->setFont(UiFont(kControlPoints));
     }
+    Channelgrid->horizontalHeader()->setSectionsClickable(false);
+    Channelgrid->verticalHeader()->setSectionsClickable(true);
     Channelgrid->verticalHeader()->setDefaultSectionSize(Twips(kRowHeight));
     Channelgrid->horizontalHeader()->setFixedHeight(Twips(kRowHeight));
     Channelgrid->verticalHeader()->setFixedWidth(Twips(kColumnDesign[0].width));
@@ -142,6 +147,33 @@ int ChannelTable::Col() const { return Channelgrid->currentColumn() + 1; }
 void ChannelTable::SetCurrentCell(int row, int col)
 {
     Channelgrid->setCurrentCell(row - 1, col - 1);
+}
+
+std::vector<int> ChannelTable::SelectedChannels() const
+{
+    std::vector<int> channels;
+    for (int row = 1; row < kRows; ++row)
+        for (int col = 1; col < kColumns; ++col)
+            if (Channelgrid->item(row - 1, col - 1)->isSelected()) {
+                channels.push_back(row);
+                break;
+            }
+    if (channels.empty() && Row() >= 1)
+        channels.push_back(Row());
+    return channels;
+}
+
+void ChannelTable::SelectChannels(const std::vector<int>& channels)
+{
+    if (channels.empty())
+        return;
+    QItemSelection selection;
+    for (int channel : channels)
+        selection.select(Channelgrid->model()->index(channel - 1, 0),
+            Channelgrid->model()->index(channel - 1, kColumns - 2));
+    Channelgrid->setCurrentCell(
+        channels.front() - 1, std::max(Col(), 1) - 1, QItemSelectionModel::NoUpdate);
+    Channelgrid->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
 void ChannelTable::SetRedraw(bool redraw) { Channelgrid->setUpdatesEnabled(redraw); }

@@ -5,6 +5,8 @@
 // rows 1-16 are channels 1-16, column 0 holds the channel numbers and columns
 // 1-8 the channel's fields. The header row and the number column are the
 // table's fixed headers, so column 0 can never become the current cell.
+// Cells are selected as in a spreadsheet (Shift and Ctrl extend, a click on a
+// channel number selects its row); row commands act on the selected rows.
 #pragma once
 
 #include <QGroupBox>
@@ -12,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class QAbstractButton;
 class QComboBox;
@@ -38,6 +41,12 @@ public:
     int Row() const;
     int Col() const;
     void SetCurrentCell(int row, int col);
+
+    // The channels whose rows hold a selected cell, ascending; the current
+    // cell's channel when nothing is selected.
+    std::vector<int> SelectedChannels() const;
+    // Selects the whole rows of `channels`; the first becomes current.
+    void SelectChannels(const std::vector<int>& channels);
 
     // Switches repainting off and on around a refresh of every cell.
     void SetRedraw(bool redraw);

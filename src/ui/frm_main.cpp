@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTimer>
 
 namespace {
@@ -63,11 +64,28 @@ frmMain::frmMain(UserPrompts& prompts, LinkDialogs& link, QWidget* parent)
     RefreshData();
     gstrFileName = kUntitled.toStdString();
     setWindowTitle(ModifyCaption());
+
+    // The first document is where the undo history starts.
+    m_documents.push_back(CurrentIdentity());
+    m_history.Amend({ DisplayedImage(), m_document });
+    UpdateUndoTools();
+    connect(m_cellEditors, &CellEditors::CellsEdited, this, &frmMain::RecordEdit);
+    connect(fraSetting, &SettingPanel::Edited, this, &frmMain::RecordEdit);
+    connect(fraChannel->Channelgrid, &QWidget::customContextMenuRequested, this,
+        &frmMain::ShowChannelMenu);
 }
 
-const std::array<frmMain::ToolCommand, 18>& frmMain::Commands()
+// The panels and editors outlive the window's own members: a focus change
+// while they are destroyed must not record an edit any more.
+frmMain::~frmMain()
 {
-    static const std::array<ToolCommand, 18> kCommands = { {
+    disconnect(m_cellEditors, nullptr, this, nullptr);
+    disconnect(fraSetting, nullptr, this, nullptr);
+}
+
+const std::array<frmMain::ToolCommand, 23>& frmMain::Commands()
+{
+    static const std::array<ToolCommand, 23> kCommands = { {
         { "miFNew", &frmMain::NewFile },
         { "miFOpen", &frmMain::OpenFile },
         { "miFSave", &frmMain::SaveCommand },
@@ -86,6 +104,11 @@ const std::array<frmMain::ToolCommand, 18>& frmMain::Commands()
         { "miFPrintPreview", &frmMain::PrintPreviewCommand },
         { "miFExportPdf", &frmMain::ExportPdfCommand },
         { "miFBackups", &frmMain::BackupsFolderCommand },
+        { "miEUndo", &frmMain::UndoCommand },
+        { "miERedo", &frmMain::RedoCommand },
+        { "miECut", &frmMain::CutCommand },
+        { "miECopy", &frmMain::CopyCommand },
+        { "miEPaste", &frmMain::PasteCommand },
     } };
     return kCommands;
 }
@@ -98,11 +121,15 @@ QStringList frmMain::CommandTools()
     return tools;
 }
 
+// A command that changes the document is one undo step; what was entered
+// before it (a number still in its box) is a step of its own.
 void frmMain::MainBar_ToolClick(const QString& id)
 {
     for (const ToolCommand& command : Commands())
         if (id == QLatin1String(command.tool)) {
+            RecordEdit();
             (this->*command.run)();
+            RecordEdit();
             return;
         }
 }
@@ -125,6 +152,7 @@ void frmMain::SetupMainBar()
     m_mainBar->SetChecked(QStringLiteral("miLChinese"), gbytLanguage == kChinese);
     m_mainBar->SetChecked(QStringLiteral("miLEnglish"), gbytLanguage == kEnglish);
     ShowPort();
+    UpdateUndoTools();
 }
 
 // The panel shows the port number at once; which device the port names
@@ -174,8 +202,10 @@ void frmMain::NewFile()
         QMessageBox::Cancel };
     if (m_prompts.Ask(this, question) == QMessageBox::Cancel)
         return;
+    LeaveDocument();
     InitE2prom();
     RefreshData();
+    EnterNewDocument();
 }
 
 void frmMain::SaveCommand()
@@ -198,10 +228,12 @@ void frmMain::ReadCommand()
     gbytCloneMode = kCloneRead;
     if (!m_link.RunClone(gbytE2prom, this))
         return;
+    LeaveDocument();
     RefreshData();
     gstrFileName = "ZQ-614.dat";
     m_nameFromRadio = true;
     setWindowTitle(ModifyCaption());
+    EnterNewDocument();
     BackUpTransfer(BackupKind::kRead);
 }
 

@@ -7,6 +7,10 @@
 // copy back. The snapshot gbytE2promCopy marks the image as it was last
 // created, opened or written to a file, so that a question before Open and at
 // exit can offer to save what would otherwise be lost.
+//
+// Every action of the user that changes the document is one step of the undo
+// history, New, Open and a read from the radio included; the history lasts as
+// long as the window.
 #pragma once
 
 #include "backups.h"
@@ -15,14 +19,20 @@
 #include "model_panel.h"
 #include "setting_panel.h"
 
+#include "core/undo_history.h"
+
 #include <QMainWindow>
 #include <QStringList>
 
 #include <array>
+#include <functional>
+#include <string>
+#include <vector>
 
 class CellEditors;
 class LinkDialogs;
 class QLabel;
+class QMenu;
 class QPrinter;
 struct ChannelSheet;
 class UserPrompts;
@@ -34,6 +44,7 @@ public:
     // Builds the window and its first document (the load order of the
     // program's start): bar, panels, default image, refresh, name, caption.
     frmMain(UserPrompts& prompts, LinkDialogs& link, QWidget* parent = nullptr);
+    ~frmMain() override;
 
     // The ids of the tools that carry a command.
     static QStringList CommandTools();
@@ -70,7 +81,7 @@ private:
         const char* tool;
         Command run;
     };
-    static const std::array<ToolCommand, 18>& Commands();
+    static const std::array<ToolCommand, 23>& Commands();
 
     void InitForm();
     void SetupMainBar();
@@ -97,8 +108,45 @@ private:
     void PrintPreviewCommand();
     void ExportPdfCommand();
     void BackupsFolderCommand();
+    void UndoCommand();
+    void RedoCommand();
+    void CutCommand();
+    void CopyCommand();
+    void PasteCommand();
 
     void SwitchLanguage(std::uint8_t language);
+
+    // Undo history. The display stored into a copy of the image: the state
+    // of the document as the user sees it.
+    E2prom DisplayedImage();
+    // Stores the grid and the panel into `image`; open editors stay open.
+    void StoreDisplay(E2prom& image);
+    // Makes what the document now is an undo step when it changed.
+    void RecordEdit();
+    // The document's name and saved content, as they are now.
+    struct DocumentIdentity {
+        E2prom saved {};
+        std::string fileName;
+        bool nameFromRadio = false;
+    };
+    DocumentIdentity CurrentIdentity() const;
+    // Around replacing the document by another one (New, Open, a read).
+    void LeaveDocument();
+    void EnterNewDocument();
+    // Shows a state of the history, with its document's name and caption.
+    void ShowState(const DocumentState& state);
+    void UpdateUndoTools();
+
+    // Row commands of the grid's context menu, each one undo step.
+    void ShowChannelMenu(const QPoint& position);
+    void AddColumnMenu(QMenu& menu, int column);
+    void ChooseToneForSelected(int column);
+    void ClearSelectedChannels();
+    void MoveSelectedChannels(int step);
+    void SetSelectedColumn(int column, const QString& text);
+    // Runs a change of the channels on the image: pending edits are stored
+    // first, the display shows the result and the change is one undo step.
+    void ChangeChannels(const std::function<void(E2prom&)>& change);
 
     // File commands; each returns true when the image was written.
     bool SaveFile();
@@ -126,4 +174,8 @@ private:
     bool m_painted = false;
     // Folder in which the file dialogs open: the folder of the last file used.
     QString m_lastFolder;
+    UndoHistory m_history { DocumentState {} };
+    // Every document the history holds states of, by the states' number.
+    std::vector<DocumentIdentity> m_documents;
+    std::size_t m_document = 0;
 };

@@ -26,7 +26,12 @@ void frmMain::RefreshData()
 void frmMain::UpdateE2prom()
 {
     m_cellEditors->CommitOpenEditor();
-    fraSetting->Store(gbytE2prom);
+    StoreDisplay(gbytE2prom);
+}
+
+void frmMain::StoreDisplay(E2prom& image)
+{
+    fraSetting->Store(image);
     for (int channel = 1; channel <= kChannelCount; ++channel) {
         fraChannel->mbytRow = static_cast<std::uint8_t>(channel);
         ChannelCells cells;
@@ -34,7 +39,7 @@ void frmMain::UpdateE2prom()
         for (int col = kColRxFreq; col < kChannelColumns; ++col)
             cells[static_cast<std::size_t>(col)]
                 = fraChannel->TextMatrix(channel, col).toStdString();
-        StoreChannelCells(gbytE2prom, channel, cells);
+        StoreChannelCells(image, channel, cells);
     }
 }
 

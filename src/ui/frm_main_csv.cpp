@@ -6,6 +6,7 @@
 #include "core/e2prom.h"
 #include "core/text_ids.h"
 #include "core/text_table.h"
+#include "csv_problem_report.h"
 #include "document_paths.h"
 #include "files/atomic_write.h"
 #include "files/chirp_csv.h"
@@ -21,43 +22,8 @@ const QString kFilter = QStringLiteral("CSV Files (*.csv)");
 const QString kAppTitle = QStringLiteral("ZQ-614");
 // A CSV file of 16 channels is a few kilobytes; reading stops well above.
 constexpr qint64 kMaxCsvSize = 1 << 20;
-// Lines listed per kind of problem; a long list ends in a count of the rest.
-constexpr int kListedProblems = 15;
 
 QString Text(int base) { return QString::fromStdString(GetText(base)); }
-
-// The problems of one kind, one line each, as "Line 5: reason".
-QString ProblemList(const CsvRead& read, bool rejected)
-{
-    QStringList lines;
-    int unlisted = 0;
-    for (const CsvProblem& problem : read.problems) {
-        if (problem.rejected != rejected)
-            continue;
-        if (lines.size() == kListedProblems) {
-            ++unlisted;
-            continue;
-        }
-        lines << Text(kTextLine).arg(
-            QString::number(problem.line), QString::fromStdString(problem.reason));
-    }
-    if (unlisted > 0)
-        lines << Text(kTextMoreLines).arg(unlisted);
-    return lines.join(QLatin1Char('\n'));
-}
-
-// Every rejected row and every adjusted value, by line.
-QString ProblemReport(const CsvRead& read, const QString& path)
-{
-    QStringList sections;
-    const QString rejected = ProblemList(read, true);
-    if (!rejected.isEmpty())
-        sections << Text(kTextRejectedRows).arg(path) + QLatin1Char('\n') + rejected;
-    const QString adjusted = ProblemList(read, false);
-    if (!adjusted.isEmpty())
-        sections << Text(kTextAdjustedRows) + QLatin1Char('\n') + adjusted;
-    return sections.join(QStringLiteral("\n\n"));
-}
 
 } // namespace
 
@@ -86,7 +52,7 @@ void frmMain::ImportCsvCommand()
     m_lastFolder = QFileInfo(path).absolutePath();
 
     const CsvRead read = ReadChirpCsv(text.toStdString());
-    const QString report = ProblemReport(read, shownPath);
+    const QString report = CsvProblemReport(read, shownPath);
     if (read.channels.empty()) {
         QString message = Text(kTextNothingToImport).arg(shownPath);
         if (!report.isEmpty())

@@ -44,6 +44,7 @@ void frmMain::OpenFile()
         m_prompts.Inform(this, QMessageBox::Critical, kErrorTitle, Text(kTextIncorrectFile));
         return;
     }
+    LeaveDocument();
     gbytE2prom = read.image;
     InitBand();
     RefreshData();
@@ -52,6 +53,7 @@ void frmMain::OpenFile()
     m_nameFromRadio = false;
     m_lastFolder = QFileInfo(path).absolutePath();
     setWindowTitle(ModifyCaption());
+    EnterNewDocument();
 }
 
 // A document that has no file of its own yet (a new one, or one read from

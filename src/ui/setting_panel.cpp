@@ -111,6 +111,7 @@ SettingPanel::SettingPanel(QWidget* parent)
         connect(list, &QComboBox::activated, this, [this, index](int position) {
             m_model.Select(index, position);
             ShowModel();
+            emit Edited();
         });
         CboSetting[static_cast<std::size_t>(index)] = list;
         lblSetting[static_cast<std::size_t>(index)] = label;
@@ -125,6 +126,7 @@ SettingPanel::SettingPanel(QWidget* parent)
         label->setBuddy(spinner);
         connect(spinner, &QSpinBox::valueChanged, this,
             [this, index](int value) { m_model.SetSpinner(index, value); });
+        connect(spinner, &QSpinBox::editingFinished, this, &SettingPanel::Edited);
         updSetting[static_cast<std::size_t>(index)] = spinner;
         lblSetting[static_cast<std::size_t>(kSettingLists + index)] = label;
     }

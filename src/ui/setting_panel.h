@@ -44,6 +44,10 @@ public:
     std::array<SettingSpinBox*, kSettingSpinners> updSetting;
     std::array<QLabel*, kSettingLists + kSettingSpinners> lblSetting;
 
+signals:
+    // The user chose in a list or finished entering a number.
+    void Edited();
+
 private:
     void ShowModel();
     void FitTexts();

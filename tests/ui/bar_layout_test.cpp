@@ -105,9 +105,13 @@ private slots:
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write(Edited([](QJsonObject& root) {
             QJsonArray defined = root["tools"].toArray();
-            QJsonObject fileNew = defined[6].toObject();
-            fileNew["caption"] = "&Fresh";
-            defined[6] = fileNew;
+            for (qsizetype index = 0; index < defined.size(); ++index) {
+                QJsonObject tool = defined[index].toObject();
+                if (tool["id"] == QStringLiteral("miFNew")) {
+                    tool["caption"] = "&Fresh";
+                    defined[index] = tool;
+                }
+            }
             root["tools"] = defined;
         }));
         broken.close();

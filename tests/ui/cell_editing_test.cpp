@@ -207,8 +207,9 @@ private slots:
         QTest::newRow("Scan Add") << 2 << 7 << int(Qt::LeftButton) << "CboChannel1" << QPoint(2, 7)
                                   << "Yes";
         QTest::newRow("right button") << 2 << 7 << int(Qt::RightButton) << "" << QPoint(2, 7) << "";
+        // A channel number selects its row for the row commands; no editor opens.
         QTest::newRow("channel number")
-            << 2 << 0 << int(Qt::LeftButton) << "" << QPoint(1, 1) << "";
+            << 2 << 0 << int(Qt::LeftButton) << "" << QPoint(2, 1) << "";
     }
 
     void clicksOpenTheEditorTheChannelNeeds()

@@ -105,7 +105,7 @@ private slots:
         gbytE2prom[0xFFF] = 0x12;
         const E2prom before = gbytE2prom;
         const QString caption = fixture.window->windowTitle();
-        for (const char* tool : { "miPScan", "miMModel", "miEUndo", "miECopy", "noSuchTool" }) {
+        for (const char* tool : { "miPScan", "miMModel", "noSuchTool" }) {
             if (QAction* action = fixture.window->Bar().Tool(QString::fromLatin1(tool)))
                 QVERIFY2(!action->isEnabled(), tool);
             fixture.window->MainBar_ToolClick(QString::fromLatin1(tool));
