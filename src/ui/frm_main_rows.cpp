@@ -58,10 +58,14 @@ void frmMain::ShowChannelMenu(const QPoint& position)
     menu.addSeparator();
     for (int column : { kColTxPower, kColWideNarrow, kColScanAdd, kColBcl })
         AddColumnMenu(menu, column);
-    for (int column : { kColDecode, kColEncode })
-        menu.addAction(
-            Text(kTextSetColumn).arg(fraChannel->TextMatrix(0, column)) + QStringLiteral("..."),
-            this, [this, column] { ChooseToneForSelected(column); });
+    // These open a dialog: "...", which takes the place of a header's own point.
+    for (int column : { kColDecode, kColEncode }) {
+        QString header = fraChannel->TextMatrix(0, column);
+        if (header.endsWith(QLatin1Char('.')))
+            header.chop(1);
+        menu.addAction(Text(kTextSetColumn).arg(header) + QStringLiteral("..."), this,
+            [this, column] { ChooseToneForSelected(column); });
+    }
     menu.addSeparator();
     for (const char* tool : { "miECut", "miECopy", "miEPaste" })
         if (QAction* action = m_mainBar->Tool(QString::fromLatin1(tool)))

@@ -423,7 +423,7 @@ private slots:
             dynamic_cast<QInputDialog&>(dialog).setTextValue(QStringLiteral("D065N"));
             return int(QDialog::Accepted);
         };
-        fixture.ChooseFromChannelMenu({ "Set Enc...." });
+        fixture.ChooseFromChannelMenu({ "Set Enc..." });
         QCOMPARE(fixture.Row(1)[kColEncode - 1], QStringLiteral("D065N"));
         QCOMPARE(fixture.Row(3)[kColEncode - 1], QStringLiteral("D065N"));
         QCOMPARE(fixture.Row(2), kEmptyRow);
