@@ -2,10 +2,13 @@
 
 #include "core/text_ids.h"
 #include "core/text_table.h"
+#include "user_prompts.h"
 
 #include <QStringList>
 
 namespace {
+
+const QString kAppTitle = QStringLiteral("ZQ-614");
 
 // Lines listed per kind of problem; a long list ends in a count of the rest.
 constexpr int kListedProblems = 15;
@@ -44,4 +47,21 @@ QString CsvProblemReport(const CsvRead& read, const QString& source)
     if (!adjusted.isEmpty())
         sections << Text(kTextAdjustedRows) + QLatin1Char('\n') + adjusted;
     return sections.join(QStringLiteral("\n\n"));
+}
+
+bool ConfirmCsvRows(UserPrompts& prompts, QWidget* parent, const CsvRead& read, bool hasRows,
+    const QString& source, const QString& nothing, const QString& choice)
+{
+    const QString report = CsvProblemReport(read, source);
+    if (!hasRows) {
+        prompts.Inform(parent, QMessageBox::Warning, kAppTitle,
+            report.isEmpty() ? nothing : nothing + QStringLiteral("\n\n") + report);
+        return false;
+    }
+    if (report.isEmpty())
+        return true;
+    const MessageRequest question { QMessageBox::Warning, kAppTitle,
+        report + QStringLiteral("\n\n") + choice, QMessageBox::Ok | QMessageBox::Cancel,
+        read.HasRejected() ? QMessageBox::Cancel : QMessageBox::Ok };
+    return prompts.Ask(parent, question) == QMessageBox::Ok;
 }

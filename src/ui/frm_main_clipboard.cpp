@@ -13,15 +13,12 @@
 #include "core/text_table.h"
 #include "csv_problem_report.h"
 #include "files/channel_clipboard.h"
-#include "user_prompts.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 
 namespace {
-
-const QString kAppTitle = QStringLiteral("ZQ-614");
 
 QString Text(int base) { return QString::fromStdString(GetText(base)); }
 
@@ -96,22 +93,9 @@ void frmMain::PasteCommand()
         PlacePastedChannels(read, first);
     }
 
-    const QString report = CsvProblemReport(read, Text(kTextPastedText));
-    if (read.channels.empty() && placedRecords.empty()) {
-        QString message = Text(kTextNothingToPaste);
-        if (!report.isEmpty())
-            message += QStringLiteral("\n\n") + report;
-        m_prompts.Inform(this, QMessageBox::Warning, kAppTitle, message);
+    if (!ConfirmCsvRows(m_prompts, this, read, !read.channels.empty() || !placedRecords.empty(),
+            Text(kTextPastedText), Text(kTextNothingToPaste), Text(kTextPasteChoice).arg(first)))
         return;
-    }
-    if (!report.isEmpty()) {
-        const MessageRequest question { QMessageBox::Warning, kAppTitle,
-            report + QStringLiteral("\n\n") + Text(kTextPasteChoice).arg(first),
-            QMessageBox::Ok | QMessageBox::Cancel,
-            read.HasRejected() ? QMessageBox::Cancel : QMessageBox::Ok };
-        if (m_prompts.Ask(this, question) != QMessageBox::Ok)
-            return;
-    }
     std::vector<int> pasted;
     ChangeChannels([&](E2prom& image) {
         for (const auto& [channel, record] : placedRecords) {

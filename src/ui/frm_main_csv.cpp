@@ -52,22 +52,9 @@ void frmMain::ImportCsvCommand()
     m_lastFolder = QFileInfo(path).absolutePath();
 
     const CsvRead read = ReadChirpCsv(text.toStdString());
-    const QString report = CsvProblemReport(read, shownPath);
-    if (read.channels.empty()) {
-        QString message = Text(kTextNothingToImport).arg(shownPath);
-        if (!report.isEmpty())
-            message += QStringLiteral("\n\n") + report;
-        m_prompts.Inform(this, QMessageBox::Warning, kAppTitle, message);
+    if (!ConfirmCsvRows(m_prompts, this, read, !read.channels.empty(), shownPath,
+            Text(kTextNothingToImport).arg(shownPath), Text(kTextImportChoice)))
         return;
-    }
-    if (!report.isEmpty()) {
-        const MessageRequest question { QMessageBox::Warning, kAppTitle,
-            report + QStringLiteral("\n\n") + Text(kTextImportChoice),
-            QMessageBox::Ok | QMessageBox::Cancel,
-            read.HasRejected() ? QMessageBox::Cancel : QMessageBox::Ok };
-        if (m_prompts.Ask(this, question) != QMessageBox::Ok)
-            return;
-    }
     UpdateE2prom();
     ImportCsvChannels(gbytE2prom, read.channels);
     RefreshData();
