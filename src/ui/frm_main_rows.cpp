@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace {
 
 const QString kAppTitle = QStringLiteral("ZQ-614");
@@ -63,8 +65,13 @@ void frmMain::ShowChannelMenu(const QPoint& position)
         QString header = fraChannel->TextMatrix(0, column);
         if (header.endsWith(QLatin1Char('.')))
             header.chop(1);
+        const bool offered
+            = std::any_of(channels.begin(), channels.end(), [this, column](int channel) {
+                  return !fraChannel->TextMatrix(channel, column).isEmpty();
+              });
         menu.addAction(Text(kTextSetColumn).arg(header) + QStringLiteral("..."), this,
-            [this, column] { ChooseToneForSelected(column); });
+                [this, column] { ChooseToneForSelected(column); })
+            ->setEnabled(offered);
     }
     menu.addSeparator();
     for (const char* tool : { "miECut", "miECopy", "miEPaste" })
