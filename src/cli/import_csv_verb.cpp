@@ -1,5 +1,6 @@
 // zq614 import-csv: channels from a CHIRP CSV file into a data file.
 #include "cli_common.h"
+#include "core/app_state.h"
 #include "files/chirp_csv.h"
 #include "files/data_file.h"
 #include "verbs.h"
@@ -81,6 +82,7 @@ int RunImportCsv(const VerbArgs& args)
         FillDefaultContent(image);
     }
 
+    gbytLanguage = kEnglish; // the command line speaks English
     const CsvRead read = ReadChirpCsv(text);
     int rejected = 0;
     for (const CsvProblem& problem : read.problems) {

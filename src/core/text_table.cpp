@@ -119,6 +119,57 @@ constexpr TextEntry kTexts[] = {
         "CHIRP 列格式的 CSV 行。" },
     { 1522, "These channels do not offer %1 and were left as they were: %2",
         "以下信道不提供“%1”，保持不变：%2" },
+    // Why a CHIRP CSV row cannot be represented, or what was adjusted.
+    { 1523, "Location is empty", "Location 为空" },
+    { 1524, "Location '%1' is not a channel number", "Location“%1”不是信道号" },
+    { 1525, "Location %1 is outside 1-%2 (the radio has %2 channels)",
+        "Location %1 超出 1-%2（本机有 %2 个信道）" },
+    { 1526, "Frequency %1 MHz is off the 5 kHz and 6.25 kHz channel raster; read as %2 MHz",
+        "Frequency %1 MHz 不在 5 kHz 或 6.25 kHz 信道步进上，按 %2 MHz 读入" },
+    { 1527,
+        "Transmit frequency %1 MHz is off the 5 kHz and 6.25 kHz channel raster; read as %2 MHz",
+        "发射频率 %1 MHz 不在 5 kHz 或 6.25 kHz 信道步进上，按 %2 MHz 读入" },
+    { 1528, "Frequency is empty", "Frequency 为空" },
+    { 1529, "Frequency '%1' is not a number", "Frequency“%1”不是数字" },
+    { 1530, "Frequency %1 MHz is outside %2", "Frequency %1 MHz 超出 %2" },
+    { 1531, "Duplex '%1' is not blank, +, -, split or off",
+        "Duplex“%1”不是空白、+、-、split 或 off" },
+    { 1532, "Duplex split needs the transmit frequency in Offset",
+        "Duplex 为 split 时需要在 Offset 中给出发射频率" },
+    { 1533, "Offset '%1' is not a number", "Offset“%1”不是数字" },
+    { 1534, "Offset %1 (the transmit frequency of Duplex split) is outside %2",
+        "Offset %1（Duplex split 的发射频率）超出 %2" },
+    { 1535, "Duplex %1 with Offset %2 puts the transmit frequency outside %3",
+        "Duplex %1 加 Offset %2 使发射频率超出 %3" },
+    { 1536,
+        "CrossMode '%1' is not one of Tone->Tone, Tone->DTCS, DTCS->Tone, DTCS->DTCS, Tone->, "
+        "DTCS->, ->Tone, ->DTCS",
+        "CrossMode“%1”不是 "
+        "Tone->Tone、Tone->DTCS、DTCS->Tone、DTCS->DTCS、Tone->、DTCS->、->Tone、->DTCS 之一" },
+    { 1537, "Tone %1 (reverse tone squelch) is not available on this radio",
+        "本机不支持 Tone %1（反向亚音静噪）" },
+    { 1538, "Tone '%1' is not blank, Tone, TSQL, DTCS or Cross",
+        "Tone“%1”不是空白、Tone、TSQL、DTCS 或 Cross" },
+    { 1539, "DtcsPolarity '%1' is not NN, NR, RN or RR", "DtcsPolarity“%1”不是 NN、NR、RN 或 RR" },
+    { 1540, "%1 is empty; Tone %2 needs its value there", "%1 为空；Tone %2 需要在此列给出数值" },
+    { 1541, "%1 '%2' is not a CTCSS tone of this radio's tone list",
+        "%1“%2”不在本机的 CTCSS 亚音列表中" },
+    { 1542, "%1 '%2' is not a DCS code of this radio's tone list",
+        "%1“%2”不在本机的 DCS 数字亚音列表中" },
+    { 1543, "Mode %1 is not available on this radio (FM or NFM)",
+        "本机不支持 Mode %1（只支持 FM 或 NFM）" },
+    { 1544, "Skip P (priority scan) has no per-channel setting on this radio; read as scanned",
+        "本机没有按信道设置的 Skip P（优先扫描），按扫描读入" },
+    { 1545, "Skip '%1' is not blank, S or P", "Skip“%1”不是空白、S 或 P" },
+    { 1546, "Power '%1' is not a wattage such as 5.0W", "Power“%1”不是 5.0W 这样的功率值" },
+    { 1547, "no header line; CHIRP CSV text starts with the header line %1",
+        "没有标题行；CHIRP CSV 文本以标题行 %1 开头" },
+    { 1548, "the header line has no %1 column; CHIRP CSV text starts with the header line %2",
+        "标题行中没有 %1 列；CHIRP CSV 文本以标题行 %2 开头" },
+    { 1549, "Location %1 is already on line %2", "Location %1 已在第 %2 行出现" },
+    { 1550, "a quoted field starts here and is never closed; the text from here on was not read",
+        "引号字段从此处开始但没有结束；此后的文本未读入" },
+    { 1551, "no channel is left for this row after channel 16", "信道 16 之后没有可放此行的信道" },
 };
 
 } // namespace
@@ -140,3 +191,20 @@ const std::string& GetText(int base, std::uint8_t language)
 }
 
 const std::string& GetText(int base) { return GetText(base, gbytLanguage); }
+
+std::string FormatText(int base, const std::vector<std::string>& args)
+{
+    const std::string& text = GetText(base);
+    std::string formatted;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const char next = index + 1 < text.size() ? text[index + 1] : '\0';
+        const auto argument = static_cast<std::size_t>(next - '1');
+        if (text[index] == '%' && next >= '1' && next <= '9' && argument < args.size()) {
+            formatted += args[argument];
+            ++index;
+            continue;
+        }
+        formatted += text[index];
+    }
+    return formatted;
+}

@@ -1,5 +1,7 @@
 #include "channel_clipboard.h"
 
+#include "core/text_ids.h"
+#include "core/text_table.h"
 #include "files/csv_text.h"
 
 #include <algorithm>
@@ -129,8 +131,7 @@ void PlacePastedChannels(CsvRead& read, int first)
     int channel = first;
     for (CsvChannel& row : read.channels) {
         if (channel > kChannelCount) {
-            read.problems.push_back(
-                { row.line, "no channel is left for this row after channel 16", true });
+            read.problems.push_back({ row.line, GetText(kTextNoChannelLeft), true });
             continue;
         }
         row.location = channel++;

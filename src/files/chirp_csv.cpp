@@ -240,25 +240,23 @@ private:
         if (location == CsvLocation::kIgnored)
             return {};
         if (text.empty())
-            return "Location is empty";
+            return GetText(kTextCsvLocationEmpty);
         if (!AllDigits(text))
-            return "Location '" + text + "' is not a channel number";
+            return FormatText(kTextCsvLocationNotNumber, { text });
         const int number = text.size() > 3 ? 0 : std::stoi(text);
         if (number < 1 || number > kChannelCount)
-            return "Location " + text + " is outside 1-" + std::to_string(kChannelCount)
-                + " (the radio has " + std::to_string(kChannelCount) + " channels)";
+            return FormatText(kTextCsvLocationOutside, { text, std::to_string(kChannelCount) });
         channel = number;
         return {};
     }
 
     // The grid text of an in-band frequency, with a note when the raster
     // moved it.
-    std::string InBandCell(long long hz, const std::string& what)
+    std::string InBandCell(long long hz, int offRasterNote)
     {
         const std::string cell = SnapToRaster(hz);
         if (CellHz(cell) != hz)
-            m_notes.push_back(what + " " + FormatMHz(hz)
-                + " MHz is off the 5 kHz and 6.25 kHz channel raster; read as " + cell + " MHz");
+            m_notes.push_back(FormatText(offRasterNote, { FormatMHz(hz), cell }));
         return cell;
     }
 
@@ -266,43 +264,41 @@ private:
     {
         const std::string rxText = m_row.Field(kFrequency);
         if (rxText.empty())
-            return "Frequency is empty";
+            return GetText(kTextCsvFrequencyEmpty);
         const std::optional<double> rx = ParseNumber(rxText);
         if (!rx)
-            return "Frequency '" + rxText + "' is not a number";
+            return FormatText(kTextCsvFrequencyNotNumber, { rxText });
         if (!InBand(*rx))
-            return "Frequency " + rxText + " MHz is outside " + BandText();
+            return FormatText(kTextCsvFrequencyOutside, { rxText, BandText() });
         const long long rxHz = std::llround(*rx * kHzPerMHz);
 
         const std::string duplex = m_row.Field(kDuplex);
         const std::string offsetText = m_row.Field(kOffset);
         const bool split = Upper(duplex) == "SPLIT";
         if (Upper(duplex) == "OFF") {
-            cells[kColRxFreq] = InBandCell(rxHz, "Frequency");
+            cells[kColRxFreq] = InBandCell(rxHz, kTextCsvOffRaster);
             return {};
         }
         if (!split && !duplex.empty() && duplex != "+" && duplex != "-")
-            return "Duplex '" + duplex + "' is not blank, +, -, split or off";
+            return FormatText(kTextCsvDuplexUnknown, { duplex });
         double tx = *rx;
         if (split || !duplex.empty()) {
             if (offsetText.empty() && split)
-                return "Duplex split needs the transmit frequency in Offset";
+                return GetText(kTextCsvSplitNeedsOffset);
             const std::optional<double> offset
                 = offsetText.empty() ? std::optional<double>(0.0) : ParseNumber(offsetText);
             if (!offset)
-                return "Offset '" + offsetText + "' is not a number";
+                return FormatText(kTextCsvOffsetNotNumber, { offsetText });
             tx = split ? *offset : duplex == "+" ? *rx + *offset : *rx - *offset;
         }
         if (!InBand(tx))
-            return split ? "Offset " + offsetText
-                    + " (the transmit frequency of Duplex split) is outside " + BandText()
-                         : "Duplex " + duplex + " with Offset " + offsetText
-                    + " puts the transmit frequency outside " + BandText();
+            return split ? FormatText(kTextCsvSplitOutside, { offsetText, BandText() })
+                         : FormatText(kTextCsvDuplexOutside, { duplex, offsetText, BandText() });
         const long long txHz = std::llround(tx * kHzPerMHz);
-        cells[kColRxFreq] = InBandCell(rxHz, "Frequency");
+        cells[kColRxFreq] = InBandCell(rxHz, kTextCsvOffRaster);
         // A simplex channel needs no second note.
         cells[kColTxFreq]
-            = txHz == rxHz ? cells[kColRxFreq] : InBandCell(txHz, "Transmit frequency");
+            = txHz == rxHz ? cells[kColRxFreq] : InBandCell(txHz, kTextCsvTxOffRaster);
         return {};
     }
 
@@ -342,15 +338,13 @@ private:
             const std::optional<ToneKind> rxKind
                 = arrow == std::string::npos ? std::nullopt : CrossKind(cross.substr(arrow + 2));
             if (!txKind || !rxKind)
-                return "CrossMode '" + cross
-                    + "' is not one of Tone->Tone, Tone->DTCS, DTCS->Tone, DTCS->DTCS, Tone->, "
-                      "DTCS->, ->Tone, ->DTCS";
+                return FormatText(kTextCsvCrossModeUnknown, { cross });
             tx = { *txKind, *txKind == ToneKind::kDcs ? txDcs : txCtcss };
             rx = { *rxKind, *rxKind == ToneKind::kDcs ? rxDcs : rxCtcss };
         } else if (upperMode == "TSQL-R" || upperMode == "DTCS-R") {
-            return "Tone " + mode + " (reverse tone squelch) is not available on this radio";
+            return FormatText(kTextCsvReverseTone, { mode });
         } else if (!mode.empty()) {
-            return "Tone '" + mode + "' is not blank, Tone, TSQL, DTCS or Cross";
+            return FormatText(kTextCsvToneUnknown, { mode });
         }
         const bool transmits = !cells[kColTxFreq].empty();
         if (!transmits)
@@ -361,7 +355,7 @@ private:
             && !m_row.Field(kDtcsPolarity).empty()) {
             polarity = Upper(m_row.Field(kDtcsPolarity));
             if (polarity.size() != 2 || polarity.find_first_not_of("NR") != std::string::npos)
-                return "DtcsPolarity '" + m_row.Field(kDtcsPolarity) + "' is not NN, NR, RN or RR";
+                return FormatText(kTextCsvPolarityUnknown, { m_row.Field(kDtcsPolarity) });
         }
         Tone encode;
         Tone decode;
@@ -390,19 +384,19 @@ private:
         const std::string text = m_row.Field(side.column);
         const std::string column = kColumnNames[side.column];
         if (side.kind != ToneKind::kNone && text.empty())
-            return column + " is empty; Tone " + m_row.Field(kToneMode) + " needs its value there";
+            return FormatText(kTextCsvToneValueEmpty, { column, m_row.Field(kToneMode) });
         switch (side.kind) {
         case ToneKind::kNone:
             return {};
         case ToneKind::kCtcss:
             tone = { ToneKind::kCtcss, ListedCtcss(text, m_toneList) };
             if (tone.value.empty())
-                return column + " '" + text + "' is not a CTCSS tone of this radio's tone list";
+                return FormatText(kTextCsvCtcssNotListed, { column, text });
             return {};
         case ToneKind::kDcs:
             tone = { ToneKind::kDcs, ListedDcs(text, m_toneList), polarity };
             if (tone.value.empty())
-                return column + " '" + text + "' is not a DCS code of this radio's tone list";
+                return FormatText(kTextCsvDcsNotListed, { column, text });
             return {};
         }
         return {};
@@ -416,14 +410,13 @@ private:
         else if (Upper(mode) == "NFM")
             cells[kColWideNarrow] = GetText(kTextNarrow);
         else
-            return "Mode " + mode + " is not available on this radio (FM or NFM)";
+            return FormatText(kTextCsvModeUnknown, { mode });
 
         const std::string skip = Upper(m_row.Field(kSkip));
         if (skip == "P")
-            m_notes.push_back("Skip P (priority scan) has no per-channel setting on this "
-                              "radio; read as scanned");
+            m_notes.push_back(GetText(kTextCsvSkipPriority));
         else if (!skip.empty() && skip != "S")
-            return "Skip '" + m_row.Field(kSkip) + "' is not blank, S or P";
+            return FormatText(kTextCsvSkipUnknown, { m_row.Field(kSkip) });
         cells[kColScanAdd] = GetText(skip == "S" ? kTextNo : kTextYes);
 
         // A missing power is a new channel's High.
@@ -433,7 +426,7 @@ private:
             watts.pop_back();
         const std::optional<double> value = ParseNumber(watts);
         if (!power.empty() && (!value || *value < 0))
-            return "Power '" + power + "' is not a wattage such as 5.0W";
+            return FormatText(kTextCsvPowerUnknown, { power });
         const bool high = power.empty() || *value > kHighPowerAboveWatts;
         cells[kColTxPower] = GetText(high ? kTextHigh : kTextLow);
         return {};
@@ -459,10 +452,11 @@ ColumnMap MapColumns(const CsvRecord& header)
     return columns;
 }
 
-std::string HeaderHint()
+// The start of the header line, for the messages about a missing one.
+std::string HeaderStart()
 {
-    return "CHIRP CSV text starts with the header line " + std::string(kColumnNames[kLocation])
-        + "," + kColumnNames[kName] + "," + kColumnNames[kFrequency] + ",...";
+    return std::string(kColumnNames[kLocation]) + "," + kColumnNames[kName] + ","
+        + kColumnNames[kFrequency] + ",...";
 }
 
 // ---- Writing one row
@@ -549,7 +543,7 @@ CsvRead ReadChirpCsv(const std::string& text, char separator, CsvLocation locati
     const CsvRecords split = SplitCsvRecords(text, separator);
     if (split.records.empty()) {
         if (split.unclosedQuoteLine == 0)
-            read.problems.push_back({ 1, "no header line; " + HeaderHint() });
+            read.problems.push_back({ 1, FormatText(kTextCsvNoHeader, { HeaderStart() }) });
     } else {
         const CsvRecord& header = split.records.front();
         const ColumnMap columns = MapColumns(header);
@@ -558,8 +552,7 @@ CsvRead ReadChirpCsv(const std::string& text, char separator, CsvLocation locati
                 || (required == kLocation && location == CsvLocation::kIgnored))
                 continue;
             read.problems.push_back({ header.line,
-                "the header line has no " + std::string(kColumnNames[required]) + " column; "
-                    + HeaderHint() });
+                FormatText(kTextCsvHeaderLacks, { kColumnNames[required], HeaderStart() }) });
         }
         if (!read.problems.empty())
             return read;
@@ -576,8 +569,8 @@ CsvRead ReadChirpCsv(const std::string& text, char separator, CsvLocation locati
             std::string error = reader.Read(location, channel);
             const auto earlier = lineOfLocation.find(channel.location);
             if (error.empty() && channel.location > 0 && earlier != lineOfLocation.end())
-                error = "Location " + std::to_string(channel.location) + " is already on line "
-                    + std::to_string(earlier->second);
+                error = FormatText(kTextCsvLocationRepeated,
+                    { std::to_string(channel.location), std::to_string(earlier->second) });
             if (!error.empty()) {
                 read.problems.push_back({ record->line, error });
                 continue;
@@ -589,9 +582,7 @@ CsvRead ReadChirpCsv(const std::string& text, char separator, CsvLocation locati
         }
     }
     if (split.unclosedQuoteLine > 0)
-        read.problems.push_back({ split.unclosedQuoteLine,
-            "a quoted field starts here and is never closed; the text from here on was not "
-            "read" });
+        read.problems.push_back({ split.unclosedQuoteLine, GetText(kTextCsvQuoteOpen) });
     return read;
 }
 

@@ -43,8 +43,8 @@ CsvRead PlaceRecords(const std::vector<ChannelRecord>& records, int first,
         if (channel <= kChannelCount)
             placed.emplace_back(channel, records[index]);
         else
-            read.problems.push_back({ static_cast<int>(index) + 1,
-                "no channel is left for this row after channel 16", true });
+            read.problems.push_back(
+                { static_cast<int>(index) + 1, GetText(kTextNoChannelLeft), true });
     }
     return read;
 }

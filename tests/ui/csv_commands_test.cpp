@@ -51,9 +51,11 @@ private slots:
         const MessageRequest report = fixture.prompts.asked[0];
         QCOMPARE(report.buttons, QMessageBox::Ok | QMessageBox::Cancel);
         QCOMPARE(report.defaultButton, QMessageBox::Cancel);
-        for (const char* line : { "第 10 行：Frequency 146.520000 MHz is outside 400-470 MHz",
-                 "第 11 行：Mode DV", "第 13 行：DtcsCode '021'", "第 14 行：Location 17",
-                 "以下数值已按本机调整：\n第 12 行：Frequency 440.012300 MHz" })
+        // The reasons are in the window's language too.
+        for (const char* line :
+            { "第 10 行：Frequency 146.520000 MHz 超出 400-470 MHz", "第 11 行：本机不支持 Mode DV",
+                "第 13 行：DtcsCode“021”", "第 14 行：Location 17 超出 1-16",
+                "以下数值已按本机调整：\n第 12 行：Frequency 440.012300 MHz 不在" })
             QVERIFY2(report.text.contains(QString::fromUtf8(line)), line);
         QVERIFY(!report.text.contains(QStringLiteral("第 2 行")));
         QCOMPARE(GridTexts(*window.fraChannel), before);
