@@ -158,8 +158,8 @@ std::vector<int> ChannelTable::SelectedChannels() const
                 channels.push_back(row);
                 break;
             }
-    if (channels.empty() && Row() >= 1)
-        channels.push_back(Row());
+    if (channels.empty())
+        channels.push_back(std::max(Row(), 1));
     return channels;
 }
 

@@ -43,7 +43,7 @@ public:
     void SetCurrentCell(int row, int col);
 
     // The channels whose rows hold a selected cell, ascending; the current
-    // cell's channel when nothing is selected.
+    // cell's channel when nothing is selected. Never empty.
     std::vector<int> SelectedChannels() const;
     // Selects the whole rows of `channels`; the first becomes current.
     void SelectChannels(const std::vector<int>& channels);
