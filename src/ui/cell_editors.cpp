@@ -6,6 +6,7 @@
 #include "core/text_table.h"
 #include "setting_panel.h"
 #include "twips.h"
+#include "ui_text.h"
 #include "user_prompts.h"
 
 #include <QComboBox>
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr int kMaxFrequencyLength = 9; // "439.12500"
-const QString kAppTitle = QStringLiteral("ZQ-614");
 
 // The frequency box lies inside the cell's lines (twips).
 constexpr int kFrequencyInsetTop = 10;
@@ -309,8 +309,7 @@ void CellEditors::ApplyTxFreq(const QString& text)
 // The entry is not refused: the normalisation brings it into the band.
 void CellEditors::WarnOutOfBand()
 {
-    m_prompts.Inform(m_table.window(), QMessageBox::Warning, kAppTitle,
-        QString::fromStdString(GetText(kTextOutOfRange)));
+    m_prompts.Inform(m_table.window(), QMessageBox::Warning, kAppTitle, QtText(kTextOutOfRange));
 }
 
 void CellEditors::HandFocusToGrid(QWidget& editor)

@@ -5,6 +5,7 @@
 #include "core/settings_panel.h"
 #include "core/text_ids.h"
 #include "core/text_table.h"
+#include "ui_text.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -32,8 +33,6 @@ constexpr qreal kSmallestPoints = 5;
 constexpr qreal kRowSpacing = 1.6; // row height in lines of text
 constexpr qreal kRuleInches = 0.5 / 72; // half-point rules
 const QColor kShade(232, 232, 232);
-
-QString Text(int base) { return QString::fromStdString(GetText(base)); }
 
 QString PrintableLine(const std::string& bytes)
 {
@@ -241,10 +240,10 @@ ChannelSheet BuildChannelSheet(const E2prom& image, const QString& caption, cons
 {
     ChannelSheet sheet;
     sheet.caption = caption;
-    sheet.printed = Text(kTextPrinted) + date.toString(Qt::ISODate);
-    sheet.channelsTitle = Text(kTextChannelInformation);
+    sheet.printed = QtText(kTextPrinted) + date.toString(Qt::ISODate);
+    sheet.channelsTitle = QtText(kTextChannelInformation);
     for (int header : kHeaderTexts)
-        sheet.headers << Text(header);
+        sheet.headers << QtText(header);
     std::array<bool, kChannelCount + 1> programmed {};
     for (int channel = 1; channel <= kChannelCount; ++channel) {
         const ChannelCells cells = ReadChannelCells(image, channel);
@@ -256,21 +255,21 @@ ChannelSheet BuildChannelSheet(const E2prom& image, const QString& caption, cons
             row << QString::fromStdString(cells[static_cast<std::size_t>(col)]);
         sheet.channels.append(row);
     }
-    sheet.noChannels = Text(kTextNoChannels);
+    sheet.noChannels = QtText(kTextNoChannels);
 
     // A panel freshly set up and refreshed, as when the image is opened.
     SettingsPanel panel;
     panel.Setup({});
     panel.Refresh(image, programmed);
-    sheet.featuresTitle = Text(kTextOptionalFeatures);
+    sheet.featuresTitle = QtText(kTextOptionalFeatures);
     for (int index = 0; index < kSettingLists; ++index)
-        sheet.features.append({ Text(SettingListLabel(index)),
+        sheet.features.append({ QtText(SettingListLabel(index)),
             QString::fromStdString(panel.List(index).SelectedText()) });
     for (int index = 0; index < kSettingSpinners; ++index)
         sheet.features.append(
-            { Text(SettingSpinnerLabel(index)), QString::number(panel.Spinner(index)) });
+            { QtText(SettingSpinnerLabel(index)), QString::number(panel.Spinner(index)) });
 
-    sheet.messageTitle = Text(kTextEmbeddedMessage);
+    sheet.messageTitle = QtText(kTextEmbeddedMessage);
     for (int line = 0; line < 2; ++line)
         sheet.message << PrintableLine(ReadMessageLine(image, line));
     return sheet;

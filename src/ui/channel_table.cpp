@@ -3,6 +3,7 @@
 #include "core/text_table.h"
 #include "core/tone_codec.h"
 #include "twips.h"
+#include "ui_text.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -37,8 +38,6 @@ constexpr std::array<ColumnDesign, ChannelTable::kColumns> kColumnDesign = { {
 
 constexpr int kFrameCaption = 1100;
 constexpr int kRowHeight = 300; // twips; the 17 rows fill the grid's height
-
-QString Text(int base) { return QString::fromStdString(GetText(base)); }
 
 } // namespace
 
@@ -98,16 +97,16 @@ ChannelTable::ChannelTable(QWidget* parent)
 
 void ChannelTable::SetupChannelGrid()
 {
-    setTitle(Text(kFrameCaption));
+    setTitle(QtText(kFrameCaption));
     Channelgrid->setAccessibleName(title());
-    m_cornerText = Text(kColumnDesign[0].header);
+    m_cornerText = QtText(kColumnDesign[0].header);
     if (m_cornerButton) {
         m_cornerButton->setAccessibleName(m_cornerText);
         m_cornerButton->update();
     }
     QStringList headers;
     for (int col = 1; col < kColumns; ++col) {
-        headers << Text(kColumnDesign[static_cast<std::size_t>(col)].header);
+        headers << QtText(kColumnDesign[static_cast<std::size_t>(col)].header);
         Channelgrid->setColumnWidth(
             col - 1, Twips(kColumnDesign[static_cast<std::size_t>(col)].width));
     }

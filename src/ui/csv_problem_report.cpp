@@ -2,18 +2,15 @@
 
 #include "core/text_ids.h"
 #include "core/text_table.h"
+#include "ui_text.h"
 #include "user_prompts.h"
 
 #include <QStringList>
 
 namespace {
 
-const QString kAppTitle = QStringLiteral("ZQ-614");
-
 // Lines listed per kind of problem; a long list ends in a count of the rest.
 constexpr int kListedProblems = 15;
-
-QString Text(int base) { return QString::fromStdString(GetText(base)); }
 
 // The problems of one kind, one line each, as "Line 5: reason".
 QString ProblemList(const CsvRead& read, bool rejected)
@@ -27,11 +24,11 @@ QString ProblemList(const CsvRead& read, bool rejected)
             ++unlisted;
             continue;
         }
-        lines << Text(kTextLine).arg(
+        lines << QtText(kTextLine).arg(
             QString::number(problem.line), QString::fromStdString(problem.reason));
     }
     if (unlisted > 0)
-        lines << Text(kTextMoreLines).arg(unlisted);
+        lines << QtText(kTextMoreLines).arg(unlisted);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -42,10 +39,10 @@ QString CsvProblemReport(const CsvRead& read, const QString& source)
     QStringList sections;
     const QString rejected = ProblemList(read, true);
     if (!rejected.isEmpty())
-        sections << Text(kTextRejectedRows).arg(source) + QLatin1Char('\n') + rejected;
+        sections << QtText(kTextRejectedRows).arg(source) + QLatin1Char('\n') + rejected;
     const QString adjusted = ProblemList(read, false);
     if (!adjusted.isEmpty())
-        sections << Text(kTextAdjustedRows) + QLatin1Char('\n') + adjusted;
+        sections << QtText(kTextAdjustedRows) + QLatin1Char('\n') + adjusted;
     return sections.join(QStringLiteral("\n\n"));
 }
 

@@ -6,6 +6,7 @@
 #include "enter_moves_focus.h"
 #include "fixed_dialog.h"
 #include "twips.h"
+#include "ui_text.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -34,8 +35,6 @@ public:
     }
 };
 
-QString Text(int base) { return QString::fromStdString(GetText(base)); }
-
 } // namespace
 
 EmbedInfoForm::EmbedInfoForm(E2prom& image, QWidget* parent)
@@ -44,7 +43,7 @@ EmbedInfoForm::EmbedInfoForm(E2prom& image, QWidget* parent)
 {
     setObjectName(QStringLiteral("EmbedInfoForm"));
     setFixedSize(Twips(4845), Twips(2100));
-    setWindowTitle(Text(kTextEmbeddedMessage));
+    setWindowTitle(QtText(kTextEmbeddedMessage));
 
     auto* picEmbeddedMsg = new QFrame(this);
     picEmbeddedMsg->setObjectName(QStringLiteral("picEmbeddedMsg"));
@@ -62,7 +61,7 @@ EmbedInfoForm::EmbedInfoForm(E2prom& image, QWidget* parent)
         box->setValidator(validator);
         box->setText(QString::fromLatin1(ReadMessageLine(m_image, static_cast<int>(line))));
         box->setAccessibleName(
-            Text(kTextEmbeddedMessage) + QLatin1Char(' ') + QString::number(line + 1));
+            QtText(kTextEmbeddedMessage) + QLatin1Char(' ') + QString::number(line + 1));
         box->installEventFilter(this);
         enterMovesFocus->Watch(*box);
         txtMsg[line] = box;
@@ -73,7 +72,7 @@ EmbedInfoForm::EmbedInfoForm(E2prom& image, QWidget* parent)
     CmdClose = new QPushButton(picEmbeddedMsg);
     CmdClose->setObjectName(QStringLiteral("CmdClose"));
     CmdClose->setGeometry(TwipsRect(1920, 1440, 1100, 370));
-    CmdClose->setText(Text(kTextClose));
+    CmdClose->setText(QtText(kTextClose));
     // Enter in a line moves on; it must not close the dialog.
     CmdClose->setAutoDefault(false);
     connect(CmdClose, &QPushButton::clicked, this, [this] {

@@ -4,6 +4,7 @@
 #include "core/text_table.h"
 #include "fixed_dialog.h"
 #include "twips.h"
+#include "ui_text.h"
 
 #include <QApplication>
 #include <QDate>
@@ -19,8 +20,6 @@ const QString kModel = QStringLiteral("ZQ-614");
 const QString kVersion = QStringLiteral("1.00");
 const QDate kReleaseDate(2010, 11, 26);
 
-QString Text(int base) { return QString::fromStdString(GetText(base)); }
-
 } // namespace
 
 frmAbout::frmAbout(QWidget* parent)
@@ -31,7 +30,7 @@ frmAbout::frmAbout(QWidget* parent)
     setObjectName(QStringLiteral("frmAbout"));
     setFixedSize(Twips(4890), Twips(2625));
     setWindowTitle(
-        Text(kTextAbout) + QLatin1Char(' ') + kModel + QLatin1Char(' ') + Text(kTextProduct));
+        QtText(kTextAbout) + QLatin1Char(' ') + kModel + QLatin1Char(' ') + QtText(kTextProduct));
 
     auto* icon = new QLabel(this);
     icon->setGeometry(TwipsRect(120, 120, 720, 720));
@@ -44,9 +43,9 @@ frmAbout::frmAbout(QWidget* parent)
     LblAbout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LblAbout->setTextInteractionFlags(Qt::TextSelectableByMouse);
     const QString date = QLocale::system().toString(kReleaseDate, QLocale::ShortFormat);
-    LblAbout->setText(QStringLiteral("  ") + kModel + QLatin1Char(' ') + Text(kTextProduct)
-        + QLatin1Char('\n') + QStringLiteral("   ") + Text(kTextVersion) + kVersion
-        + QLatin1Char('\n') + QLatin1Char('\n') + QStringLiteral("   ") + Text(kTextReleased)
+    LblAbout->setText(QStringLiteral("  ") + kModel + QLatin1Char(' ') + QtText(kTextProduct)
+        + QLatin1Char('\n') + QStringLiteral("   ") + QtText(kTextVersion) + kVersion
+        + QLatin1Char('\n') + QLatin1Char('\n') + QStringLiteral("   ") + QtText(kTextReleased)
         + QLatin1Char(' ') + date);
     LblAbout->setAccessibleName(windowTitle());
     LblAbout->setAccessibleDescription(LblAbout->text());
@@ -58,7 +57,7 @@ frmAbout::frmAbout(QWidget* parent)
 
     CmdClose->setObjectName(QStringLiteral("CmdClose"));
     CmdClose->setGeometry(TwipsRect(1800, 2040, 1092, 372));
-    CmdClose->setText(Text(kTextOk));
+    CmdClose->setText(QtText(kTextOk));
     CmdClose->setDefault(true);
     connect(CmdClose, &QPushButton::clicked, this, &QDialog::accept);
 }

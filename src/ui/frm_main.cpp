@@ -12,6 +12,7 @@
 #include "qt_language.h"
 #include "reg_keys.h"
 #include "twips.h"
+#include "ui_text.h"
 #include "user_prompts.h"
 
 #include <QCloseEvent>
@@ -160,15 +161,14 @@ void frmMain::SetupMainBar()
 // window, so the device is added once the window has been painted.
 void frmMain::ShowPort()
 {
-    m_portPanel->setText(
-        QString::fromStdString(GetText(kTextPortPrefix)) + QString::number(gbytCommPort));
+    m_portPanel->setText(QtText(kTextPortPrefix) + QString::number(gbytCommPort));
     if (m_painted)
         QTimer::singleShot(0, this, &frmMain::NamePortDevice);
 }
 
 void frmMain::NamePortDevice()
 {
-    const QString prefix = QString::fromStdString(GetText(kTextPortPrefix));
+    const QString prefix = QtText(kTextPortPrefix);
     // The port dialog may have named the port meanwhile.
     if (m_portPanel->text() == prefix + QString::number(gbytCommPort))
         m_portPanel->setText(PortPanelText(prefix, gbytCommPort));
@@ -197,9 +197,8 @@ QString frmMain::ModifyCaption()
 void frmMain::NewFile()
 {
     m_cellEditors->CommitOpenEditor();
-    const MessageRequest question { QMessageBox::Warning, kAlertTitle,
-        QString::fromStdString(GetText(kTextClearAll)), QMessageBox::Ok | QMessageBox::Cancel,
-        QMessageBox::Cancel };
+    const MessageRequest question { QMessageBox::Warning, kAlertTitle, QtText(kTextClearAll),
+        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel };
     if (m_prompts.Ask(this, question) == QMessageBox::Cancel)
         return;
     LeaveDocument();

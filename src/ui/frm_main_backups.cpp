@@ -5,6 +5,7 @@
 #include "core/e2prom.h"
 #include "core/text_ids.h"
 #include "core/text_table.h"
+#include "ui_text.h"
 #include "user_prompts.h"
 
 #include <QDesktopServices>
@@ -16,9 +17,6 @@ namespace {
 
 constexpr int kSavedShownMs = 10000;
 constexpr int kFailureShownMs = 60000;
-const QString kAppTitle = QStringLiteral("ZQ-614");
-
-QString Text(int base) { return QString::fromStdString(GetText(base)); }
 
 } // namespace
 
@@ -29,10 +27,10 @@ void frmMain::BackUpTransfer(BackupKind kind)
     const BackupResult result
         = BackUpImage(BackupsFolder(), gbytE2prom, kind, QDateTime::currentDateTime());
     if (!result.error.isEmpty())
-        statusBar()->showMessage(Text(kTextBackupFailed).arg(result.error), kFailureShownMs);
+        statusBar()->showMessage(QtText(kTextBackupFailed).arg(result.error), kFailureShownMs);
     else
         statusBar()->showMessage(
-            Text(kTextBackupSaved).arg(QDir::toNativeSeparators(result.path)), kSavedShownMs);
+            QtText(kTextBackupSaved).arg(QDir::toNativeSeparators(result.path)), kSavedShownMs);
 }
 
 void frmMain::BackupsFolderCommand()
@@ -41,5 +39,5 @@ void frmMain::BackupsFolderCommand()
     if (folder.isEmpty() || !QDir().mkpath(folder)
         || !QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
         m_prompts.Inform(this, QMessageBox::Warning, kAppTitle,
-            Text(kTextFolderNotOpened).arg(QDir::toNativeSeparators(folder)));
+            QtText(kTextFolderNotOpened).arg(QDir::toNativeSeparators(folder)));
 }

@@ -13,14 +13,13 @@
 #include "core/text_table.h"
 #include "csv_problem_report.h"
 #include "files/channel_clipboard.h"
+#include "ui_text.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 
 namespace {
-
-QString Text(int base) { return QString::fromStdString(GetText(base)); }
 
 // The selected channels that are programmed.
 std::vector<int> ProgrammedAmong(const E2prom& image, const std::vector<int>& channels)
@@ -94,7 +93,8 @@ void frmMain::PasteCommand()
     }
 
     if (!ConfirmCsvRows(m_prompts, this, read, !read.channels.empty() || !placedRecords.empty(),
-            Text(kTextPastedText), Text(kTextNothingToPaste), Text(kTextPasteChoice).arg(first)))
+            QtText(kTextPastedText), QtText(kTextNothingToPaste),
+            QtText(kTextPasteChoice).arg(first)))
         return;
     std::vector<int> pasted;
     ChangeChannels([&](E2prom& image) {

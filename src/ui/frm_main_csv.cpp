@@ -10,6 +10,7 @@
 #include "document_paths.h"
 #include "files/atomic_write.h"
 #include "files/chirp_csv.h"
+#include "ui_text.h"
 #include "user_prompts.h"
 
 #include <QDir>
@@ -19,11 +20,8 @@
 namespace {
 
 const QString kFilter = QStringLiteral("CSV Files (*.csv)");
-const QString kAppTitle = QStringLiteral("ZQ-614");
 // A CSV file of 16 channels is a few kilobytes; reading stops well above.
 constexpr qint64 kMaxCsvSize = 1 << 20;
-
-QString Text(int base) { return QString::fromStdString(GetText(base)); }
 
 } // namespace
 
@@ -46,14 +44,15 @@ void frmMain::ImportCsvCommand()
         return;
     }
     if (text.size() > kMaxCsvSize) {
-        m_prompts.Inform(this, QMessageBox::Warning, kAppTitle, Text(kTextTooLarge).arg(shownPath));
+        m_prompts.Inform(
+            this, QMessageBox::Warning, kAppTitle, QtText(kTextTooLarge).arg(shownPath));
         return;
     }
     m_lastFolder = QFileInfo(path).absolutePath();
 
     const CsvRead read = ReadChirpCsv(text.toStdString());
     if (!ConfirmCsvRows(m_prompts, this, read, !read.channels.empty(), shownPath,
-            Text(kTextNothingToImport).arg(shownPath), Text(kTextImportChoice)))
+            QtText(kTextNothingToImport).arg(shownPath), QtText(kTextImportChoice)))
         return;
     UpdateE2prom();
     ImportCsvChannels(gbytE2prom, read.channels);

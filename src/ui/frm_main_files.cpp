@@ -7,6 +7,7 @@
 #include "core/text_table.h"
 #include "document_paths.h"
 #include "files/data_file.h"
+#include "ui_text.h"
 #include "user_prompts.h"
 
 #include <QDir>
@@ -15,10 +16,7 @@
 namespace {
 
 const QString kFilter = QStringLiteral("KZV Data Files (*.dat)");
-const QString kAppTitle = QStringLiteral("ZQ-614");
 const QString kErrorTitle = QStringLiteral("Error");
-
-QString Text(int base) { return QString::fromStdString(GetText(base)); }
 
 } // namespace
 
@@ -41,7 +39,7 @@ void frmMain::OpenFile()
         return;
     case DataFileRead::Status::kEmpty:
     case DataFileRead::Status::kRejected:
-        m_prompts.Inform(this, QMessageBox::Critical, kErrorTitle, Text(kTextIncorrectFile));
+        m_prompts.Inform(this, QMessageBox::Critical, kErrorTitle, QtText(kTextIncorrectFile));
         return;
     }
     LeaveDocument();
@@ -93,7 +91,7 @@ bool frmMain::WriteDocument(const QString& path)
 
 bool frmMain::SaveChangesFirst()
 {
-    const MessageRequest question { QMessageBox::Warning, kAppTitle, Text(kTextSaveChanges),
+    const MessageRequest question { QMessageBox::Warning, kAppTitle, QtText(kTextSaveChanges),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes };
     switch (m_prompts.Ask(this, question)) {
     case QMessageBox::Yes:

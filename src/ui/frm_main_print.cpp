@@ -9,6 +9,7 @@
 #include "core/text_table.h"
 #include "document_paths.h"
 #include "files/atomic_write.h"
+#include "ui_text.h"
 #include "user_prompts.h"
 
 #include <QDir>
@@ -20,9 +21,6 @@
 namespace {
 
 const QString kPdfFilter = QStringLiteral("PDF Files (*.pdf)");
-const QString kAppTitle = QStringLiteral("ZQ-614");
-
-QString Text(int base) { return QString::fromStdString(GetText(base)); }
 
 QString PrinterName(const QPrinter& printer)
 {
@@ -43,7 +41,7 @@ void frmMain::PrintSheet(QPrinter& printer, const ChannelSheet& sheet)
 {
     if (!PaintChannelSheet(printer, sheet))
         m_prompts.Inform(this, QMessageBox::Warning, kAppTitle,
-            Text(kTextPrintFailed).arg(PrinterName(printer)));
+            QtText(kTextPrintFailed).arg(PrinterName(printer)));
 }
 
 void frmMain::PrintCommand()
@@ -64,7 +62,7 @@ void frmMain::PrintPreviewCommand()
     printer.setDocName(sheet.caption);
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName(QStringLiteral("dlgPrintPreview"));
-    preview.setWindowTitle(Text(kTextPreviewTitle));
+    preview.setWindowTitle(QtText(kTextPreviewTitle));
     preview.resize(size());
     // Asked for the preview's pages and again when printed from the preview.
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,

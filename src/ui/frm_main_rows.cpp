@@ -11,6 +11,7 @@
 #include "core/text_ids.h"
 #include "core/text_table.h"
 #include "core/tone_codec.h"
+#include "ui_text.h"
 #include "user_prompts.h"
 
 #include <QAction>
@@ -19,22 +20,6 @@
 #include <QTableWidget>
 
 #include <algorithm>
-
-namespace {
-
-const QString kAppTitle = QStringLiteral("ZQ-614");
-
-QString Text(int base) { return QString::fromStdString(GetText(base)); }
-
-QStringList ToQt(const std::vector<std::string>& texts)
-{
-    QStringList list;
-    for (const std::string& text : texts)
-        list << QString::fromStdString(text);
-    return list;
-}
-
-} // namespace
 
 void frmMain::ChangeChannels(const std::function<void(E2prom&)>& change)
 {
@@ -51,11 +36,11 @@ void frmMain::ShowChannelMenu(const QPoint& position)
     const std::vector<int> channels = fraChannel->SelectedChannels();
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("mnuChannel"));
-    menu.addAction(Text(kTextClearChannels), this, &frmMain::ClearSelectedChannels);
+    menu.addAction(QtText(kTextClearChannels), this, &frmMain::ClearSelectedChannels);
     menu.addSeparator();
-    menu.addAction(Text(kTextMoveUp), this, [this] { MoveSelectedChannels(-1); })
+    menu.addAction(QtText(kTextMoveUp), this, [this] { MoveSelectedChannels(-1); })
         ->setEnabled(channels.front() > 1);
-    menu.addAction(Text(kTextMoveDown), this, [this] { MoveSelectedChannels(1); })
+    menu.addAction(QtText(kTextMoveDown), this, [this] { MoveSelectedChannels(1); })
         ->setEnabled(channels.back() < kChannelCount);
     menu.addSeparator();
     for (int column : { kColTxPower, kColWideNarrow, kColScanAdd, kColBcl })
@@ -69,7 +54,7 @@ void frmMain::ShowChannelMenu(const QPoint& position)
             = std::any_of(channels.begin(), channels.end(), [this, column](int channel) {
                   return !fraChannel->TextMatrix(channel, column).isEmpty();
               });
-        menu.addAction(Text(kTextSetColumn).arg(header) + QStringLiteral("..."), this,
+        menu.addAction(QtText(kTextSetColumn).arg(header) + QStringLiteral("..."), this,
                 [this, column] { ChooseToneForSelected(column); })
             ->setEnabled(offered);
     }
@@ -93,7 +78,7 @@ void frmMain::AddColumnMenu(QMenu& menu, int column)
         if (!row[kColRxFreq].empty() && offered.size() > items.size())
             items = offered;
     }
-    QMenu* submenu = menu.addMenu(Text(kTextSetColumn).arg(fraChannel->TextMatrix(0, column)));
+    QMenu* submenu = menu.addMenu(QtText(kTextSetColumn).arg(fraChannel->TextMatrix(0, column)));
     submenu->setEnabled(!items.empty());
     for (const QString& item : ToQt(items))
         submenu->addAction(item, this, [this, column, item] { SetSelectedColumn(column, item); });
@@ -104,7 +89,7 @@ void frmMain::ChooseToneForSelected(int column)
     QInputDialog dialog(this);
     dialog.setObjectName(QStringLiteral("ToneChoice"));
     dialog.setWindowTitle(kAppTitle);
-    dialog.setLabelText(Text(kTextChooseForSelected).arg(fraChannel->TextMatrix(0, column)));
+    dialog.setLabelText(QtText(kTextChooseForSelected).arg(fraChannel->TextMatrix(0, column)));
     dialog.setComboBoxItems(ToQt(GetToneList()));
     dialog.setComboBoxEditable(false);
     const QString current = fraChannel->TextMatrix(fraChannel->SelectedChannels().front(), column);
@@ -152,5 +137,5 @@ void frmMain::SetSelectedColumn(int column, const QString& text)
     for (int channel : unchanged)
         numbers << QString::number(channel);
     m_prompts.Inform(this, QMessageBox::Information, kAppTitle,
-        Text(kTextNotOffered).arg(text, numbers.join(QStringLiteral(", "))));
+        QtText(kTextNotOffered).arg(text, numbers.join(QStringLiteral(", "))));
 }

@@ -3,6 +3,7 @@
 #include "core/text_table.h"
 #include "enter_moves_focus.h"
 #include "twips.h"
+#include "ui_text.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -41,9 +42,9 @@ ModelPanel::ModelPanel(QWidget* parent)
 
 void ModelPanel::SetupModelPanel()
 {
-    setTitle(QString::fromStdString(GetText(kFrameCaption)));
+    setTitle(QtText(kFrameCaption));
     for (std::size_t index = 0; index < 2; ++index) {
-        const QString caption = QString::fromStdString(GetText(kLabelTexts[index]));
+        const QString caption = QtText(kLabelTexts[index]);
         LblModel[index]->setText(caption);
         CboModel[index]->setAccessibleName(caption);
         if (CboModel[index]->count() == 0)

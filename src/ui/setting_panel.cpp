@@ -4,6 +4,7 @@
 #include "enter_moves_focus.h"
 #include "setting_spin_box.h"
 #include "twips.h"
+#include "ui_text.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -51,14 +52,6 @@ constexpr int kSpinnerHeight = 270;
 constexpr int kFrameRight = 9375;
 constexpr int kLabelGap = 45;
 constexpr int kTextMargin = 4; // pixels the list keeps around its text
-
-QStringList ToQt(const std::vector<std::string>& texts)
-{
-    QStringList list;
-    for (const std::string& text : texts)
-        list << QString::fromStdString(text);
-    return list;
-}
 
 QStringList Items(const QComboBox& box)
 {
@@ -134,14 +127,14 @@ SettingPanel::SettingPanel(QWidget* parent)
 
 void SettingPanel::SetupSettingPanel(const ProgrammedChannels& programmed)
 {
-    setTitle(QString::fromStdString(GetText(kFrameCaption)));
+    setTitle(QtText(kFrameCaption));
     for (int index = 0; index < kSettingLists; ++index) {
-        const QString caption = QString::fromStdString(GetText(SettingListLabel(index)));
+        const QString caption = QtText(SettingListLabel(index));
         lblSetting[static_cast<std::size_t>(index)]->setText(caption);
         CboSetting[static_cast<std::size_t>(index)]->setAccessibleName(caption);
     }
     for (int index = 0; index < kSettingSpinners; ++index) {
-        const QString caption = QString::fromStdString(GetText(SettingSpinnerLabel(index)));
+        const QString caption = QtText(SettingSpinnerLabel(index));
         lblSetting[static_cast<std::size_t>(kSettingLists + index)]->setText(caption);
         updSetting[static_cast<std::size_t>(index)]->setAccessibleName(caption);
     }

@@ -1,0 +1,24 @@
+// The window's texts as Qt strings: the text table's texts in the current
+// language, lists of them, and the title of the program's message boxes.
+#pragma once
+
+#include "core/text_table.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+inline const QString kAppTitle = QStringLiteral("ZQ-614");
+
+// Text of base number `base` in the current language.
+inline QString QtText(int base) { return QString::fromStdString(GetText(base)); }
+
+inline QStringList ToQt(const std::vector<std::string>& texts)
+{
+    QStringList list;
+    for (const std::string& text : texts)
+        list << QString::fromStdString(text);
+    return list;
+}
