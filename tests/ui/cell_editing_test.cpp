@@ -12,9 +12,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QSettings>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -102,16 +100,8 @@ ChannelCells Channel(
 class CellEditingTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-
 private slots:
-    void initTestCase()
-    {
-        qputenv("ZQ614_PORTS", "");
-        QVERIFY(m_dir.isValid());
-        QSettings::setPath(
-            QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("settings"));
-    }
+    void initTestCase() { qputenv("ZQ614_PORTS", ""); }
 
     void digitOnAnEmptyChannelMakesANewChannel()
     {

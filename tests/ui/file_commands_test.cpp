@@ -54,8 +54,6 @@ private slots:
     {
         qputenv("ZQ614_PORTS", "");
         QVERIFY(m_dir.isValid());
-        QSettings::setPath(
-            QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("settings"));
     }
 
     void saveUntitledAsksForNameThenWritesDirectly()

@@ -67,6 +67,9 @@ void FakeLink::RunPortDialog(QLabel* portPanel, QWidget*)
 WindowFixture::WindowFixture(LinkDialogs* radioLink)
 {
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+    // The language stored at exit goes to the fixture's folder, not the user's.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+        dataHome.filePath(QStringLiteral("settings")));
     gbytLanguage = kChinese;
     gbytCommPort = 1;
     InitBand();

@@ -56,7 +56,8 @@ public:
 struct WindowFixture {
     // Sets the state every run starts with, then builds the window on
     // `radioLink`, or on the scripted `link` when none is given. The user's
-    // data folder (automatic backups) is a fresh temporary folder.
+    // data folder (automatic backups) and settings are in a fresh temporary
+    // folder.
     explicit WindowFixture(LinkDialogs* radioLink = nullptr);
     ~WindowFixture();
 
