@@ -5,7 +5,6 @@
 #include "files/csv_text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 
 namespace {
@@ -13,7 +12,6 @@ namespace {
 const std::string kRecordsHeader = "ZQ-614 channels 1";
 constexpr char kScanned = 'S';
 constexpr char kNotScanned = '-';
-const std::string kByteOrderMark = "\xEF\xBB\xBF";
 
 int HexValue(char digit)
 {
@@ -41,23 +39,6 @@ std::optional<ChannelRecord> ReadRecordLine(const std::string& line)
         return std::nullopt;
     record.scanned = scan == kScanned;
     return record;
-}
-
-std::string Upper(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
-bool HasFrequencyColumn(const CsvRecord& record)
-{
-    return std::any_of(record.fields.begin(), record.fields.end(), [](const std::string& field) {
-        const auto first = field.find_first_not_of(" \t");
-        const auto last = field.find_last_not_of(" \t");
-        return first != std::string::npos
-            && Upper(field.substr(first, last - first + 1)) == "FREQUENCY";
-    });
 }
 
 } // namespace
@@ -101,28 +82,12 @@ std::optional<std::vector<ChannelRecord>> ReadChannelRecords(const std::string& 
     return records;
 }
 
-CsvRead ReadPastedChannels(const std::string& pasted)
+CsvRead ReadPastedChannels(const std::string& text)
 {
-    std::string text = pasted.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0
-        ? pasted.substr(kByteOrderMark.size())
-        : pasted;
     // A first row in several fields when split at tabs is tab-separated.
     const CsvRecords tabbed = SplitCsvRecords(text, kCsvTab);
     const bool tabs = !tabbed.records.empty() && tabbed.records.front().fields.size() > 1;
-    const char separator = tabs ? kCsvTab : kCsvComma;
-    const CsvRecords records = tabs ? tabbed : SplitCsvRecords(text, separator);
-    if (records.records.empty() || HasFrequencyColumn(records.records.front()))
-        return ReadChirpCsv(text, separator, CsvLocation::kIgnored);
-
-    // Without a header the rows are in CHIRP's order: read them under the
-    // standard header, then count their lines as the pasted text does.
-    CsvRead read
-        = ReadChirpCsv(WriteChirpCsv({}, separator) + text, separator, CsvLocation::kIgnored);
-    for (CsvChannel& channel : read.channels)
-        --channel.line;
-    for (CsvProblem& problem : read.problems)
-        --problem.line;
-    return read;
+    return ReadChirpCsv(text, tabs ? kCsvTab : kCsvComma, CsvLocation::kIgnored);
 }
 
 void PlacePastedChannels(CsvRead& read, int first)

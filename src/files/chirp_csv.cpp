@@ -546,7 +546,12 @@ CsvRead ReadChirpCsv(const std::string& text, char separator, CsvLocation locati
             read.problems.push_back({ 1, FormatText(kTextCsvNoHeader, { HeaderStart() }) });
     } else {
         const CsvRecord& header = split.records.front();
-        const ColumnMap columns = MapColumns(header);
+        ColumnMap columns = MapColumns(header);
+        // Pasted rows without their header line are in CHIRP's column order.
+        const bool headerless = location == CsvLocation::kIgnored && columns[kFrequency] < 0;
+        if (headerless)
+            for (int column = 0; column < kColumnCount; ++column)
+                columns[column] = column;
         for (Column required : { kLocation, kFrequency }) {
             if (columns[required] >= 0
                 || (required == kLocation && location == CsvLocation::kIgnored))
@@ -559,7 +564,8 @@ CsvRead ReadChirpCsv(const std::string& text, char separator, CsvLocation locati
 
         const std::vector<std::string> toneList = GetToneList();
         std::map<int, int> lineOfLocation;
-        for (auto record = split.records.begin() + 1; record != split.records.end(); ++record) {
+        const auto firstRow = split.records.begin() + (headerless ? 0 : 1);
+        for (auto record = firstRow; record != split.records.end(); ++record) {
             const Row row(*record, columns);
             if (row.Blank())
                 continue;

@@ -40,7 +40,9 @@ struct CsvRead {
 
 enum class CsvLocation {
     kRequired, // a file: every row names its channel
-    kIgnored, // pasted rows: go where they are pasted, the Location column is not read
+    // pasted rows: they go where they are pasted, so the Location column is
+    // not read; rows without a header line are in CHIRP's column order
+    kIgnored,
 };
 
 // Reads CHIRP CSV text. Columns are found by their header names in any order;
