@@ -1,0 +1,53 @@
+// One error style for the whole program: an operation returns its value or an
+// Error, a code plus the details its wording needs. The front ends word an
+// error in their own language with ErrorText.
+#pragma once
+
+#include "language.h"
+
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+enum class ErrorCode {
+    kNoSuchChannel, // details: the channel number, the channel count
+    kNoSuchItem, // a list position the list lacks; details: the position, the item count
+    kOutOfRange, // details: the value, the lowest and the highest allowed
+    kNotLatin1, // a message line with other characters; details: the text (UTF-8)
+};
+
+struct Error {
+    ErrorCode code;
+    std::vector<std::string> details;
+};
+
+bool operator==(const Error& left, const Error& right);
+
+// The error as a sentence in `language`.
+std::string ErrorText(const Error& error, Language language);
+
+// The value of an operation that succeeded, or why it failed.
+template <typename T> class Result {
+public:
+    Result(T value)
+        : m_outcome(std::move(value))
+    {
+    }
+    Result(Error error)
+        : m_outcome(std::move(error))
+    {
+    }
+
+    bool Ok() const { return std::holds_alternative<T>(m_outcome); }
+    explicit operator bool() const { return Ok(); }
+
+    // Only when Ok().
+    const T& Value() const { return std::get<T>(m_outcome); }
+    T& Value() { return std::get<T>(m_outcome); }
+    // Only when not Ok().
+    const Error& Failure() const { return std::get<Error>(m_outcome); }
+
+private:
+    std::variant<T, Error> m_outcome;
+};

@@ -1,0 +1,218 @@
+#include "texts.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+struct TextEntry {
+    int base;
+    const char* english;
+    const char* chinese;
+};
+
+// Trailing blanks belong to the texts.
+constexpr TextEntry kTexts[] = {
+    { 1100, "Channel Information", "信道信息" },
+    { 1101, "Optional Features", "可选功能" },
+    { 1107, "Embedded Message", "嵌入信息" },
+    { 1118, "About", "关于" },
+    { 1120, "CH.", "信道" },
+    { 1121, "Rx Freq", "接收频率" },
+    { 1122, "Tx Freq", "发射频率" },
+    { 1123, "Dec.", "解码" },
+    { 1124, "Enc.", "编码" },
+    { 1127, "TX Power", "发射功率" },
+    { 1128, "W/N", "宽/窄" },
+    { 1129, "BCL", "繁忙锁定" },
+    { 1132, "Scan Add", "扫描添加" },
+    { 1135, "&Close", "关闭(&C)" },
+    { 1137, "None", "无" },
+    { 1139, "Carrier", "载波" },
+    { 1145, "Wide", "宽带" },
+    { 1146, "Narrow", "窄带" },
+    { 1147, "High", "高" },
+    { 1148, "Low", "低" },
+    { 1149, "On", "开" },
+    { 1150, "Off", "关" },
+    { 1151, "Yes", "是" },
+    { 1152, "No", "否" },
+    { 1153, "Model Information", "机型信息" },
+    { 1154, "Model Type", "机型" },
+    { 1155, "Frequency", "频率" },
+    { 1156, "&OK", "确定(&O)" },
+    { 1157, "&Cancel", "取消(&C)" },
+    { 1159, "TOT[s]", "发射定时[秒]" },
+    { 1160, "TOT Pre-Alert[s]", "超时定时器预警[秒]" },
+    { 1161, "SQ Level", "静噪电平" },
+    { 1163, "Voice Announce", "语音通知" },
+    { 1164, "Battery Save", "电池省电" },
+    { 1165, "Beep", "哔音" },
+    { 1173, "VOX Gain Level", "VOX增益电平" },
+    { 1174, "VOX Delay Time[s]", "VOX延迟时间[秒]" },
+    { 1177, "VOX inhibit on Receive", "接收时禁止VOX" },
+    { 1181, "English", "英文" },
+    { 1182, "Chinese", "中文" },
+    { 1203, "Priority", "优先" },
+    { 1204, "Priority CH.", "优先信道" },
+    { 1207, "Revert CH.", "返回信道" },
+    { 1208, "Dropout Delay Time [s]", "扫描接收恢复延迟时间[s]" },
+    { 1209, "Tx Dwell Time [s]", "扫描发射恢复延迟时间[s]" },
+    { 1210, "Selected", "选定" },
+    { 1211, "Fixed", "固定" },
+    { 1212, "Priority", "优先" },
+    { 1213, "Priority + Talk Back ", "优先＋当前通话" },
+    { 1214, "Selected + Talk Back", "选定＋当前通话" },
+    { 1246, "Read data from radio", "从对讲机读取数据" },
+    { 1247, "Write data to radio", "向对讲机写入数据" },
+    { 1248, "Communication Port", "通信端口" },
+    { 1249, "COM", "端口" },
+    { 1319, "Incorrect File Type.", "文件类型不正确。" },
+    { 1320, "File has been modified, save it now?", "文件已被修改，是否保存？" },
+    { 1321, "Frequency is out of range.", "频率超出范围。" },
+    { 1322, "All data will be cleared.", "所有数据将被清空。" },
+    { 1336, "Version ", "版本" },
+    { 1337, "Released", "发布于" },
+    { 1430, "Radio Programming SoftWare", "写频软件" },
+    // CSV import, the printed channel sheet and automatic backups. "%1" and
+    // "%2" stand for a value filled in where the text is shown, as the word
+    // order differs between the languages.
+    { 1500, "Printed: ", "打印日期：" },
+    { 1501, "No channel is programmed.", "没有已编程的信道。" },
+    { 1502, "Print Preview", "打印预览" },
+    { 1503, "The channel sheet could not be printed on %1. Check the printer and try again.",
+        "无法在 %1 上打印信道表。请检查打印机后重试。" },
+    { 1504, "These rows of %1 cannot be represented on this radio and are left out:",
+        "%1 中的以下行无法在本机上表示，将被跳过：" },
+    { 1505, "These values were adjusted to the radio:", "以下数值已按本机调整：" },
+    { 1506, "Line %1: %2", "第 %1 行：%2" },
+    { 1507, "... and %1 more", "……另有 %1 条" },
+    { 1508,
+        "OK imports the rows that can be represented into their channels; Cancel changes "
+        "nothing.",
+        "按“确定”将可以表示的各行导入对应信道；按“取消”不做任何更改。" },
+    { 1509, "%1 has no channel rows that can be imported; nothing was changed.",
+        "%1 中没有可导入的信道行，未做任何更改。" },
+    { 1510, "%1 is larger than 1 MiB, so it is not a CSV file of channels; nothing was changed.",
+        "%1 大于 1 MiB，不是信道 CSV 文件，未做任何更改。" },
+    { 1511, "Backup saved: %1", "已保存备份：%1" },
+    { 1512, "Automatic backup problem (the transfer itself is complete): %1",
+        "自动备份出现问题（传输本身已完成）：%1" },
+    { 1513, "The backups folder %1 could not be opened. Open it in a file manager.",
+        "无法打开备份文件夹 %1，请在文件管理器中打开。" },
+    { 1514, "Clear Channels", "清除信道" },
+    { 1515, "Move Up", "上移" },
+    { 1516, "Move Down", "下移" },
+    { 1517, "Set %1", "设置%1" },
+    { 1518, "%1 for the selected channels:", "所选信道的%1：" },
+    { 1519, "the pasted text", "粘贴的文本" },
+    { 1520,
+        "OK pastes the rows that can be represented, from channel %1 on; Cancel changes "
+        "nothing.",
+        "按“确定”从信道 %1 起粘贴可以表示的各行；按“取消”不做任何更改。" },
+    { 1521,
+        "The clipboard holds no channel rows, so nothing was pasted. Copy channel rows in this "
+        "program or in CHIRP, or CSV rows in CHIRP's columns from a spreadsheet.",
+        "剪贴板中没有信道行，未粘贴任何内容。请在本程序或 CHIRP 中复制信道行，或从电子表格复制 "
+        "CHIRP 列格式的 CSV 行。" },
+    { 1522, "These channels do not offer %1 and were left as they were: %2",
+        "以下信道不提供“%1”，保持不变：%2" },
+    // Why a CHIRP CSV row cannot be represented, or what was adjusted.
+    { 1523, "Location is empty", "Location 为空" },
+    { 1524, "Location '%1' is not a channel number", "Location“%1”不是信道号" },
+    { 1525, "Location %1 is outside 1-%2 (the radio has %2 channels)",
+        "Location %1 超出 1-%2（本机有 %2 个信道）" },
+    { 1526, "Frequency %1 MHz is off the 5 kHz and 6.25 kHz channel raster; read as %2 MHz",
+        "Frequency %1 MHz 不在 5 kHz 或 6.25 kHz 信道步进上，按 %2 MHz 读入" },
+    { 1527,
+        "Transmit frequency %1 MHz is off the 5 kHz and 6.25 kHz channel raster; read as %2 MHz",
+        "发射频率 %1 MHz 不在 5 kHz 或 6.25 kHz 信道步进上，按 %2 MHz 读入" },
+    { 1528, "Frequency is empty", "Frequency 为空" },
+    { 1529, "Frequency '%1' is not a number", "Frequency“%1”不是数字" },
+    { 1530, "Frequency %1 MHz is outside %2", "Frequency %1 MHz 超出 %2" },
+    { 1531, "Duplex '%1' is not blank, +, -, split or off",
+        "Duplex“%1”不是空白、+、-、split 或 off" },
+    { 1532, "Duplex split needs the transmit frequency in Offset",
+        "Duplex 为 split 时需要在 Offset 中给出发射频率" },
+    { 1533, "Offset '%1' is not a number", "Offset“%1”不是数字" },
+    { 1534, "Offset %1 (the transmit frequency of Duplex split) is outside %2",
+        "Offset %1（Duplex split 的发射频率）超出 %2" },
+    { 1535, "Duplex %1 with Offset %2 puts the transmit frequency outside %3",
+        "Duplex %1 加 Offset %2 使发射频率超出 %3" },
+    { 1536,
+        "CrossMode '%1' is not one of Tone->Tone, Tone->DTCS, DTCS->Tone, DTCS->DTCS, Tone->, "
+        "DTCS->, ->Tone, ->DTCS",
+        "CrossMode“%1”不是 "
+        "Tone->Tone、Tone->DTCS、DTCS->Tone、DTCS->DTCS、Tone->、DTCS->、->Tone、->DTCS 之一" },
+    { 1537, "Tone %1 (reverse tone squelch) is not available on this radio",
+        "本机不支持 Tone %1（反向亚音静噪）" },
+    { 1538, "Tone '%1' is not blank, Tone, TSQL, DTCS or Cross",
+        "Tone“%1”不是空白、Tone、TSQL、DTCS 或 Cross" },
+    { 1539, "DtcsPolarity '%1' is not NN, NR, RN or RR", "DtcsPolarity“%1”不是 NN、NR、RN 或 RR" },
+    { 1540, "%1 is empty; Tone %2 needs its value there", "%1 为空；Tone %2 需要在此列给出数值" },
+    { 1541, "%1 '%2' is not a CTCSS tone of this radio's tone list",
+        "%1“%2”不在本机的 CTCSS 亚音列表中" },
+    { 1542, "%1 '%2' is not a DCS code of this radio's tone list",
+        "%1“%2”不在本机的 DCS 数字亚音列表中" },
+    { 1543, "Mode %1 is not available on this radio (FM or NFM)",
+        "本机不支持 Mode %1（只支持 FM 或 NFM）" },
+    { 1544, "Skip P (priority scan) has no per-channel setting on this radio; read as scanned",
+        "本机没有按信道设置的 Skip P（优先扫描），按扫描读入" },
+    { 1545, "Skip '%1' is not blank, S or P", "Skip“%1”不是空白、S 或 P" },
+    { 1546, "Power '%1' is not a wattage such as 5.0W", "Power“%1”不是 5.0W 这样的功率值" },
+    { 1547, "no header line; CHIRP CSV text starts with the header line %1",
+        "没有标题行；CHIRP CSV 文本以标题行 %1 开头" },
+    { 1548, "the header line has no %1 column; CHIRP CSV text starts with the header line %2",
+        "标题行中没有 %1 列；CHIRP CSV 文本以标题行 %2 开头" },
+    { 1549, "Location %1 is already on line %2", "Location %1 已在第 %2 行出现" },
+    { 1550, "a quoted field starts here and is never closed; the text from here on was not read",
+        "引号字段从此处开始但没有结束；此后的文本未读入" },
+    { 1551, "no channel is left for this row after channel 16", "信道 16 之后没有可放此行的信道" },
+    // Errors of the document's operations.
+    { 1552, "Channel %1 does not exist: the radio has channels 1-%2.",
+        "信道 %1 不存在：本机的信道为 1-%2。" },
+    { 1553, "The list has no item at position %1; it has %2 items.",
+        "列表中没有位置 %1 的项目；列表共有 %2 项。" },
+    { 1554, "%1 is outside %2-%3.", "%1 超出 %2-%3。" },
+    { 1555, "\"%1\" holds characters outside Latin-1, which the radio's message cannot show.",
+        "“%1”含有 Latin-1 以外的字符，对讲机的信息无法显示。" },
+};
+
+constexpr bool Ascending(const TextEntry* begin, const TextEntry* end)
+{
+    for (const TextEntry* entry = begin; entry + 1 < end; ++entry)
+        if (entry->base >= (entry + 1)->base)
+            return false;
+    return true;
+}
+static_assert(Ascending(std::begin(kTexts), std::end(kTexts)), "the table is searched by halves");
+
+} // namespace
+
+std::string Text(int base, Language language)
+{
+    const auto found = std::lower_bound(std::begin(kTexts), std::end(kTexts), base,
+        [](const TextEntry& entry, int wanted) { return entry.base < wanted; });
+    if (found == std::end(kTexts) || found->base != base)
+        return {};
+    return language == Language::kChinese ? found->chinese : found->english;
+}
+
+std::string FormatText(int base, Language language, const std::vector<std::string>& args)
+{
+    const std::string text = Text(base, language);
+    std::string formatted;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const char next = index + 1 < text.size() ? text[index + 1] : '\0';
+        if (text[index] == '%' && next >= '1' && next <= '9') {
+            const auto argument = static_cast<std::size_t>(next - '1');
+            if (argument < args.size()) {
+                formatted += args[argument];
+                ++index;
+                continue;
+            }
+        }
+        formatted += text[index];
+    }
+    return formatted;
+}
