@@ -89,24 +89,12 @@ void Document::Saved(const std::string& path)
 
 Result<DocumentChanges> Document::SetRxFrequency(int channel, std::optional<Frequency> rx)
 {
-    if (const std::optional<Error> error = CheckChannels({ channel }))
-        return *error;
-    Channel edited = ChannelAt(channel);
-    EnterRxFrequency(edited, rx);
-    MemoryImage next = Image();
-    WriteChannel(next, channel, edited);
-    return Commit(next);
+    return EnterFrequency(channel, rx, EnterRxFrequency);
 }
 
 Result<DocumentChanges> Document::SetTxFrequency(int channel, std::optional<Frequency> tx)
 {
-    if (const std::optional<Error> error = CheckChannels({ channel }))
-        return *error;
-    Channel edited = ChannelAt(channel);
-    EnterTxFrequency(edited, tx);
-    MemoryImage next = Image();
-    WriteChannel(next, channel, edited);
-    return Commit(next);
+    return EnterFrequency(channel, tx, EnterTxFrequency);
 }
 
 Result<ChoiceOutcome> Document::ChooseForChannels(
@@ -239,6 +227,18 @@ DocumentChanges Document::Redo()
     const Revision before = m_history.Current();
     m_history.Redo();
     return ChangesSince(before);
+}
+
+Result<DocumentChanges> Document::EnterFrequency(
+    int channel, std::optional<Frequency> value, void (*enter)(Channel&, std::optional<Frequency>))
+{
+    if (const std::optional<Error> error = CheckChannels({ channel }))
+        return *error;
+    Channel edited = ChannelAt(channel);
+    enter(edited, value);
+    MemoryImage next = Image();
+    WriteChannel(next, channel, edited);
+    return Commit(next);
 }
 
 std::optional<Error> Document::CheckChannels(const std::vector<int>& channels) const

@@ -128,6 +128,9 @@ private:
 
     const Identity& CurrentDocument() const { return m_documents[m_history.Current().document]; }
     std::optional<Error> CheckChannels(const std::vector<int>& channels) const;
+    // A typed frequency through EnterRxFrequency or EnterTxFrequency.
+    Result<DocumentChanges> EnterFrequency(int channel, std::optional<Frequency> value,
+        void (*enter)(Channel&, std::optional<Frequency>));
     // Shows `next` and makes it a step when it differs from the image.
     DocumentChanges Commit(MemoryImage next);
     // Shows `next` as the first image of a new document.

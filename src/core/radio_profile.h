@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 
 // A run of constant bytes or ranges that a profile points at.
 template <typename T> struct ConstSpan {
