@@ -291,6 +291,21 @@ TEST(OldModelEquivalence, ShowingAnImageStoresTheSameBytesAndTexts)
     }
 }
 
+// The window rebuilds its lists in the other language and shows the image
+// again: the image stays as it is, so a switch is no step of the Document.
+TEST(OldModelEquivalence, ALanguageSwitchChangesNothing)
+{
+    const auto images = Images();
+    for (const auto& [name, image] : images) {
+        UseLanguage(Language::kChinese);
+        SettingsPanel panel = PreviousPanels()[1].panel;
+        const E2prom shown = OldShow(image, panel);
+        UseLanguage(Language::kEnglish);
+        panel.Setup(OldProgrammed(shown));
+        ASSERT_EQ(OldShow(shown, panel), shown) << name;
+    }
+}
+
 TEST(OldModelEquivalence, TextsAndTheDefaultImageAreTheSame)
 {
     constexpr int kFirstNewText = 1552; // the errors of the Document's operations
@@ -386,6 +401,18 @@ TEST(OldModelEquivalence, AnOverflowingExponentIsAboveTheBand)
     std::copy(field.begin(), field.end(), image.begin() + RecordAddress(1));
     EXPECT_EQ(GetFreq(image, 1, "Rx"), "400.00000");
     EXPECT_EQ(FrequencyText(*DecodeFrequencyField(field, kBand)), "470.00000");
+}
+
+// CSV frequencies in hertz, as the CSV reader snaps them.
+TEST(OldModelEquivalence, HertzAreFittedTheSame)
+{
+    UseLanguage(Language::kEnglish);
+    std::mt19937 random(625);
+    for (int index = 0; index < 50000; ++index) {
+        const long long hertz = 399990000 + static_cast<long long>(random() % 70020000);
+        const std::string count = std::to_string(hertz / 10) + "." + std::to_string(hertz % 10);
+        ASSERT_EQ(FrequencyText(FitHertz(hertz, kBand)), RoundFreq(count)) << hertz;
+    }
 }
 
 TEST(OldModelEquivalence, TypedFrequenciesAreReadTheSame)
