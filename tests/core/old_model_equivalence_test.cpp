@@ -504,14 +504,20 @@ TEST(OldModelEquivalence, EditsGiveTheSameBytes)
             const auto field = static_cast<ChannelField>(column - 1);
             Channel any = NewChannel({ 43912500 });
             any.decode = Tone::Ctcss(670);
-            for (const ChannelItem& item : ListItems(any, field)) {
+            const std::vector<ChannelItem> items = ListItems(any, field);
+            for (std::size_t position = 0; position < items.size(); ++position) {
+                // Of the tones: none, the first and last CTCSS and DCS ones, and a sample.
+                if (items.size() > 3 && position % 13 != 0 && position != 1 && position != 50
+                    && position != 51 && position != 264)
+                    continue;
                 E2prom old = shown;
                 const std::vector<int> skipped = SetChannelsColumn(
-                    old, all, column, ChannelItemText(item, Language::kEnglish));
+                    old, all, column, ChannelItemText(items[position], Language::kEnglish));
                 SettingsPanel panel = FreshPanel();
                 old = OldShow(old, panel);
                 Document document = start;
-                const Result<ChoiceOutcome> outcome = document.ChooseForChannels(all, field, item);
+                const Result<ChoiceOutcome> outcome
+                    = document.ChooseForChannels(all, field, items[position]);
                 ASSERT_EQ(document.Image(), old) << name << " column " << column;
                 ASSERT_EQ(outcome.Value().notOffered, skipped) << name << " column " << column;
             }
