@@ -292,20 +292,20 @@ Settings ReadSettings(const MemoryImage& image, const Settings& shownBefore)
 
 void WriteSettings(MemoryImage& image, const Settings& settings)
 {
-    // Priority CH. is stored as its channel, not its position.
-    const std::vector<int> anyChannels;
-    if (const auto tot = SettingPosition(settings, List::kTot, anyChannels))
+    // Positions of every list but Priority CH., which is stored as its channel.
+    const std::vector<int> noChannels;
+    if (const auto tot = SettingPosition(settings, List::kTot, noChannels))
         image[kTotAddress] = static_cast<std::uint8_t>(*tot + 1);
-    if (const auto beep = SettingPosition(settings, List::kBeep, anyChannels))
+    if (const auto beep = SettingPosition(settings, List::kBeep, noChannels))
         image[kBeepAddress] = static_cast<std::uint8_t>(*beep);
     for (const StoredList& stored : kStoredLists)
-        if (const auto position = SettingPosition(settings, stored.list, anyChannels))
+        if (const auto position = SettingPosition(settings, stored.list, noChannels))
             image[stored.address] = static_cast<std::uint8_t>(*position);
     const std::optional<int> channel = settings.priorityChannel;
     image[kPriorityChannelAddress] = channel && *channel >= 1 && *channel <= kZq614.channelCount
         ? static_cast<std::uint8_t>(*channel)
         : kNoChannel;
-    if (const auto revert = SettingPosition(settings, List::kRevertChannel, anyChannels))
+    if (const auto revert = SettingPosition(settings, List::kRevertChannel, noChannels))
         image[kRevertChannelAddress] = static_cast<std::uint8_t>(*revert);
     for (Settings::Timer timer : Settings::kTimers)
         Write16(image, TimerAddress(timer),
