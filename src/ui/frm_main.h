@@ -148,6 +148,9 @@ private:
     // first, the display shows the result and the change is one undo step.
     void ChangeChannels(const std::function<void(E2prom&)>& change);
 
+    // False while the document has no file of its own (a new one, or one read
+    // from the radio): saving it goes through the Save As dialog.
+    bool HasOwnFile() const;
     // File commands; each returns true when the image was written.
     bool SaveFile();
     bool SaveFileAs();
@@ -158,6 +161,8 @@ private:
 
     // The channel sheet of the document, pending edits stored first.
     ChannelSheet CurrentSheet();
+    // Names the print job and proposes the PDF file after the document.
+    void NamePrintJob(QPrinter& printer) const;
     // Prints the sheet; a printer that cannot start is reported.
     void PrintSheet(QPrinter& printer, const ChannelSheet& sheet);
     // Keeps the image of a completed transfer in the backups folder; a

@@ -54,11 +54,14 @@ void frmMain::OpenFile()
     EnterNewDocument();
 }
 
-// A document that has no file of its own yet (a new one, or one read from
-// the radio) is saved through the Save As dialog.
+bool frmMain::HasOwnFile() const
+{
+    return QString::fromStdString(gstrFileName) != kUntitled && !m_nameFromRadio;
+}
+
 bool frmMain::SaveFile()
 {
-    if (QString::fromStdString(gstrFileName) == kUntitled || m_nameFromRadio)
+    if (!HasOwnFile())
         return SaveFileAs();
     return WriteDocument(QString::fromStdString(gstrFileName));
 }

@@ -37,6 +37,19 @@ ChannelSheet frmMain::CurrentSheet()
     return BuildChannelSheet(gbytE2prom, ModifyCaption(), QDate::currentDate());
 }
 
+// Printing to a file proposes the output file the printer names. Naming it
+// switches the printer to PDF output, so the printer chosen before is chosen
+// again: the print dialog still offers it first.
+void frmMain::NamePrintJob(QPrinter& printer) const
+{
+    const PrintNames names = DocumentPrintNames(gstrFileName, HasOwnFile());
+    printer.setDocName(names.jobName);
+    const QString printerName = printer.printerName();
+    printer.setOutputFileName(names.pdfPath);
+    if (!printerName.isEmpty())
+        printer.setPrinterName(printerName);
+}
+
 void frmMain::PrintSheet(QPrinter& printer, const ChannelSheet& sheet)
 {
     if (!PaintChannelSheet(printer, sheet))
@@ -48,7 +61,7 @@ void frmMain::PrintCommand()
 {
     const ChannelSheet sheet = CurrentSheet();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(sheet.caption);
+    NamePrintJob(printer);
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("dlgPrint"));
     if (m_prompts.RunDialog(dialog) == QDialog::Accepted)
@@ -59,7 +72,7 @@ void frmMain::PrintPreviewCommand()
 {
     const ChannelSheet sheet = CurrentSheet();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(sheet.caption);
+    NamePrintJob(printer);
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName(QStringLiteral("dlgPrintPreview"));
     preview.setWindowTitle(QtText(kTextPreviewTitle));

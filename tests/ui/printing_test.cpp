@@ -5,14 +5,18 @@
 #include "core/e2prom.h"
 #include "core/freq_codec.h"
 #include "core/message_lines.h"
+#include "files/data_file.h"
 #include "ui/channel_sheet.h"
 #include "ui_fixture.h"
 
 #include <QAction>
 #include <QBuffer>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QLineEdit>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -177,6 +181,41 @@ private slots:
             QSKIP("no font with Chinese characters to print the Chinese texts");
         QVERIFY2(text.contains(QStringLiteral("语音通知")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("中文"))); // the pending choice
+    }
+
+    // The print dialog proposes a PDF named after the document, beside its
+    // file or, for a document without one, in the documents folder.
+    void printJobAndPdfAreNamedAfterTheDocument()
+    {
+        WindowFixture fixture;
+        QString jobName;
+        QString proposed;
+        QString shown;
+        fixture.prompts.dialogAnswer = [&](QDialog& dialog) {
+            QPrinter* printer = qobject_cast<QPrintDialog*>(&dialog)->printer();
+            jobName = printer->docName();
+            proposed = printer->outputFileName();
+            if (auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+                shown = fileName->text();
+            return QDialog::Rejected;
+        };
+        fixture.Click("miFPrint");
+        QCOMPARE(jobName, QStringLiteral("Untitled.dat"));
+        QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QFileInfo(documents).isDir())
+            documents = QDir::homePath();
+        QCOMPARE(proposed, QDir(documents).filePath("Untitled.pdf"));
+        QCOMPARE(shown, proposed);
+
+        const QString file = m_dir.filePath("test1.dat");
+        QVERIFY(WriteDataFile(QFile::encodeName(file).toStdString(), SheetImage()).empty());
+        fixture.prompts.openAnswers << file;
+        fixture.prompts.answers << QMessageBox::No; // the changed document is not saved
+        fixture.Click("miFOpen");
+        fixture.Click("miFPrint");
+        QCOMPARE(jobName, QStringLiteral("test1.dat"));
+        QCOMPARE(proposed, m_dir.filePath("test1.pdf"));
+        QCOMPARE(shown, proposed);
     }
 
     void previewShowsTheSheet()
