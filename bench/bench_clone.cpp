@@ -4,6 +4,7 @@
 // byte of the exchange plus the exchange's own fixed waits.
 //
 //   bench_clone [RUNS]   (default 5 runs of each direction; the median counts)
+#include "core/app_state.h"
 #include "link/clone_session.h"
 #include "link/serial_open.h"
 #include "sim/pty_radio.h"
@@ -56,9 +57,9 @@ double TimeTransfer(CloneDirection direction)
     std::thread server([&] { radio.Serve(); });
     QSerialPort port;
     double elapsedMs = -1;
-    const QString openError
+    const PortProblem openProblem
         = OpenSerialPort(port, QString::fromStdString(radio.DevicePath()), kCloneLine);
-    if (openError.isEmpty()) {
+    if (!openProblem.Failed()) {
         CloneSession session(port);
         QEventLoop loop;
         QElapsedTimer clock;
@@ -74,7 +75,8 @@ double TimeTransfer(CloneDirection direction)
         session.Start(direction, memory);
         loop.exec();
     } else {
-        std::fprintf(stderr, "bench_clone: %s\n", qPrintable(openError));
+        std::fprintf(
+            stderr, "bench_clone: %s\n", qPrintable(DescribePortProblem(openProblem, kEnglish)));
     }
     radio.RequestStop();
     server.join();

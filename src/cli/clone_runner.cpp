@@ -1,6 +1,7 @@
 #include "clone_runner.h"
 
 #include "cli_common.h"
+#include "core/app_state.h"
 #include "link/clone_session.h"
 #include "link/port_names.h"
 #include "link/serial_open.h"
@@ -83,7 +84,7 @@ std::optional<std::string> ResolvePortArgument(
     }
     const QString device = PortDeviceName(static_cast<int>(number));
     if (device.isEmpty()) {
-        error = DescribeMissingDevice(static_cast<int>(number)).toStdString()
+        error = DescribePortProblem(MissingDevice(static_cast<int>(number)), kEnglish).toStdString()
             + " (zq614 ports lists them; ZQ614_PORTS names them)";
         return std::nullopt;
     }
@@ -105,9 +106,9 @@ int RunCloneTransfer(const std::string& verb, const std::string& device, CloneDi
     const std::unique_ptr<QCoreApplication> application = EnsureQtApplication();
     const QString portName = QString::fromStdString(device);
     QSerialPort port;
-    const QString openError = OpenSerialPort(port, portName, kCloneLine);
-    if (!openError.isEmpty()) {
-        PrintError(verb + ": " + openError.toStdString());
+    const PortProblem openProblem = OpenSerialPort(port, portName, kCloneLine);
+    if (openProblem.Failed()) {
+        PrintError(verb + ": " + DescribePortProblem(openProblem, kEnglish).toStdString());
         return kExitFailure;
     }
 
@@ -132,16 +133,16 @@ int RunCloneTransfer(const std::string& verb, const std::string& device, CloneDi
             std::cerr << '\n';
         if (retriesLeft > 0) {
             --retriesLeft;
-            const QString reopenError
-                = port.isOpen() ? QString() : OpenSerialPort(port, portName, kCloneLine);
-            if (reopenError.isEmpty()) {
+            const PortProblem reopenProblem
+                = port.isOpen() ? PortProblem {} : OpenSerialPort(port, portName, kCloneLine);
+            if (!reopenProblem.Failed()) {
                 PrintError(verb + ": " + what + "; trying again ("
                     + std::to_string(retries - retriesLeft) + " of " + std::to_string(retries)
                     + ")");
                 session.Start(direction, image);
                 return;
             }
-            failure = reopenError.toStdString();
+            failure = DescribePortProblem(reopenProblem, kEnglish).toStdString();
         } else {
             failure = what + " — " + Advice(session.LastFailure());
         }

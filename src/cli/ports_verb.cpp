@@ -1,6 +1,7 @@
 // zq614 ports: the ports 1-20, the device each names and whether it opens.
 #include "aligned_table.h"
 #include "cli_common.h"
+#include "core/app_state.h"
 #include "link/port_names.h"
 #include "link/serial_open.h"
 #include "qt_application.h"
@@ -18,9 +19,10 @@ std::string OpenStatus(const QString& device)
     if (device.isEmpty())
         return "-";
     QSerialPort port;
-    const QString error = OpenSerialPort(port, device, kCloneLine);
-    if (error.isEmpty())
+    const PortProblem problem = OpenSerialPort(port, device, kCloneLine);
+    if (!problem.Failed())
         return "opens";
+    const QString error = DescribePortProblem(problem, kEnglish);
     const QString prefix = QStringLiteral("port %1: ").arg(device);
     return (error.startsWith(prefix) ? error.mid(prefix.size()) : error).toStdString();
 }

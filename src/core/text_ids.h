@@ -86,3 +86,11 @@ constexpr int kTextCsvHeaderLacks = 1548;
 constexpr int kTextCsvLocationRepeated = 1549;
 constexpr int kTextCsvQuoteOpen = 1550;
 constexpr int kTextNoChannelLeft = 1551;
+// Why a serial port cannot be used.
+constexpr int kTextPortNoSuchDevice = 1580;
+constexpr int kTextPortJoinGroup = 1581;
+constexpr int kTextPortAskForAccess = 1582;
+constexpr int kTextPortInUse = 1583;
+constexpr int kTextPortOtherFailure = 1584;
+constexpr int kTextPortNoDevice = 1585;
+constexpr int kTextPortNotSerial = 1586;

@@ -95,11 +95,11 @@ frmClone::~frmClone() = default;
 void frmClone::cmdOK_Click()
 {
     m_device = PortDeviceName(gbytCommPort);
-    const QString error = m_device.isEmpty() ? DescribeMissingDevice(gbytCommPort)
-                                             : OpenSerialPort(MSComm1, m_device, kCloneLine);
-    if (!error.isEmpty()) {
+    const PortProblem problem = m_device.isEmpty() ? MissingDevice(gbytCommPort)
+                                                   : OpenSerialPort(MSComm1, m_device, kCloneLine);
+    if (problem.Failed()) {
         // Nothing was sent; the user may choose OK again or Cancel.
-        ShowPortError(error);
+        ShowPortError(problem);
         return;
     }
     cmdOK->setEnabled(false);
@@ -152,9 +152,9 @@ void frmClone::OnFailed()
         return;
     }
     if (!MSComm1.isOpen()) {
-        const QString error = OpenSerialPort(MSComm1, m_device, kCloneLine);
-        if (!error.isEmpty()) {
-            ShowPortError(error);
+        const PortProblem problem = OpenSerialPort(MSComm1, m_device, kCloneLine);
+        if (problem.Failed()) {
+            ShowPortError(problem);
             Finish();
             return;
         }
@@ -179,12 +179,12 @@ void frmClone::Finish()
     cmdCancel->setEnabled(true);
 }
 
-void frmClone::ShowPortError(const QString& description)
+void frmClone::ShowPortError(const PortProblem& problem)
 {
     MessageRequest message;
     message.icon = QMessageBox::Critical;
     message.title = QString::fromLatin1(kAppTitle);
-    message.text = description;
+    message.text = DescribePortProblem(problem, gbytLanguage);
     AskUser(this, message);
 }
 

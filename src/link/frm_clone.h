@@ -11,6 +11,7 @@
 #include "core/e2prom.h"
 #include "link/clone_protocol.h"
 #include "link/clone_session.h"
+#include "link/serial_open.h"
 
 #include <QDialog>
 #include <QSerialPort>
@@ -45,7 +46,7 @@ private:
     void CancelAfterFailure();
     bool MayClose() const { return !mblnRunning || mblnFinished; }
     void Finish();
-    void ShowPortError(const QString& description);
+    void ShowPortError(const PortProblem& problem);
 
     E2prom& m_image;
     const CloneDirection m_direction;

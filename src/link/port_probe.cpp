@@ -11,7 +11,7 @@ bool ProbePort(const QString& device)
     if (device.isEmpty())
         return false;
     QSerialPort port;
-    if (!OpenSerialPort(port, device, kProbeLine).isEmpty())
+    if (OpenSerialPort(port, device, kProbeLine).Failed())
         return false;
     static const QByteArray kProbe("ATI1\r");
     QElapsedTimer clock;

@@ -1,7 +1,11 @@
 #include "serial_open.h"
 
+#include "core/text_ids.h"
+#include "core/text_table.h"
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <cstring>
 #include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,29 +14,67 @@
 namespace {
 
 #ifdef Q_OS_UNIX
-// What to do about a device the user may not open: join the group that may
-// use it (dialout on most systems), or else ask for access.
-QString PermissionAdvice(const QByteArray& path)
+// A bare name such as ttyUSB0 stands for a device under /dev.
+QByteArray DevicePath(const QString& device)
+{
+    return (device.startsWith(QLatin1Char('/')) ? device : QStringLiteral("/dev/") + device)
+        .toLocal8Bit();
+}
+
+// The group that may use a device the user may not open (dialout on most
+// systems); empty when joining a group would not help.
+QString PermittedGroup(const QByteArray& path)
 {
     struct stat info { };
     if (::stat(path.constData(), &info) == 0 && (info.st_mode & S_IRGRP) && (info.st_mode & S_IWGRP)
         && info.st_gid != 0) {
         if (const group* owner = ::getgrgid(info.st_gid))
-            return QStringLiteral("add yourself to the %1 group and log in again")
-                .arg(QString::fromLocal8Bit(owner->gr_name));
+            return QString::fromLocal8Bit(owner->gr_name);
     }
-    return QStringLiteral("ask an administrator for read and write access to it");
+    return {};
 }
 
 bool AccessDenied(const QByteArray& path)
 {
     return ::access(path.constData(), R_OK | W_OK) != 0 && errno == EACCES;
 }
+
+// A path that exists but is no terminal: a file, a folder, or a device whose
+// terminal settings cannot be read.
+bool NotSerial(const QSerialPort& port, const QByteArray& path)
+{
+    struct stat info { };
+    if (::stat(path.constData(), &info) != 0)
+        return false;
+    return !S_ISCHR(info.st_mode)
+        || port.errorString() == QString::fromLocal8Bit(std::strerror(ENOTTY));
+}
 #endif
+
+PortProblem OpenFailure(const QSerialPort& port, const QString& device)
+{
+    using Kind = PortProblem::Kind;
+    switch (port.error()) {
+    case QSerialPort::DeviceNotFoundError:
+        return { Kind::kNotFound, device, {} };
+    case QSerialPort::PermissionError:
+#ifdef Q_OS_UNIX
+        if (AccessDenied(DevicePath(device)))
+            return { Kind::kPermission, device, PermittedGroup(DevicePath(device)) };
+#endif
+        return { Kind::kInUse, device, {} };
+    default:
+#ifdef Q_OS_UNIX
+        if (NotSerial(port, DevicePath(device)))
+            return { Kind::kNotSerial, device, {} };
+#endif
+        return { Kind::kOther, device, port.errorString() };
+    }
+}
 
 } // namespace
 
-QString OpenSerialPort(QSerialPort& port, const QString& device, const LineSettings& line)
+PortProblem OpenSerialPort(QSerialPort& port, const QString& device, const LineSettings& line)
 {
     if (port.isOpen())
         port.close();
@@ -43,7 +85,7 @@ QString OpenSerialPort(QSerialPort& port, const QString& device, const LineSetti
     port.setStopBits(line.stopBits);
     port.setFlowControl(QSerialPort::NoFlowControl);
     if (!port.open(QIODevice::ReadWrite))
-        return DescribeOpenFailure(port, device);
+        return OpenFailure(port, device);
     // Pseudo-terminals and some adapters have no modem lines; that is no
     // reason to refuse the port.
     port.setDataTerminalReady(true);
@@ -53,34 +95,33 @@ QString OpenSerialPort(QSerialPort& port, const QString& device, const LineSetti
     return {};
 }
 
-QString DescribeOpenFailure(const QSerialPort& port, const QString& device)
+PortProblem MissingDevice(int number)
 {
-    const QString prefix = QStringLiteral("port %1: ").arg(device);
-    switch (port.error()) {
-    case QSerialPort::DeviceNotFoundError:
-        return prefix
-            + "no such device — check that the cable is plugged in and that the port names it";
-    case QSerialPort::PermissionError:
-#ifdef Q_OS_UNIX
-    {
-        // A bare name such as ttyUSB0 stands for a device under /dev.
-        const QByteArray path
-            = (device.startsWith(QLatin1Char('/')) ? device : QStringLiteral("/dev/") + device)
-                  .toLocal8Bit();
-        if (AccessDenied(path))
-            return prefix + "permission denied — " + PermissionAdvice(path);
-    }
-#endif
-        return prefix + "in use by another program — close that program and try again";
-    default:
-        return prefix + port.errorString() + " — check the port and try again";
-    }
+    return { PortProblem::Kind::kNoDevice, QString::number(number), {} };
 }
 
-QString DescribeMissingDevice(int number)
+QString DescribePortProblem(const PortProblem& problem, std::uint8_t language)
 {
-    return QStringLiteral(
-        "port %1 names no serial device — plug in the programming cable or choose "
-        "another port")
-        .arg(number);
+    const auto text
+        = [language](int base) { return QString::fromStdString(GetText(base, language)); };
+    using Kind = PortProblem::Kind;
+    switch (problem.kind) {
+    case Kind::kNone:
+        break;
+    case Kind::kNoDevice:
+        return text(kTextPortNoDevice).arg(problem.port);
+    case Kind::kNotFound:
+        return text(kTextPortNoSuchDevice).arg(problem.port);
+    case Kind::kPermission:
+        return problem.detail.isEmpty()
+            ? text(kTextPortAskForAccess).arg(problem.port)
+            : text(kTextPortJoinGroup).arg(problem.port, problem.detail);
+    case Kind::kInUse:
+        return text(kTextPortInUse).arg(problem.port);
+    case Kind::kNotSerial:
+        return text(kTextPortNotSerial).arg(problem.port);
+    case Kind::kOther:
+        return text(kTextPortOtherFailure).arg(problem.port, problem.detail);
+    }
+    return {};
 }

@@ -1,9 +1,12 @@
 // Opening a serial port with the line settings of one use, and saying why a
-// port could not be opened in words that tell the user what to do.
+// port could not be opened in words that tell the user what to do. The link
+// names what failed; each front end words it in its language.
 #pragma once
 
 #include <QSerialPort>
 #include <QString>
+
+#include <cstdint>
 
 struct LineSettings {
     qint32 baudRate;
@@ -15,14 +18,32 @@ constexpr LineSettings kCloneLine { 9600, QSerialPort::TwoStop };
 // The port dialog's probe: 19200 baud, no parity, 8 data bits, 1 stop bit.
 constexpr LineSettings kProbeLine { 19200, QSerialPort::OneStop };
 
+// Why a port cannot be used.
+struct PortProblem {
+    enum class Kind {
+        kNone,
+        kNoDevice, // the port number names no device; `port` is the number
+        kNotFound, // no such device
+        kPermission, // `detail`: the group that may use the device, or empty
+        kInUse, // held by another program
+        kNotSerial, // a file, a folder or a device that is no serial port
+        kOther, // `detail`: the system's description
+    };
+    Kind kind = Kind::kNone;
+    QString port; // the device as given, or the port number
+    QString detail;
+
+    bool Failed() const { return kind != Kind::kNone; }
+};
+
 // Opens `device` (a path, or a name such as COM3) read-write with `line`, no
 // flow control and empty buffers, and raises DTR and RTS where the port
 // supports them, as interface cables may draw their power from them. Returns
-// the empty text, or why the port did not open (DescribeOpenFailure).
-QString OpenSerialPort(QSerialPort& port, const QString& device, const LineSettings& line);
-
-// "port DEVICE: what failed — what to do", from the error of a failed open.
-QString DescribeOpenFailure(const QSerialPort& port, const QString& device);
+// why the port did not open, or no problem.
+PortProblem OpenSerialPort(QSerialPort& port, const QString& device, const LineSettings& line);
 
 // Why port `number` cannot be used when it names no device.
-QString DescribeMissingDevice(int number);
+PortProblem MissingDevice(int number);
+
+// "port DEVICE: what failed — what to do" in `language` (0 English, 1 Chinese).
+QString DescribePortProblem(const PortProblem& problem, std::uint8_t language);

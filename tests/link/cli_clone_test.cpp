@@ -215,8 +215,9 @@ TEST_F(CliClone, PortsAndBadArgumentsAreExplained)
     struct Case {
         const char* arguments;
         int status;
-        const char* message;
+        std::string message;
     };
+    std::ofstream(Path("plain.txt")) << "a file, not a device";
     const Case cases[] = {
         { "read --port 0 -o x.dat", 2, "port 0 is not a port number 1-20 or a device path" },
         { "read --port 3 -o x.dat", 1, "port 3 names no serial device" },
@@ -226,6 +227,9 @@ TEST_F(CliClone, PortsAndBadArgumentsAreExplained)
         { "write --port radio out.txt", 2, "not a ZQ-614 data file" },
         { "read --port /dev/zq614-no-such-port -o x.dat", 1,
             "port /dev/zq614-no-such-port: no such device — check that the cable is plugged in" },
+        { "read --port plain.txt -o x.dat", 1,
+            "port " + Path("plain.txt").string()
+                + ": not a serial port — choose the serial device" },
         { "simulate --fault sunspots", 2, "unknown fault 'sunspots'" },
     };
     for (const Case& c : cases) {

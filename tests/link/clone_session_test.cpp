@@ -1,5 +1,6 @@
 // The clone session on a real serial port: a pseudo-terminal with the virtual
 // radio at its other end.
+#include "core/app_state.h"
 #include "link/clone_session.h"
 #include "link/serial_open.h"
 #include "radio_thread.h"
@@ -80,8 +81,8 @@ protected:
     void Connect(RadioThread& radio)
     {
         ASSERT_TRUE(radio.Error().empty()) << radio.Error();
-        const QString error = OpenSerialPort(m_port, radio.DevicePath(), kCloneLine);
-        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        const PortProblem problem = OpenSerialPort(m_port, radio.DevicePath(), kCloneLine);
+        ASSERT_FALSE(problem.Failed()) << DescribePortProblem(problem, kEnglish).toStdString();
     }
 
     QSerialPort m_port;

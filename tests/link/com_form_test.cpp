@@ -35,7 +35,7 @@ private slots:
         gbytCommPort = 2;
         m_free = std::make_unique<RadioThread>(E2prom {});
         m_held = std::make_unique<RadioThread>(E2prom {});
-        QVERIFY(OpenSerialPort(m_holder, m_held->DevicePath(), kCloneLine).isEmpty());
+        QVERIFY(!OpenSerialPort(m_holder, m_held->DevicePath(), kCloneLine).Failed());
         qputenv("ZQ614_PORTS",
             (m_free->DevicePath() + ":/dev/zq614-no-such-port:" + m_held->DevicePath())
                 .toLocal8Bit());

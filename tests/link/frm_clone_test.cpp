@@ -158,9 +158,37 @@ private slots:
         QVERIFY(dialog.Completed());
     }
 
+    // The window's language words why the port did not open.
+    void portThatDoesNotOpenKeepsTheDialogReady_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QByteArray>("ports");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no such device")
+            << int(kEnglish) << QByteArray("/dev/zq614-no-such-port")
+            << "port /dev/zq614-no-such-port: no such device — check "
+               "that the cable is plugged in and that the port names it";
+        QTest::newRow("no such device, Chinese")
+            << int(kChinese) << QByteArray("/dev/zq614-no-such-port")
+            << "端口 /dev/zq614-no-such-port：没有这个设备——请检查写频线是否插好，以及所选端口是否"
+               "正是它";
+        QTest::newRow("no device, Chinese")
+            << int(kChinese) << QByteArray("")
+            << "端口 1 没有对应的串口设备——请插上写频线，或选择其他端口";
+        QTest::newRow("not a serial port")
+            << int(kEnglish) << QByteArray("/dev/null")
+            << "port /dev/null: not a serial port — choose the serial device of the programming "
+               "cable";
+    }
+
     void portThatDoesNotOpenKeepsTheDialogReady()
     {
-        qputenv("ZQ614_PORTS", "/dev/zq614-no-such-port");
+        QFETCH(int, language);
+        QFETCH(QByteArray, ports);
+        QFETCH(QString, message);
+        gbytLanguage = static_cast<std::uint8_t>(language);
+        gbytCommPort = 1;
+        qputenv("ZQ614_PORTS", ports);
         ScriptedPrompt prompt;
         E2prom image = Pattern(2);
         gbytCloneMode = kCloneRead;
@@ -168,12 +196,12 @@ private slots:
         dialog.show();
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
         QCOMPARE(prompt.asked.size(), size_t { 1 });
-        QVERIFY(prompt.asked[0].request.text.startsWith(
-            QStringLiteral("port /dev/zq614-no-such-port: no such device")));
+        QCOMPARE(prompt.asked[0].request.text, message);
         QCOMPARE(prompt.asked[0].request.buttons, QMessageBox::Ok);
         QVERIFY(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->isEnabled());
         QVERIFY(dialog.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->isEnabled());
         QVERIFY(dialog.close());
+        QVERIFY(image == Pattern(2));
     }
 
     void lostPortAsksTheQuestionThenSaysWhyRetryFailedAndStaysClosable()
