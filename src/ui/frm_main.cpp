@@ -67,6 +67,7 @@ frmMain::frmMain(UserPrompts& prompts, LinkDialogs& link, QWidget* parent)
     setWindowTitle(ModifyCaption());
 
     // The first document is where the undo history starts.
+    MarkDisplaySaved();
     m_documents.push_back(CurrentIdentity());
     m_history.Amend({ DisplayedImage(), m_document });
     UpdateUndoTools();
@@ -273,12 +274,13 @@ void frmMain::SwitchLanguage(std::uint8_t language)
     RefreshData();
 }
 
-// Stores the pending edits and, when the document differs from what was last
-// saved, offers to save it; Cancel keeps the window open.
+// Stores the pending edits and, when the user changed the document since it
+// was created, opened, read or saved, offers to save it; Cancel keeps the
+// window open.
 void frmMain::closeEvent(QCloseEvent* event)
 {
     UpdateE2prom();
-    if (E2promChanged() && !SaveChangesFirst()) {
+    if (DisplayedImage() != m_savedDisplay && !SaveChangesFirst()) {
         event->ignore();
         return;
     }

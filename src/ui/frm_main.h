@@ -5,8 +5,10 @@
 // The grid and the panels are the working copy of the document (the image
 // gbytE2prom): RefreshData shows the image, UpdateE2prom stores the working
 // copy back. The snapshot gbytE2promCopy marks the image as it was last
-// created, opened or written to a file, so that a question before Open and at
-// exit can offer to save what would otherwise be lost.
+// created, opened or written to a file, so that the question before Open can
+// offer to save what would otherwise be lost. The question at exit is asked
+// only when the user changed the document since it was created, opened, read
+// or saved: storing an untouched display may change the image by itself.
 //
 // Every action of the user that changes the document is one step of the undo
 // history, New, Open and a read from the radio included; the history lasts as
@@ -126,6 +128,7 @@ private:
     // The document's name and saved content, as they are now.
     struct DocumentIdentity {
         E2prom saved {};
+        E2prom savedDisplay {};
         std::string fileName;
         bool nameFromRadio = false;
     };
@@ -133,6 +136,9 @@ private:
     // Around replacing the document by another one (New, Open, a read).
     void LeaveDocument();
     void EnterNewDocument();
+    // What the display shows now counts as saved; the question at exit
+    // compares with it.
+    void MarkDisplaySaved();
     // Shows a state of the history, with its document's name and caption.
     void ShowState(const DocumentState& state);
     void UpdateUndoTools();
@@ -176,6 +182,8 @@ private:
     CellEditors* m_cellEditors;
     // The name was given by a read from the radio and names no chosen file yet.
     bool m_nameFromRadio = false;
+    // The display as the document was last created, opened, read or saved.
+    E2prom m_savedDisplay {};
     bool m_painted = false;
     // Folder in which the file dialogs open: the folder of the last file used.
     QString m_lastFolder;

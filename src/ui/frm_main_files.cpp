@@ -88,6 +88,7 @@ bool frmMain::WriteDocument(const QString& path)
         return false;
     }
     CopyE2prom();
+    MarkDisplaySaved();
     m_lastFolder = QFileInfo(path).absolutePath();
     return true;
 }

@@ -31,16 +31,19 @@ void frmMain::RecordEdit()
 
 frmMain::DocumentIdentity frmMain::CurrentIdentity() const
 {
-    return { gbytE2promCopy, gstrFileName, m_nameFromRadio };
+    return { gbytE2promCopy, m_savedDisplay, gstrFileName, m_nameFromRadio };
 }
 
 void frmMain::LeaveDocument() { m_documents[m_document] = CurrentIdentity(); }
 
 void frmMain::EnterNewDocument()
 {
+    MarkDisplaySaved();
     m_documents.push_back(CurrentIdentity());
     m_document = m_documents.size() - 1;
 }
+
+void frmMain::MarkDisplaySaved() { m_savedDisplay = DisplayedImage(); }
 
 void frmMain::ShowState(const DocumentState& state)
 {
@@ -49,6 +52,7 @@ void frmMain::ShowState(const DocumentState& state)
         m_document = state.document;
         const DocumentIdentity& identity = m_documents[m_document];
         gbytE2promCopy = identity.saved;
+        m_savedDisplay = identity.savedDisplay;
         gstrFileName = identity.fileName;
         m_nameFromRadio = identity.nameFromRadio;
         setWindowTitle(ModifyCaption());

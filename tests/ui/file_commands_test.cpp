@@ -276,6 +276,7 @@ private slots:
     {
         WindowFixture fixture;
         fixture.window->show();
+        ChooseItem(*fixture.window->fraSetting->CboSetting[kSetTot], 9);
         fixture.prompts.answers = { QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::No };
         fixture.Click("miFExit"); // Cancel keeps the window
         QVERIFY(fixture.window->isVisible());
@@ -291,15 +292,42 @@ private slots:
         QCOMPARE(stored.value("SoftWare/s/ZQ-614/language").toString(), QStringLiteral("0"));
     }
 
+    // Only what the user changed since the document was created, opened,
+    // read or saved is worth the question: storing the untouched default
+    // image's VOX Gain Level of 5 as 0 is not.
+    void exitWithoutChangesAsksNothing_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("start") << "";
+        QTest::newRow("New") << "miFNew";
+        QTest::newRow("read") << "miTRead";
+        QTest::newRow("Open") << "miFOpen";
+        QTest::newRow("Save As after a change") << "miFSaveAs";
+        QTest::newRow("a change undone") << "miEUndo";
+    }
+
     void exitWithoutChangesAsksNothing()
     {
+        QFETCH(QString, before);
         WindowFixture fixture;
         fixture.window->show();
-        fixture.prompts.saveAnswers = { Path("exit.dat") };
-        fixture.Click("miFSaveAs");
+        const QString path = Path("exit.dat");
+        QVERIFY(WriteDataFile(path.toStdString(), SampleImage()).empty());
+        fixture.link.radioImage = SampleImage();
+        fixture.prompts.openAnswers = { path };
+        fixture.prompts.saveAnswers = { path };
+        if (before == "miFNew")
+            fixture.prompts.answers = { QMessageBox::Ok }; // all data will be cleared
+        if (before == "miFOpen")
+            fixture.prompts.answers = { QMessageBox::No }; // the question before Open
+        if (before == "miFSaveAs" || before == "miEUndo") // one step: TOT 60 -> 75
+            ChooseItem(*fixture.window->fraSetting->CboSetting[kSetTot], 4);
+        if (!before.isEmpty())
+            fixture.Click(before.toLatin1().constData());
+        const qsizetype asked = fixture.prompts.asked.size();
         fixture.Click("miFExit");
         QVERIFY(!fixture.window->isVisible());
-        QVERIFY(fixture.prompts.asked.isEmpty());
+        QCOMPARE(fixture.prompts.asked.size(), asked);
         QSettings stored(QSettings::NativeFormat, QSettings::UserScope, "zq614", "zq614");
         QCOMPARE(stored.value("SoftWare/s/ZQ-614/language").toString(), QStringLiteral("1"));
     }
