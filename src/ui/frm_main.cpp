@@ -30,6 +30,8 @@ const QString kAlertTitle = QStringLiteral("Alert!");
 // The client area: the frames keep their places, the area follows the window.
 constexpr int kPictureWidth = 11895;
 constexpr int kPictureHeight = 2160 + 5772 + 120;
+constexpr int kWindowWidth = 12075;
+constexpr int kWindowHeight = 9120;
 
 } // namespace
 
@@ -44,12 +46,16 @@ frmMain::frmMain(UserPrompts& prompts, LinkDialogs& link, QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     auto* Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setMinimumSize(Twips(kPictureWidth), Twips(kPictureHeight));
     setCentralWidget(Picture1);
     // Created in tab order: model, optional features, channels.
     fraModel = new ModelPanel(Picture1);
     fraSetting = new SettingPanel(Picture1);
     fraChannel = new ChannelTable(Picture1);
+    // The optional features frame grows where its captions need room; the
+    // channel frame below it and the window grow with it.
+    const int growth = fraSetting->geometry().right() - fraChannel->geometry().right();
+    fraChannel->resize(fraChannel->width() + growth, fraChannel->height());
+    Picture1->setMinimumSize(Twips(kPictureWidth) + growth, Twips(kPictureHeight));
     m_cellEditors = new CellEditors(*fraChannel, *fraSetting, m_prompts, this);
 
     m_portPanel->setObjectName(QStringLiteral("msBarPanel1"));
@@ -57,7 +63,7 @@ frmMain::frmMain(UserPrompts& prompts, LinkDialogs& link, QWidget* parent)
     statusBar()->setFixedHeight(Twips(375));
     statusBar()->addWidget(m_portPanel);
     connect(m_mainBar, &MainBar::ToolClick, this, &frmMain::MainBar_ToolClick);
-    resize(Twips(12075), Twips(9120));
+    resize(Twips(kWindowWidth) + growth, Twips(kWindowHeight));
 
     // Load: build the parts, then the first document.
     InitForm();

@@ -1,5 +1,6 @@
 #include "setting_panel.h"
 
+#include "core/app_state.h"
 #include "core/text_table.h"
 #include "enter_moves_focus.h"
 #include "setting_spin_box.h"
@@ -7,50 +8,54 @@
 #include "ui_text.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
 constexpr int kFrameCaption = 1101;
 
-struct ControlPlace {
+// The design's columns, in twips inside the frame: each list with its label
+// to its left, Revert CH. with a wider list under the third column, and the
+// two number boxes under their labels in the fourth.
+struct ListColumn {
     int labelLeft;
-    int labelTop;
-    int left;
-    int top;
-    int width;
+    int listLeft;
+    std::vector<int> lists; // list indexes, top to bottom
 };
 
-// Twips inside the frame, by list index.
-constexpr std::array<ControlPlace, kSettingLists> kListPlaces = { {
-    { 120, 360, 1200, 360, 735 }, // TOT
-    { 120, 720, 1200, 720, 735 }, // SQ Level
-    { 120, 1080, 1200, 1080, 735 }, // Beep
-    { 2040, 360, 3720, 360, 735 }, // TOT Pre-Alert
-    { 120, 1440, 1200, 1440, 735 }, // Battery Save
-    { 4560, 360, 6240, 360, 972 }, // Voice Announce
-    { 2040, 720, 3720, 720, 735 }, // VOX Gain Level
-    { 2040, 1080, 3720, 1080, 735 }, // VOX Delay Time
-    { 2040, 1440, 3720, 1440, 735 }, // VOX inhibit on Receive
-    { 4560, 720, 6240, 720, 975 }, // Priority
-    { 4560, 1080, 6240, 1080, 975 }, // Priority CH.
-    { 4560, 1440, 5400, 1440, 1812 }, // Revert CH.
+const std::array<ListColumn, 3> kListColumns = { {
+    { 120, 1200, { kSetTot, kSetSqLevel, kSetBeep, kSetBatterySave } },
+    { 2040, 3720, { kSetTotPreAlert, kSetVoxGain, kSetVoxDelay, kSetVoxInhibit } },
+    { 4560, 6240, { kSetVoiceAnnounce, kSetPriority, kSetPriorityChannel } },
 } };
-
-// The number box starts at 7680 and its spinner ends at 8640 + 255.
-constexpr std::array<ControlPlace, kSettingSpinners> kSpinnerPlaces = { {
-    { 7440, 360, 7680, 720, 8895 - 7680 }, // Dropout Delay Time
-    { 7440, 1080, 7680, 1440, 8895 - 7680 }, // Tx Dwell Time
-} };
+constexpr std::array<int, 4> kRowTops = { 360, 720, 1080, 1440 };
+// Design widths of the lists, by list index.
+constexpr std::array<int, kSettingLists> kListWidths
+    = { 735, 735, 735, 735, 735, 972, 735, 735, 735, 975, 975, 1812 };
+constexpr int kRevertListLeft = 5400;
+constexpr int kSpinnerLabelLeft = 7440;
+constexpr int kSpinnerIndent = 240; // the number box stands right of its label
+constexpr int kSpinnerWidth = 8895 - 7680; // number box and spinner
+constexpr std::array<int, kSettingSpinners> kSpinnerLabelTops = { 360, 1080 };
+constexpr std::array<int, kSettingSpinners> kSpinnerTops = { 720, 1440 };
 
 constexpr int kPriorityWithAllRevertChoices = 1; // Fixed
 constexpr int kListHeight = 315;
 constexpr int kSpinnerHeight = 270;
-constexpr int kFrameRight = 9375;
-constexpr int kLabelGap = 45;
+constexpr int kFrameWidth = 9375;
+constexpr int kFrameHeight = 1932;
+constexpr int kMargin = 120; // between the frame's edge and its controls
+constexpr int kLabelGap = 45; // between a label and its list
+constexpr int kColumnGap = 105; // between a list and the next column's labels
+constexpr int kSpinnerColumnGap = 228; // between Revert CH. and the number boxes
 constexpr int kTextMargin = 4; // pixels the list keeps around its text
 
 QStringList Items(const QComboBox& box)
@@ -71,15 +76,41 @@ int TextRoom(const QComboBox& list)
     return field.width() - kTextMargin;
 }
 
-QLabel* MakeLabel(QWidget* parent, int index, const ControlPlace& place, int right)
+// The widest of `texts` in `font`, in pixels.
+int WidestText(const QFont& font, const QStringList& texts)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QStringLiteral("lblSetting%1").arg(index));
-    label->setFont(UiFont(kControlPoints));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setGeometry(
-        TwipsRect(place.labelLeft, place.labelTop, right - place.labelLeft, kListHeight));
-    return label;
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    return widest;
+}
+
+// The captions and items the panel shows in either language: the panel
+// keeps its arrangement across a change of language.
+struct PanelTexts {
+    std::array<QStringList, kSettingLists + kSettingSpinners> labels;
+    std::array<QStringList, kSettingLists> items;
+};
+
+PanelTexts TextsOfBothLanguages()
+{
+    PanelTexts texts;
+    const QScopedValueRollback<std::uint8_t> language(gbytLanguage);
+    for (const std::uint8_t shown : { kEnglish, kChinese }) {
+        gbytLanguage = shown;
+        for (int index = 0; index < kSettingLists; ++index) {
+            texts.labels[static_cast<std::size_t>(index)] << QtText(SettingListLabel(index));
+            if (index < kSetPriorityChannel)
+                texts.items[static_cast<std::size_t>(index)] << ToQt(SettingListItems(index));
+        }
+        for (int index = 0; index < kSettingSpinners; ++index)
+            texts.labels[static_cast<std::size_t>(kSettingLists + index)]
+                << QtText(SettingSpinnerLabel(index));
+        texts.items[kSetRevertChannel] << ToQt(RevertListItems(kPriorityWithAllRevertChoices));
+    }
+    texts.items[kSetPriorityChannel] << QString::number(kChannelCount);
+    return texts;
 }
 
 } // namespace
@@ -89,16 +120,14 @@ SettingPanel::SettingPanel(QWidget* parent)
 {
     setObjectName(QStringLiteral("fraSetting"));
     setFont(UiFont(kLargePoints, true));
-    setGeometry(TwipsRect(2400, 120, 9375, 1932));
     auto* enterMovesFocus = new EnterMovesFocus(this);
 
     for (int index = 0; index < kSettingLists; ++index) {
-        const ControlPlace& place = kListPlaces[static_cast<std::size_t>(index)];
-        QLabel* label = MakeLabel(this, index, place, place.left - kLabelGap);
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("lblSetting%1").arg(index));
         auto* list = new QComboBox(this);
         list->setObjectName(QStringLiteral("CboSetting%1").arg(index));
         list->setFont(UiFont(kControlPoints));
-        list->setGeometry(TwipsRect(place.left, place.top, place.width, kListHeight));
         label->setBuddy(list);
         enterMovesFocus->Watch(*list);
         connect(list, &QComboBox::activated, this, [this, index](int position) {
@@ -110,12 +139,11 @@ SettingPanel::SettingPanel(QWidget* parent)
         lblSetting[static_cast<std::size_t>(index)] = label;
     }
     for (int index = 0; index < kSettingSpinners; ++index) {
-        const ControlPlace& place = kSpinnerPlaces[static_cast<std::size_t>(index)];
-        QLabel* label = MakeLabel(this, kSettingLists + index, place, kFrameRight - kLabelGap);
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("lblSetting%1").arg(kSettingLists + index));
         auto* spinner = new SettingSpinBox(this);
         spinner->setObjectName(QStringLiteral("updSetting%1").arg(index));
         spinner->setFont(UiFont(kControlPoints));
-        spinner->setGeometry(TwipsRect(place.left, place.top, place.width, kSpinnerHeight));
         label->setBuddy(spinner);
         connect(spinner, &QSpinBox::valueChanged, this,
             [this, index](int value) { m_model.SetSpinner(index, value); });
@@ -123,6 +151,78 @@ SettingPanel::SettingPanel(QWidget* parent)
         updSetting[static_cast<std::size_t>(index)] = spinner;
         lblSetting[static_cast<std::size_t>(kSettingLists + index)] = label;
     }
+    for (QLabel* label : lblSetting) {
+        label->setFont(UiFont(kControlPoints));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    Arrange();
+}
+
+// The design's places, moved right and the frame widened only as far as the
+// captions and items of both languages need at the design's font size: all
+// captions share one size and all lists another, as in the design.
+void SettingPanel::Arrange()
+{
+    const PanelTexts texts = TextsOfBothLanguages();
+    const QFont font = UiFont(kControlPoints);
+    const auto labelWidth = [&](int index) {
+        return WidestText(font, texts.labels[static_cast<std::size_t>(index)]);
+    };
+    // What a list needs beside its text: frame, arrow and margins.
+    QComboBox* sample = CboSetting[0];
+    sample->resize(Twips(kListWidths[0]), Twips(kListHeight));
+    const int listChrome = sample->width() - TextRoom(*sample);
+    const auto listWidth = [&](int index) {
+        return std::max(Twips(kListWidths[static_cast<std::size_t>(index)]),
+            WidestText(font, texts.items[static_cast<std::size_t>(index)]) + listChrome);
+    };
+    const auto place = [&](int index, int labelLeft, int listLeft, int width, int top) {
+        lblSetting[static_cast<std::size_t>(index)]->setGeometry(
+            labelLeft, top, listLeft - Twips(kLabelGap) - labelLeft, Twips(kListHeight));
+        CboSetting[static_cast<std::size_t>(index)]->setGeometry(
+            listLeft, top, width, Twips(kListHeight));
+    };
+
+    int columnLeft = Twips(kMargin);
+    for (const ListColumn& column : kListColumns) {
+        const int labelLeft = std::max(Twips(column.labelLeft), columnLeft);
+        int labels = 0;
+        int lists = 0;
+        for (const int index : column.lists) {
+            labels = std::max(labels, labelWidth(index));
+            lists = std::max(lists, listWidth(index));
+        }
+        const int listLeft
+            = std::max(Twips(column.listLeft), labelLeft + labels + Twips(kLabelGap));
+        int right = listLeft + lists;
+        const bool revertColumn = &column == &kListColumns.back();
+        if (revertColumn) {
+            // Revert CH. takes the whole row: its short caption, then a wide
+            // list that ends where the lists above it end.
+            const int revertLeft = std::max(Twips(kRevertListLeft),
+                labelLeft + labelWidth(kSetRevertChannel) + Twips(kLabelGap));
+            right = std::max(right, revertLeft + listWidth(kSetRevertChannel));
+            place(kSetRevertChannel, labelLeft, right - listWidth(kSetRevertChannel),
+                listWidth(kSetRevertChannel), Twips(kRowTops.back()));
+        }
+        for (std::size_t row = 0; row < column.lists.size(); ++row)
+            place(column.lists[row], labelLeft, right - lists, lists, Twips(kRowTops[row]));
+        columnLeft = right + Twips(revertColumn ? kSpinnerColumnGap : kColumnGap);
+    }
+
+    const int spinnerLeft = std::max(Twips(kSpinnerLabelLeft), columnLeft);
+    int spinnerRight = spinnerLeft + Twips(kSpinnerIndent + kSpinnerWidth);
+    for (int index = 0; index < kSettingSpinners; ++index)
+        spinnerRight = std::max(spinnerRight, spinnerLeft + labelWidth(kSettingLists + index));
+    for (int index = 0; index < kSettingSpinners; ++index) {
+        const auto at = static_cast<std::size_t>(index);
+        lblSetting[static_cast<std::size_t>(kSettingLists + index)]->setGeometry(spinnerLeft,
+            Twips(kSpinnerLabelTops[at]), spinnerRight - spinnerLeft, Twips(kListHeight));
+        updSetting[at]->setGeometry(spinnerLeft + Twips(kSpinnerIndent), Twips(kSpinnerTops[at]),
+            Twips(kSpinnerWidth), Twips(kSpinnerHeight));
+    }
+    setGeometry(Twips(2400), Twips(120),
+        std::max(Twips(kFrameWidth), spinnerRight + Twips(kMargin)), Twips(kFrameHeight));
 }
 
 void SettingPanel::SetupSettingPanel(const ProgrammedChannels& programmed)
@@ -140,22 +240,6 @@ void SettingPanel::SetupSettingPanel(const ProgrammedChannels& programmed)
     }
     m_model.Setup(programmed);
     ShowModel();
-    FitTexts();
-}
-
-// Each caption and list gets a font in which its texts fit their place.
-void SettingPanel::FitTexts()
-{
-    const QFont design = UiFont(kControlPoints);
-    for (QLabel* label : lblSetting)
-        label->setFont(FittedFont(design, { label->text() }, label->width()));
-    for (int index = 0; index < kSettingLists; ++index) {
-        QComboBox* list = CboSetting[static_cast<std::size_t>(index)];
-        QStringList texts = Items(*list);
-        if (index == kSetRevertChannel)
-            texts = ToQt(RevertListItems(kPriorityWithAllRevertChoices));
-        list->setFont(FittedFont(design, texts, TextRoom(*list)));
-    }
 }
 
 void SettingPanel::Refresh(const E2prom& image, const ProgrammedChannels& programmed)

@@ -50,7 +50,7 @@ signals:
 
 private:
     void ShowModel();
-    void FitTexts();
+    void Arrange();
 
     SettingsPanel m_model;
 };

@@ -25,9 +25,3 @@ constexpr double kControlPoints = 8.25;
 // The system's user-interface font at the given point size: the design's own
 // fonts are not installed everywhere.
 QFont UiFont(double points, bool bold = false);
-
-// The design font if every text fits `width` pixels in it; otherwise its
-// condensed form, and then smaller sizes down to 7 pt. The design's font was
-// narrower than most systems' user-interface fonts, so a few long captions
-// need this to fit their places.
-QFont FittedFont(const QFont& design, const QStringList& texts, int width);

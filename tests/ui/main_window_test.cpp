@@ -13,6 +13,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTest>
 
@@ -32,6 +34,16 @@ QStringList PanelState(const frmMain& window)
     for (SettingSpinBox* spinner : window.fraSetting->updSetting)
         state << QString::number(spinner->value());
     return state;
+}
+
+// Width in which a list shows its text.
+int TextRoom(const QComboBox& list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    return list.style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list)
+        .width();
 }
 
 } // namespace
@@ -192,6 +204,43 @@ private slots:
         QCOMPARE(window.fraModel->CboModel[1]->count(), 1);
         QCOMPARE(
             window.windowTitle(), QStringLiteral("ZQ-614[400 - 470 MHz][FileName: Untitled.dat]"));
+    }
+
+    // No caption or item is drawn smaller than its neighbours to fit: the
+    // captions share one font, the lists another, and everything fits its
+    // place in both languages without overlapping.
+    void optionalFeaturesFitAtOneSizePerKind()
+    {
+        WindowFixture fixture;
+        SettingPanel& panel = *fixture.window->fraSetting;
+        QCOMPARE(panel.geometry().right(), fixture.window->fraChannel->geometry().right());
+        for (const char* language : { "miLEnglish", "miLChinese" }) {
+            fixture.Click(language);
+            ChooseItem(*panel.CboSetting[kSetPriority], 1); // Fixed: all four Revert CH. items
+            QList<QWidget*> controls;
+            for (QLabel* label : panel.lblSetting) {
+                QCOMPARE(label->font(), panel.lblSetting[0]->font());
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                    qPrintable(label->text()));
+                controls << label;
+            }
+            for (QComboBox* list : panel.CboSetting) {
+                QCOMPARE(list->font(), panel.CboSetting[0]->font());
+                for (int item = 0; item < list->count(); ++item)
+                    QVERIFY2(list->fontMetrics().horizontalAdvance(list->itemText(item))
+                            <= TextRoom(*list),
+                        qPrintable(list->itemText(item)));
+                controls << list;
+            }
+            for (SettingSpinBox* spinner : panel.updSetting)
+                controls << spinner;
+            for (QWidget* control : controls) {
+                QVERIFY(panel.contentsRect().contains(control->geometry()));
+                for (QWidget* other : controls)
+                    QVERIFY2(control == other || !control->geometry().intersects(other->geometry()),
+                        qPrintable(control->objectName() + " " + other->objectName()));
+            }
+        }
     }
 
     void priorityDecidesPriorityChannelAndRevertChoices()
