@@ -4,6 +4,7 @@
 #include "core/text_table.h"
 #include "link/port_names.h"
 #include "link/port_probe.h"
+#include "link/title_width.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -80,6 +81,7 @@ ComForm::ComForm(QLabel* portPanel, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fraPort);
     layout->addLayout(buttons);
+    layout->addItem(TitleSpacer(windowTitle(), *layout));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(cmdOK, &QPushButton::clicked, this, &ComForm::cmdOK_Click);

@@ -5,6 +5,7 @@
 #include "link/message_prompt.h"
 #include "link/port_names.h"
 #include "link/serial_open.h"
+#include "link/title_width.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -15,6 +16,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,8 +30,6 @@ constexpr int kCompletionPauseMs = 20; // port closed -> completion message
 constexpr int kQuestionPauseMs = 100; // failure -> question
 constexpr int kCancelSettleMs = 30; // end byte after Cancel -> dialog closed
 constexpr int kCloseDelayMs = 2; // completion message closed -> dialog closed
-
-const char kAppTitle[] = "ZQ-614";
 
 QString Text(int base) { return QString::fromStdString(GetText(base)); }
 
@@ -81,7 +82,7 @@ frmClone::frmClone(E2prom& image, QWidget* parent)
     layout->addLayout(buttons);
     layout->addStretch();
     layout->addWidget(Picture2);
-    setFixedSize(444, 80);
+    setFixedSize(std::max(444, TitleBarWidth(windowTitle())), 80);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmClone::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmClone::reject);
@@ -183,7 +184,7 @@ void frmClone::ShowPortError(const PortProblem& problem)
 {
     MessageRequest message;
     message.icon = QMessageBox::Critical;
-    message.title = QString::fromLatin1(kAppTitle);
+    message.title = kAppTitle;
     message.text = DescribePortProblem(problem, gbytLanguage);
     AskUser(this, message);
 }

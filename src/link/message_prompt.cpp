@@ -1,14 +1,18 @@
 #include "message_prompt.h"
 
+#include "link/title_width.h"
+
 #include <utility>
 
 namespace {
 
 QMessageBox::StandardButton ShowMessageBox(QWidget* parent, const MessageRequest& request)
 {
-    QMessageBox box(request.icon, request.title, request.text, request.buttons, parent);
+    QMessageBox box(request.icon, request.title.isEmpty() ? kAppTitle : request.title, request.text,
+        request.buttons, parent);
     if (request.defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(request.defaultButton);
+    WidenForTitle(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -10,6 +10,9 @@
 
 class QWidget;
 
+// The program's title, which a message box without a title of its own carries.
+inline const QString kAppTitle = QStringLiteral("ZQ-614");
+
 struct MessageRequest {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString title;

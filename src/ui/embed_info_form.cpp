@@ -5,11 +5,14 @@
 #include "core/text_table.h"
 #include "enter_moves_focus.h"
 #include "fixed_dialog.h"
+#include "link/title_width.h"
 #include "twips.h"
 #include "ui_text.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -42,13 +45,15 @@ EmbedInfoForm::EmbedInfoForm(E2prom& image, QWidget* parent)
     , m_image(image)
 {
     setObjectName(QStringLiteral("EmbedInfoForm"));
-    setFixedSize(Twips(4845), Twips(2100));
     setWindowTitle(QtText(kTextEmbeddedMessage));
+    setWindowIcon(QIcon());
+    const int width = std::max(Twips(4845), TitleBarWidth(windowTitle()));
+    setFixedSize(width, Twips(2100));
 
     auto* picEmbeddedMsg = new QFrame(this);
     picEmbeddedMsg->setObjectName(QStringLiteral("picEmbeddedMsg"));
     picEmbeddedMsg->setFrameShape(QFrame::Box);
-    picEmbeddedMsg->setGeometry(TwipsRect(0, 0, 4845 - 20, 2100 - 20));
+    picEmbeddedMsg->setGeometry(0, 0, width - Twips(20), Twips(2100 - 20));
 
     auto* validator = new Latin1Validator(this);
     auto* enterMovesFocus = new EnterMovesFocus(this);
@@ -81,17 +86,22 @@ EmbedInfoForm::EmbedInfoForm(E2prom& image, QWidget* parent)
     });
 }
 
-// A line box selects its whole text when it gets the focus and stores its
-// line into the image when it loses it.
+// A line box selects its whole text when it gets the focus, and stores its
+// line into the image when the focus moves on to another control of the
+// dialog (Enter moves it on). Closing the dialog, or leaving it for another
+// window, stores nothing.
 bool EmbedInfoForm::eventFilter(QObject* watched, QEvent* event)
 {
     for (std::size_t line = 0; line < txtMsg.size(); ++line) {
         if (watched != txtMsg[line])
             continue;
-        if (event->type() == QEvent::FocusIn)
+        if (event->type() == QEvent::FocusIn) {
             QTimer::singleShot(0, txtMsg[line], &QLineEdit::selectAll);
-        else if (event->type() == QEvent::FocusOut)
-            StoreLine(static_cast<int>(line));
+        } else if (event->type() == QEvent::FocusOut) {
+            const QWidget* next = QApplication::focusWidget();
+            if (next && next != txtMsg[line] && isAncestorOf(next))
+                StoreLine(static_cast<int>(line));
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -1,6 +1,8 @@
 // The embedded message dialog: the two 32-character lines that the radio
 // holds at 0x300 and 0x320, one byte per character in Latin-1. Characters
-// outside Latin-1 are refused as they are typed or pasted.
+// outside Latin-1 are refused as they are typed or pasted. A line is stored
+// when the focus moves from it to another control of the dialog and by
+// Close; the close box and Escape keep only what was stored that way.
 #pragma once
 
 #include "core/e2prom.h"

@@ -3,6 +3,7 @@
 #include "core/text_ids.h"
 #include "core/text_table.h"
 #include "fixed_dialog.h"
+#include "link/title_width.h"
 #include "twips.h"
 #include "ui_text.h"
 
@@ -13,6 +14,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,16 +31,19 @@ frmAbout::frmAbout(QWidget* parent)
     , CmdClose(new QPushButton(this))
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setFixedSize(Twips(4890), Twips(2625));
     setWindowTitle(
         QtText(kTextAbout) + QLatin1Char(' ') + kModel + QLatin1Char(' ') + QtText(kTextProduct));
+    // Wider than designed where the title needs it; the text keeps its
+    // margins and the button stays in the middle.
+    const int width = std::max(Twips(4890), TitleBarWidth(windowTitle()));
+    setFixedSize(width, Twips(2625));
 
     auto* icon = new QLabel(this);
     icon->setGeometry(TwipsRect(120, 120, 720, 720));
     icon->setPixmap(QApplication::windowIcon().pixmap(Twips(720)));
 
     LblAbout->setObjectName(QStringLiteral("LblAbout"));
-    LblAbout->setGeometry(TwipsRect(840, 120, 3768, 1512));
+    LblAbout->setGeometry(Twips(840), Twips(120), width - Twips(840 + 282), Twips(1512));
     LblAbout->setFont(UiFont(kLargePoints));
     LblAbout->setTextFormat(Qt::PlainText);
     LblAbout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -53,10 +59,10 @@ frmAbout::frmAbout(QWidget* parent)
     auto* separator = new QFrame(this);
     separator->setFrameShape(QFrame::HLine);
     separator->setFrameShadow(QFrame::Sunken);
-    separator->setGeometry(TwipsRect(0, 1800, 4932, 132));
+    separator->setGeometry(0, Twips(1800), width, Twips(132));
 
     CmdClose->setObjectName(QStringLiteral("CmdClose"));
-    CmdClose->setGeometry(TwipsRect(1800, 2040, 1092, 372));
+    CmdClose->setGeometry((width - Twips(1092)) / 2, Twips(2040), Twips(1092), Twips(372));
     CmdClose->setText(QtText(kTextOk));
     CmdClose->setDefault(true);
     connect(CmdClose, &QPushButton::clicked, this, &QDialog::accept);

@@ -3,14 +3,13 @@
 #pragma once
 
 #include "core/text_table.h"
+#include "link/message_prompt.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <string>
 #include <vector>
-
-inline const QString kAppTitle = QStringLiteral("ZQ-614");
 
 // Text of base number `base` in the current language.
 inline QString QtText(int base) { return QString::fromStdString(GetText(base)); }

@@ -54,11 +54,11 @@ wait_window() {
   [ -n "$window" ] || fail "no window '$1' appeared"
 }
 
-# The completion messages carry no title of their own: a window of the
-# program whose name is empty. Its id in $window.
-untitled_window() {
+# The completion messages carry no title of their own, so they show the
+# program's: a window of the program named just "ZQ-614". Its id in $window.
+completion_window() {
   window="$(comm -12 <(xdotool search --onlyvisible --class zq614-gui 2>/dev/null | sort) \
-    <(xdotool search --onlyvisible --name '^$' 2>/dev/null | sort) | head -1)"
+    <(xdotool search --onlyvisible --name '^ZQ-614$' 2>/dev/null | sort) | head -1)"
   [ -n "$window" ]
 }
 
@@ -108,7 +108,7 @@ keys alt+t r
 wait_window '^Read data from radio$'
 focus "$window"
 keys Return
-poll "no completion message appeared" untitled_window
+poll "no completion message appeared" completion_window
 focus "$window"
 keys Return
 wait_window 'FileName: ZQ-614\.dat'
@@ -149,7 +149,7 @@ keys alt+t w
 wait_window '^Write data to radio$'
 focus "$window"
 keys Return
-poll "no completion message appeared" untitled_window
+poll "no completion message appeared" completion_window
 focus "$window"
 keys Return
 poll "the clone dialog did not close after writing" no_window '^Write data to radio$'

@@ -2,17 +2,22 @@
 #include "core/app_state.h"
 #include "core/e2prom.h"
 #include "core/message_lines.h"
+#include "link/message_prompt.h"
+#include "link/title_width.h"
 #include "ui/embed_info_form.h"
 #include "ui/frm_about.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -78,9 +83,39 @@ private slots:
         const QString date = QLocale::system().toString(QDate(2010, 11, 26), QLocale::ShortFormat);
         QCOMPARE(about.LblAbout->text(), firstLines + released + date);
         QCOMPARE(about.CmdClose->text(), button);
+        QVERIFY(about.width() >= TitleBarWidth(caption));
         about.show();
         QTest::mouseClick(about.CmdClose, Qt::LeftButton);
         QCOMPARE(about.result(), int(QDialog::Accepted));
+    }
+
+    // A message box is wide enough for its title, and one without a title
+    // of its own carries the program's.
+    void messageBoxesShowTheirWholeTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no title") << QString() << "ZQ-614";
+        QTest::newRow("long title") << "A title much longer than the text of its message box"
+                                    << "A title much longer than the text of its message box";
+    }
+
+    void messageBoxesShowTheirWholeTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, shown);
+        QString shownTitle;
+        int width = 0;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            shownTitle = box->windowTitle();
+            width = box->width();
+            box->close();
+        });
+        AskUser(nullptr, { QMessageBox::Information, title, QStringLiteral("Done") });
+        QCOMPARE(shownTitle, shown);
+        QVERIFY(width >= TitleBarWidth(shown));
     }
 
     void messageLinesAreRead()
@@ -124,6 +159,48 @@ private slots:
 
         std::fill_n(image.begin() + kMessageLine1Addr, 2 * kMessageLineSize, kErased);
         QVERIFY(image == before); // nothing outside the two lines changed
+    }
+
+    // A line reaches the image when the focus moves to another control of
+    // the dialog; closing it without Close stores nothing more.
+    void closingKeepsOnlyTheStoredLines_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("close box") << false;
+        QTest::newRow("Escape") << true;
+    }
+
+    void closingKeepsOnlyTheStoredLines()
+    {
+        QFETCH(bool, escape);
+        E2prom image = BlankImage();
+        EmbedInfoForm dialog(image, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTRY_VERIFY(dialog.txtMsg[0]->hasFocus());
+        TypeText(dialog.txtMsg[0], QStringLiteral("KEPT"));
+        QTest::keyClick(dialog.txtMsg[0], Qt::Key_Tab);
+        QTRY_VERIFY(dialog.txtMsg[1]->hasFocus());
+        TypeText(dialog.txtMsg[1], QStringLiteral("DROPPED"));
+        if (escape)
+            QTest::keyClick(dialog.txtMsg[1], Qt::Key_Escape);
+        else
+            QVERIFY(dialog.close());
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(Line(image, kMessageLine1Addr), Padded("KEPT"));
+        QCOMPARE(Line(image, kMessageLine2Addr), QByteArray(32, '\xFF'));
+    }
+
+    // Like the port dialog, the message dialog has no window icon.
+    void messageDialogHasNoIcon()
+    {
+        QPixmap icon(16, 16);
+        icon.fill(Qt::red);
+        QApplication::setWindowIcon(QIcon(icon));
+        E2prom image = BlankImage();
+        EmbedInfoForm dialog(image, nullptr);
+        QVERIFY(dialog.windowIcon().isNull());
+        QApplication::setWindowIcon(QIcon());
     }
 
     void pastedTextOutsideLatin1IsRefused()
