@@ -84,6 +84,13 @@ int RunImportCsv(const VerbArgs& args)
 
     gbytLanguage = kEnglish; // the command line speaks English
     const CsvRead read = ReadChirpCsv(text);
+    if (read.headerMissing) {
+        PrintError("import-csv: " + csvPath
+            + " has no CHIRP CSV header line; its first line must name the columns, at least "
+              "Location and Frequency ("
+            + ChirpHeaderStart() + "); nothing was written");
+        return kExitUsage;
+    }
     int rejected = 0;
     for (const CsvProblem& problem : read.problems) {
         const char* kind = !problem.rejected ? "note: " : skipInvalid ? "skipped: " : "";

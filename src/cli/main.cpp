@@ -4,44 +4,54 @@
 #include "verbs.h"
 
 #include <iostream>
+#include <string>
 
 namespace {
 
 struct Verb {
     const char* name;
     int (*run)(const VerbArgs&);
+    const char* synopsis;
     const char* summary;
 };
 
 constexpr Verb kVerbs[] = {
-    { "show", RunShow, "show FILE.dat [--json] [--lang en|zh]   print the channels and settings" },
-    { "new", RunNew, "new -o FILE.dat                        write a data file of a new document" },
-    { "decode", RunDecode,
-        "decode FILE.dat -o IMAGE.bin            extract the 4096-byte memory image" },
-    { "encode", RunEncode,
-        "encode IMAGE.bin -o FILE.dat            make a data file from a memory image" },
-    { "export-csv", RunExportCsv,
-        "export-csv FILE.dat -o CHANNELS.csv     write the channels as a CHIRP CSV file" },
+    { "show", RunShow, "show FILE.dat [--json] [--lang en|zh]", "print the channels and settings" },
+    { "new", RunNew, "new -o FILE.dat", "write a data file of a new document" },
+    { "decode", RunDecode, "decode FILE.dat -o IMAGE.bin", "extract the 4096-byte memory image" },
+    { "encode", RunEncode, "encode IMAGE.bin -o FILE.dat", "make a data file from a memory image" },
+    { "export-csv", RunExportCsv, "export-csv FILE.dat -o CHANNELS.csv",
+        "write the channels as a CHIRP CSV file" },
     { "import-csv", RunImportCsv,
-        "import-csv CHANNELS.csv -o FILE.dat [--into BASE.dat] [--skip-invalid]\n"
-        "                                                read channels from a CHIRP CSV file" },
+        "import-csv CHANNELS.csv -o FILE.dat [--into BASE.dat] [--skip-invalid]",
+        "read channels from a CHIRP CSV file" },
 #ifdef ZQ614_RADIO_VERBS
-    { "read", RunRead, "read --port PORT -o FILE.dat            read the radio into a data file" },
-    { "write", RunWrite,
-        "write --port PORT FILE.dat              write a data file into the radio" },
-    { "ports", RunPorts,
-        "ports                                   list the serial ports 1-20 and their devices" },
-    { "simulate", RunSimulate,
-        "simulate [--link PATH] [--fault KIND]   serve a virtual radio on a pseudo-terminal" },
+    { "read", RunRead, "read --port PORT -o FILE.dat", "read the radio into a data file" },
+    { "write", RunWrite, "write --port PORT FILE.dat", "write a data file into the radio" },
+    { "ports", RunPorts, "ports", "list the serial ports 1-20 and their devices" },
+    { "simulate", RunSimulate, "simulate [--link PATH] [--fault KIND]",
+        "serve a virtual radio on a pseudo-terminal" },
 #endif
 };
+
+// The summaries start in one column; a synopsis too long for it puts its
+// summary on the next line.
+constexpr std::size_t kSummaryColumn = 40;
 
 void PrintHelp(std::ostream& out)
 {
     out << "Usage: zq614 VERB [ARGUMENTS]\n"
            "Programs the ZQ-614 UHF radio and edits its data files (.dat).\n\nVerbs:\n";
-    for (const Verb& verb : kVerbs)
-        out << "  zq614 " << verb.summary << '\n';
+    const std::string indent = "  zq614 ";
+    for (const Verb& verb : kVerbs) {
+        const std::string synopsis = verb.synopsis;
+        out << indent << synopsis;
+        if (synopsis.size() + 2 <= kSummaryColumn)
+            out << std::string(kSummaryColumn - synopsis.size(), ' ');
+        else
+            out << '\n' << std::string(indent.size() + kSummaryColumn, ' ');
+        out << verb.summary << '\n';
+    }
     out << "\nOptions:\n"
            "  --help       show this help (zq614 VERB --help: help on one verb)\n"
            "  --version    show the version\n\n"

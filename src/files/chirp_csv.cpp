@@ -452,13 +452,6 @@ ColumnMap MapColumns(const CsvRecord& header)
     return columns;
 }
 
-// The start of the header line, for the messages about a missing one.
-std::string HeaderStart()
-{
-    return std::string(kColumnNames[kLocation]) + "," + kColumnNames[kName] + ","
-        + kColumnNames[kFrequency] + ",...";
-}
-
 // ---- Writing one row
 
 std::string KindName(ToneKind kind)
@@ -531,6 +524,12 @@ std::vector<std::string> CsvFields(const ChannelCells& cells)
 
 } // namespace
 
+std::string ChirpHeaderStart()
+{
+    return std::string(kColumnNames[kLocation]) + "," + kColumnNames[kName] + ","
+        + kColumnNames[kFrequency] + ",...";
+}
+
 bool CsvRead::HasRejected() const
 {
     return std::any_of(problems.begin(), problems.end(),
@@ -542,8 +541,10 @@ CsvRead ReadChirpCsv(const std::string& text, char separator, CsvLocation locati
     CsvRead read;
     const CsvRecords split = SplitCsvRecords(text, separator);
     if (split.records.empty()) {
-        if (split.unclosedQuoteLine == 0)
-            read.problems.push_back({ 1, FormatText(kTextCsvNoHeader, { HeaderStart() }) });
+        if (split.unclosedQuoteLine == 0) {
+            read.problems.push_back({ 1, FormatText(kTextCsvNoHeader, { ChirpHeaderStart() }) });
+            read.headerMissing = true;
+        }
     } else {
         const CsvRecord& header = split.records.front();
         ColumnMap columns = MapColumns(header);
@@ -557,10 +558,12 @@ CsvRead ReadChirpCsv(const std::string& text, char separator, CsvLocation locati
                 || (required == kLocation && location == CsvLocation::kIgnored))
                 continue;
             read.problems.push_back({ header.line,
-                FormatText(kTextCsvHeaderLacks, { kColumnNames[required], HeaderStart() }) });
+                FormatText(kTextCsvHeaderLacks, { kColumnNames[required], ChirpHeaderStart() }) });
         }
-        if (!read.problems.empty())
+        if (!read.problems.empty()) {
+            read.headerMissing = true;
             return read;
+        }
 
         const std::vector<std::string> toneList = GetToneList();
         std::map<int, int> lineOfLocation;

@@ -35,6 +35,10 @@ struct CsvProblem {
 struct CsvRead {
     std::vector<CsvChannel> channels; // the rows that were read, in text order
     std::vector<CsvProblem> problems; // in line order
+    // A file without CHIRP's header line: empty, or a first line that names
+    // no Location or no Frequency column (a data file, a text of another
+    // kind). Its problems say which; no row was read.
+    bool headerMissing = false;
     bool HasRejected() const;
 };
 
@@ -44,6 +48,10 @@ enum class CsvLocation {
     // not read; rows without a header line are in CHIRP's column order
     kIgnored,
 };
+
+// The start of CHIRP's header line, "Location,Name,Frequency,...", for the
+// messages about a missing one.
+std::string ChirpHeaderStart();
 
 // Reads CHIRP CSV text. Columns are found by their header names in any order;
 // unknown columns are ignored and missing ones other than Location and

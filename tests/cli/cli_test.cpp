@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -114,6 +116,22 @@ TEST_F(Cli, HelpAndVersion)
     const CliRun help = Zq614("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("zq614 show FILE.dat"), std::string::npos);
+    // Every verb's summary starts in the same column, also one that a long
+    // synopsis puts on the next line.
+    std::istringstream lines(help.out);
+    std::set<std::size_t> summaryColumns;
+    int verbs = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const bool verb = line.rfind("  zq614 ", 0) == 0;
+        const std::size_t gap = verb ? line.find("  ", 8) : line.find_first_not_of(' ');
+        if (line.rfind("    ", 0) != 0 && !verb)
+            continue;
+        verbs += verb ? 1 : 0;
+        if (gap != std::string::npos && line.find_first_not_of(' ', gap) != std::string::npos)
+            summaryColumns.insert(line.find_first_not_of(' ', gap));
+    }
+    EXPECT_GE(verbs, 6);
+    EXPECT_EQ(summaryColumns.size(), 1u) << help.out;
     const CliRun version = Zq614("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("zq614 ", 0), 0u);

@@ -217,24 +217,32 @@ TEST_F(ChirpCsv, FileLevelProblemsNameTheirLine)
     const struct {
         const char* text;
         std::vector<std::string> problems;
+        bool headerMissing;
     } cases[] = {
         { "",
             { "1: no header line; CHIRP CSV text starts with the header line "
-              "Location,Name,Frequency,..." } },
+              "Location,Name,Frequency,..." },
+            true },
         { "# only a comment\r\nName,Frequency\r\n1,446\r\n",
             { "2: the header line has no Location column; CHIRP CSV text starts with the header "
-              "line Location,Name,Frequency,..." } },
+              "line Location,Name,Frequency,..." },
+            true },
         { "Location,Freq\n1,446\n",
             { "1: the header line has no Frequency column; CHIRP CSV "
               "text starts with the header line "
-              "Location,Name,Frequency,..." } },
+              "Location,Name,Frequency,..." },
+            true },
         { "Location,Frequency\n1,446\n1,447\n\"2,448\n",
             { "3: Location 1 is already on line 2",
                 "4: a quoted field starts here and is never closed; the text from here on was "
-                "not read" } },
+                "not read" },
+            false },
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Problems(ReadChirpCsv(c.text)), c.problems) << c.text;
+    for (const auto& c : cases) {
+        const CsvRead read = ReadChirpCsv(c.text);
+        EXPECT_EQ(Problems(read), c.problems) << c.text;
+        EXPECT_EQ(read.headerMissing, c.headerMissing) << c.text;
+    }
 }
 
 TEST_F(ChirpCsv, ColumnsAreFoundByNameAndMissingOnesTakeNewChannelValues)
