@@ -60,9 +60,10 @@ int RunSimulate(const VerbArgs& args)
         std::cout
             << "Usage: zq614 simulate [--image FILE.dat] [--link PATH] [--baud-emulate] [--fault "
                "KIND[:N]]...\n"
-               "Serves a virtual ZQ-614 on a pseudo-terminal until interrupted, printing its\n"
-               "device path; zq614 read/write --port PATH (or the program's port, through\n"
-               "ZQ614_PORTS=PATH) then talk to it. A written image is kept for the next read.\n\n"
+               "Serves a virtual ZQ-614 on a pseudo-terminal until stopped (Ctrl-C or a TERM\n"
+               "signal), printing its device path; zq614 read/write --port PATH (or the\n"
+               "program's port, through ZQ614_PORTS=PATH) then talk to it. A written image is\n"
+               "kept for the next read.\n\n"
                "  --image FILE.dat  the radio's memory at the start (default: a new document)\n"
                "  --link PATH       make PATH a symbolic link to the device\n"
                "  --baud-emulate    answer as slowly as a 9600-baud line would\n"
@@ -104,7 +105,9 @@ int RunSimulate(const VerbArgs& args)
     g_servingRadio = &radio;
     std::signal(SIGINT, StopServing);
     std::signal(SIGTERM, StopServing);
-    std::cerr << "zq614: simulate: serving a virtual radio until interrupted (Ctrl-C)\n";
+    // Also seen where another program runs the radio for its user, who
+    // should not stop it by hand.
+    std::cerr << "zq614: simulate: serving a virtual radio until it is stopped\n";
 
     int status = kExitOk;
     for (;;) {

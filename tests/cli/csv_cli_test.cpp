@@ -114,10 +114,27 @@ TEST_F(CsvCli, RowsThatCannotBeRepresentedAreListedByLine)
     EXPECT_EQ(result[kMessageLine1Addr], 'H');
 }
 
+// The virtual radio of ./run --demo starts with the channels of its CSV file
+// and a message.
+TEST_F(CsvCli, DemoRadioHoldsTheChannelsOfItsCsvFileAndAMessage)
+{
+    const std::string folder = ZQ614_DEMO_FOLDER;
+    ASSERT_EQ(Zq614("import-csv '" + folder + "/channels.csv' -o made.dat").status, 0);
+    ASSERT_EQ(Zq614("export-csv made.dat -o made.csv").status, 0);
+    ASSERT_EQ(Zq614("export-csv '" + folder + "/demo-radio.dat' -o demo.csv").status, 0);
+    EXPECT_EQ(ReadText(Path("demo.csv")), ReadText(Path("made.csv")));
+    const CliRun show = Zq614("show '" + folder + "/demo-radio.dat' --json");
+    ASSERT_EQ(show.status, 0) << show.err;
+    EXPECT_NE(show.out.find("\"message\": [\"ZQ-614 VIRTUAL RADIO\", \"DEMO: CHANNELS 1-8\"]"),
+        std::string::npos)
+        << show.out;
+}
+
 TEST_F(CsvCli, FailuresNameTheFileAndTheReason)
 {
     WriteDataFile("a.dat", m_image);
     std::ofstream(Path("text.dat")) << "hello";
+    std::ofstream(Path("empty.csv"));
     std::ofstream(Path("header.csv")) << "Location,Name,Frequency\r\n# no rows\r\n";
     std::ofstream(Path("bad.csv")) << "Location,Frequency\n1,146.52\n";
     const struct {
@@ -136,7 +153,12 @@ TEST_F(CsvCli, FailuresNameTheFileAndTheReason)
             "text.dat: Incorrect File Type." },
         { "import-csv header.csv -o x.dat", 2, "header.csv has no channel rows to import" },
         { "import-csv bad.csv -o x.dat --skip-invalid", 2, "bad.csv has no channel rows" },
-        { "import-csv text.dat -o x.dat", 2, "text.dat:1: the header line has no Location column" },
+        { "import-csv text.dat -o x.dat", 2,
+            "import-csv: text.dat has no CHIRP CSV header line; its first line must name the "
+            "columns, at least Location and Frequency (Location,Name,Frequency,...); nothing was "
+            "written\n" },
+        { "import-csv empty.csv -o x.dat --skip-invalid", 2,
+            "empty.csv has no CHIRP CSV header line" },
         { "import-csv chirp_export.csv -o x.dat --bogus", 2, "unknown option --bogus" },
     };
     for (const auto& c : cases) {
