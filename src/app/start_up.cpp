@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <QIcon>
 
-int Main()
+int Main(const QString& startFile)
 {
     gbytLanguage = kChinese;
     gbytCommPort = 1;
@@ -21,5 +21,7 @@ int Main()
     SerialLinkDialogs link;
     frmMain window(prompts, link);
     window.show();
+    if (!startFile.isEmpty())
+        window.OpenAtStart(startFile);
     return QApplication::exec();
 }

@@ -28,6 +28,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,11 @@ public:
 
     // Runs the command of a tool id; any other id does nothing.
     void MainBar_ToolClick(const QString& id);
+
+    // Opens the data file `path` in place of the new document the window
+    // starts with. A file that cannot be read or is no data file gets the
+    // message Open gives, and the new document stays.
+    void OpenAtStart(const QString& path);
 
     // Image -> grid and panel.
     void RefreshData();
@@ -157,6 +163,10 @@ private:
     // False while the document has no file of its own (a new one, or one read
     // from the radio): saving it goes through the Save As dialog.
     bool HasOwnFile() const;
+    // Reads a data file for Open; says why when it cannot.
+    std::optional<E2prom> ReadDocumentFile(const QString& path);
+    // Shows an opened file's image as the document named by its path.
+    void ShowOpenedFile(const E2prom& image, const QString& path);
     // File commands; each returns true when the image was written.
     bool SaveFile();
     bool SaveFileAs();

@@ -28,22 +28,50 @@ void frmMain::OpenFile()
     const QString path = m_prompts.GetOpenFileName(this, m_lastFolder, kFilter);
     if (path.isEmpty())
         return;
+    const std::optional<E2prom> image = ReadDocumentFile(path);
+    if (!image)
+        return;
+    LeaveDocument();
+    ShowOpenedFile(*image, path);
+    EnterNewDocument();
+}
+
+// The file named on the command line takes the place of the first document,
+// so there is nothing to undo to before it.
+void frmMain::OpenAtStart(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const std::optional<E2prom> image = ReadDocumentFile(absolute);
+    if (!image)
+        return;
+    ShowOpenedFile(*image, absolute);
+    MarkDisplaySaved();
+    m_documents[m_document] = CurrentIdentity();
+    m_history.Amend({ DisplayedImage(), m_document });
+}
+
+std::optional<E2prom> frmMain::ReadDocumentFile(const QString& path)
+{
     const DataFileRead read = ReadDataFile(FileSystemName(path));
     switch (read.status) {
     case DataFileRead::Status::kOk:
-        break;
+        return read.image;
     case DataFileRead::Status::kUnreadable:
         m_prompts.Inform(this, QMessageBox::Warning, kAppTitle,
             QDir::toNativeSeparators(path) + QStringLiteral(": ")
                 + QString::fromLocal8Bit(read.error));
-        return;
+        break;
     case DataFileRead::Status::kEmpty:
     case DataFileRead::Status::kRejected:
         m_prompts.Inform(this, QMessageBox::Critical, kErrorTitle, QtText(kTextIncorrectFile));
-        return;
+        break;
     }
-    LeaveDocument();
-    gbytE2prom = read.image;
+    return std::nullopt;
+}
+
+void frmMain::ShowOpenedFile(const E2prom& image, const QString& path)
+{
+    gbytE2prom = image;
     InitBand();
     RefreshData();
     CopyE2prom();
@@ -51,7 +79,6 @@ void frmMain::OpenFile()
     m_nameFromRadio = false;
     m_lastFolder = QFileInfo(path).absolutePath();
     setWindowTitle(ModifyCaption());
-    EnterNewDocument();
 }
 
 bool frmMain::HasOwnFile() const

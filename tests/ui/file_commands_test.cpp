@@ -5,6 +5,7 @@
 #include "files/data_file.h"
 #include "ui_fixture.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -191,6 +192,33 @@ private slots:
         QVERIFY(gbytE2prom == before);
         QCOMPARE(GridTexts(*fixture.window->fraChannel), grid);
         QCOMPARE(fixture.window->windowTitle(), Caption("kept.dat"));
+    }
+
+    // zq614-gui FILE.dat: the file is the first document, with nothing to
+    // undo to; a file that is no data file gets Open's message and the new
+    // document stays.
+    void fileNamedAtStartIsOpened()
+    {
+        WindowFixture fixture;
+        const QString path = Path("start.dat");
+        QVERIFY(WriteDataFile(path.toStdString(), SampleImage()).empty());
+        fixture.window->OpenAtStart(path);
+        QCOMPARE(fixture.window->windowTitle(), Caption(QDir::toNativeSeparators(path)));
+        QVERIFY(gbytE2prom == SampleImage());
+        QVERIFY(fixture.prompts.asked.isEmpty());
+        QVERIFY(!fixture.window->Bar().Tool("miEUndo")->isEnabled());
+        fixture.window->show();
+        fixture.Click("miFExit"); // unchanged: no question
+        QVERIFY(!fixture.window->isVisible());
+
+        WindowFixture rejected;
+        const QString text = Path("notes.txt");
+        WriteBytes(text, "not a data file");
+        rejected.prompts.answers = { QMessageBox::Ok };
+        rejected.window->OpenAtStart(text);
+        QCOMPARE(rejected.prompts.asked.size(), 1);
+        QCOMPARE(rejected.prompts.asked[0].text, QStringLiteral("文件类型不正确。"));
+        QCOMPARE(rejected.window->windowTitle(), Caption("Untitled.dat"));
     }
 
     void openUnreadableFileSaysWhy()
