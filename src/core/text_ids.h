@@ -94,3 +94,6 @@ constexpr int kTextPortInUse = 1583;
 constexpr int kTextPortOtherFailure = 1584;
 constexpr int kTextPortNoDevice = 1585;
 constexpr int kTextPortNotSerial = 1586;
+constexpr int kTextCsvExported = 1587;
+constexpr int kTextPdfExported = 1588;
+constexpr int kTextPdfNotMade = 1589;

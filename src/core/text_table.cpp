@@ -186,6 +186,11 @@ constexpr TextEntry kTexts[] = {
         "端口 %1 没有对应的串口设备——请插上写频线，或选择其他端口" },
     { 1586, "port %1: not a serial port — choose the serial device of the programming cable",
         "端口 %1：不是串口——请选择写频线的串口设备" },
+    // What an export wrote, and where.
+    { 1587, "Exported the programmed channels (%1) to %2", "已将已编程的信道（%1 个）导出到 %2" },
+    { 1588, "Saved the channel sheet as %1", "信道表已保存为 %1" },
+    { 1589, "The PDF document for %1 could not be made, so nothing was written. Try again.",
+        "无法生成 %1 的 PDF 文档，未写入任何内容。请重试。" },
 };
 
 } // namespace

@@ -33,6 +33,9 @@ constexpr int kPictureHeight = 2160 + 5772 + 120;
 constexpr int kWindowWidth = 12075;
 constexpr int kWindowHeight = 9120;
 
+// How long the status bar says what a command did.
+constexpr int kConfirmationShownMs = 10000;
+
 } // namespace
 
 frmMain::frmMain(UserPrompts& prompts, LinkDialogs& link, QWidget* parent)
@@ -180,6 +183,8 @@ void frmMain::NamePortDevice()
     if (m_portPanel->text() == prefix + QString::number(gbytCommPort))
         m_portPanel->setText(PortPanelText(prefix, gbytCommPort));
 }
+
+void frmMain::Confirm(const QString& text) { statusBar()->showMessage(text, kConfirmationShownMs); }
 
 void frmMain::paintEvent(QPaintEvent* event)
 {

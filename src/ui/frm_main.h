@@ -184,6 +184,8 @@ private:
     // Keeps the image of a completed transfer in the backups folder; a
     // failure shows in the status bar.
     void BackUpTransfer(BackupKind kind);
+    // Says in the status bar, for a while, what a command did.
+    void Confirm(const QString& text);
 
     UserPrompts& m_prompts;
     LinkDialogs& m_link;

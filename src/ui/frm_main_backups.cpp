@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kSavedShownMs = 10000;
 constexpr int kFailureShownMs = 60000;
 
 } // namespace
@@ -29,8 +28,7 @@ void frmMain::BackUpTransfer(BackupKind kind)
     if (!result.error.isEmpty())
         statusBar()->showMessage(QtText(kTextBackupFailed).arg(result.error), kFailureShownMs);
     else
-        statusBar()->showMessage(
-            QtText(kTextBackupSaved).arg(QDir::toNativeSeparators(result.path)), kSavedShownMs);
+        Confirm(QtText(kTextBackupSaved).arg(QDir::toNativeSeparators(result.path)));
 }
 
 void frmMain::BackupsFolderCommand()

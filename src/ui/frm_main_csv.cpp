@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 const QString kFilter = QStringLiteral("CSV Files (*.csv)");
@@ -74,4 +76,7 @@ void frmMain::ExportCsvCommand()
         return;
     }
     m_lastFolder = QFileInfo(path).absolutePath();
+    const ProgrammedChannels programmed = Programmed();
+    const auto count = std::count(programmed.begin(), programmed.end(), true);
+    Confirm(QtText(kTextCsvExported).arg(count).arg(QDir::toNativeSeparators(path)));
 }

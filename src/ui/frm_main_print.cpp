@@ -92,14 +92,19 @@ void frmMain::ExportPdfCommand()
         this, ProposedExportPath(m_lastFolder, gstrFileName, QStringLiteral("pdf")), kPdfFilter);
     if (path.isEmpty())
         return;
+    const QString shownPath = QDir::toNativeSeparators(path);
     const QByteArray pdf = ChannelSheetPdf(sheet);
-    const std::string error = pdf.isEmpty()
-        ? "cannot make the PDF document for " + FileSystemName(path)
-        : ReplaceFileAtomically(
-            FileSystemName(path), std::vector<std::uint8_t>(pdf.begin(), pdf.end()));
+    if (pdf.isEmpty()) {
+        m_prompts.Inform(
+            this, QMessageBox::Warning, kAppTitle, QtText(kTextPdfNotMade).arg(shownPath));
+        return;
+    }
+    const std::string error = ReplaceFileAtomically(
+        FileSystemName(path), std::vector<std::uint8_t>(pdf.begin(), pdf.end()));
     if (!error.empty()) {
         m_prompts.Inform(this, QMessageBox::Warning, kAppTitle, QString::fromLocal8Bit(error));
         return;
     }
     m_lastFolder = QFileInfo(path).absolutePath();
+    Confirm(QtText(kTextPdfExported).arg(shownPath));
 }

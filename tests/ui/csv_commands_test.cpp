@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -93,6 +94,13 @@ private slots:
         QVERIFY(fixture.prompts.saveProposals.last().endsWith("/Untitled.csv"));
         QCOMPARE(fixture.prompts.filters.last(), QStringLiteral("CSV Files (*.csv)"));
         QVERIFY(FileBytes(path).startsWith("Location,Name,Frequency,Duplex,Offset,Tone,"));
+        int programmed = 0;
+        for (int channel = 1; channel <= kChannelCount; ++channel)
+            programmed += window.fraChannel->TextMatrix(channel, kColRxFreq).isEmpty() ? 0 : 1;
+        QCOMPARE(window.statusBar()->currentMessage(),
+            QStringLiteral("已将已编程的信道（%1 个）导出到 %2")
+                .arg(programmed)
+                .arg(QDir::toNativeSeparators(path)));
 
         fixture.prompts.answers << QMessageBox::Ok;
         fixture.Click("miFNew");
@@ -153,6 +161,7 @@ private slots:
         QCOMPARE(gbytE2prom, SampleImage());
         if (content.isEmpty())
             QVERIFY(!QFile::exists(file));
+        QCOMPARE(fixture.window->statusBar()->currentMessage(), QString());
     }
 };
 

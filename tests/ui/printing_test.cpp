@@ -24,6 +24,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -257,6 +258,8 @@ private slots:
         QVERIFY(fixture.prompts.asked.isEmpty());
         const QString text = PdfText(path);
         QVERIFY2(text.contains("Rx Freq") && text.contains("462.55000"), qPrintable(text));
+        QCOMPARE(fixture.window->statusBar()->currentMessage(),
+            "Saved the channel sheet as " + QDir::toNativeSeparators(path));
 
         const QString nowhere = m_dir.filePath("missing/export.pdf");
         fixture.prompts.saveAnswers << nowhere;
