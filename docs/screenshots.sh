@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the main window with a channel table
-# typed in, in English and in Chinese, and of the print preview, from a real
-# window on a virtual X display.
+# typed in, in English and in Chinese, of the grid's context menu, and of the
+# print preview, from a real window on a virtual X display.
 #   docs/screenshots.sh [path/to/zq614-gui]     (default: build/src/app/zq614-gui)
 # Needs Xvfb, xdotool and ImageMagick; draws the title bar when openbox is
 # installed.
@@ -39,8 +39,9 @@ start_window() {
   sleep 1
 }
 
-# The window with the frame that the window manager draws around it.
-shoot() { import -window "$window" -frame "$1"; }
+# The window with the frame that the window manager draws around it, and the
+# menus that stand over it (taken from the screen).
+shoot() { import -window "$window" -frame -screen "$1"; }
 
 keys() { xdotool key --delay 40 "$@"; }
 language() { # c or e: Setup > Language > Chinese or English
@@ -79,6 +80,16 @@ channel 462.5625 467.5625 88.5 88.5 - Narrow - QT
 channel 435.3 435.3 - - Low - No -
 
 shoot "$out/main-window-en.png"
+
+# The context menu on channels 1 and 2, chosen by a click on their numbers.
+row1=$((HEIGHT - 25 - 537 + 144 + 24 + 1 + 20 + 10))
+xdotool mousemove --window "$window" 50 "$row1" click 1
+xdotool keydown shift mousemove --window "$window" 50 $((row1 + 20)) click 1 keyup shift
+xdotool mousemove --window "$window" 250 $((row1 + 20)) click 3
+sleep 1
+shoot "$out/context-menu.png"
+keys Escape
+sleep 0.5
 language c
 shoot "$out/main-window-zh.png"
 kill "$gui_pid"
@@ -106,4 +117,5 @@ sleep 2
 window="$(xdotool search --name 'Print Preview' | head -1)"
 [ -n "$window" ] || { echo "screenshots.sh: the print preview did not appear" >&2; exit 1; }
 shoot "$out/print-preview.png"
-echo "wrote $out/main-window-zh.png, $out/main-window-en.png and $out/print-preview.png"
+echo "wrote $out/main-window-zh.png, $out/main-window-en.png, $out/context-menu.png and" \
+  "$out/print-preview.png"
