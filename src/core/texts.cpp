@@ -176,6 +176,27 @@ constexpr TextEntry kTexts[] = {
     { 1554, "%1 is outside %2-%3.", "%1 超出 %2-%3。" },
     { 1555, "\"%1\" holds characters outside Latin-1, which the radio's message cannot show.",
         "“%1”含有 Latin-1 以外的字符，对讲机的信息无法显示。" },
+    // Why a serial port cannot be used: %1 is the port, %2 the group that
+    // may use it or the system's description.
+    { 1580,
+        "port %1: no such device — check that the cable is plugged in and that the port names it",
+        "端口 %1：没有这个设备——请检查写频线是否插好，以及所选端口是否正是它" },
+    { 1581, "port %1: permission denied — add yourself to the %2 group and log in again",
+        "端口 %1：没有使用权限——请把自己加入 %2 组，然后重新登录" },
+    { 1582, "port %1: permission denied — ask an administrator for read and write access to it",
+        "端口 %1：没有使用权限——请让管理员给您读写它的权限" },
+    { 1583, "port %1: in use by another program — close that program and try again",
+        "端口 %1：正被另一个程序使用——请关闭那个程序后重试" },
+    { 1584, "port %1: %2 — check the port and try again", "端口 %1：%2——请检查端口后重试" },
+    { 1585, "port %1 names no serial device — plug in the programming cable or choose another port",
+        "端口 %1 没有对应的串口设备——请插上写频线，或选择其他端口" },
+    { 1586, "port %1: not a serial port — choose the serial device of the programming cable",
+        "端口 %1：不是串口——请选择写频线的串口设备" },
+    // What an export wrote, and where.
+    { 1587, "Exported the programmed channels (%1) to %2", "已将已编程的信道（%1 个）导出到 %2" },
+    { 1588, "Saved the channel sheet as %1", "信道表已保存为 %1" },
+    { 1589, "The PDF document for %1 could not be made, so nothing was written. Try again.",
+        "无法生成 %1 的 PDF 文档，未写入任何内容。请重试。" },
 };
 
 constexpr bool Ascending(const TextEntry* begin, const TextEntry* end)
