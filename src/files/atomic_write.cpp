@@ -9,11 +9,15 @@
 #include <windows.h>
 #else
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <pthread.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #endif
 
@@ -160,6 +164,25 @@ std::string ResolveLink(const std::string& path)
     return resolved ? std::string(resolved.get()) : path;
 }
 
+// Writes all of `bytes`; false with errno set when the system stops short.
+bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return false;
+        if (written == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
 // The scratch file: removed again unless it has been renamed into place.
 class ScratchFile {
 public:
@@ -189,23 +212,7 @@ public:
 
     bool SetMode(mode_t mode) { return fchmod(m_fd, mode) == 0; }
 
-    bool Write(const std::vector<std::uint8_t>& bytes)
-    {
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t written = write(m_fd, bytes.data() + done, bytes.size() - done);
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written < 0)
-                return false;
-            if (written == 0) {
-                errno = ENOSPC;
-                return false;
-            }
-            done += static_cast<std::size_t>(written);
-        }
-        return true;
-    }
+    bool Write(const std::vector<std::uint8_t>& bytes) { return WriteAll(m_fd, bytes); }
 
     bool Sync() { return fsync(m_fd) == 0; }
 
@@ -240,10 +247,98 @@ void SyncFolder(const std::string& folder)
     close(fd);
 }
 
+// Keeps SIGPIPE from ending the program while it writes to a FIFO or a
+// socket whose reader has gone: the write then fails with EPIPE, which is
+// reported like any other write error.
+class SigpipeHeldBack {
+public:
+    SigpipeHeldBack()
+    {
+        sigemptyset(&m_pipe);
+        sigaddset(&m_pipe, SIGPIPE);
+        sigset_t pending;
+        sigpending(&pending);
+        m_wasPending = sigismember(&pending, SIGPIPE) == 1;
+        pthread_sigmask(SIG_BLOCK, &m_pipe, &m_previous);
+    }
+    ~SigpipeHeldBack()
+    {
+        // A SIGPIPE raised by our own write is taken off before the mask is
+        // restored; one that was already pending stays.
+        if (!m_wasPending) {
+            const timespec noWait {};
+            while (sigtimedwait(&m_pipe, nullptr, &noWait) < 0 && errno == EINTR) { }
+        }
+        pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
+    }
+    SigpipeHeldBack(const SigpipeHeldBack&) = delete;
+    SigpipeHeldBack& operator=(const SigpipeHeldBack&) = delete;
+
+private:
+    sigset_t m_pipe;
+    sigset_t m_previous;
+    bool m_wasPending = false;
+};
+
+// Opens the listening end of a local socket for writing. -1 with errno set
+// when it cannot be reached.
+int ConnectSocket(const std::string& path)
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        const int error = errno;
+        close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+// A character device, a FIFO or a socket is written directly: renaming a
+// file over it would put a regular file in its place and the bytes would
+// never reach it. Anything else that is not a regular file is refused.
+std::string WriteThrough(
+    const std::string& path, mode_t type, const std::vector<std::uint8_t>& bytes)
+{
+    if (S_ISDIR(type))
+        return Describe("cannot replace", path, EISDIR);
+    if (!S_ISCHR(type) && !S_ISFIFO(type) && !S_ISSOCK(type))
+        return "cannot write " + path
+            + ": it is not a regular file, a character device, a FIFO or a socket; choose a file "
+              "to save into";
+    // A FIFO is opened as any writer opens one: once a reader has it open.
+    const int fd = S_ISSOCK(type) ? ConnectSocket(path)
+                                  : open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return Describe("cannot open", path, errno);
+    int error = 0;
+    {
+        const SigpipeHeldBack heldBack;
+        if (!WriteAll(fd, bytes))
+            error = errno;
+    }
+    if (close(fd) != 0 && error == 0 && errno != EINTR)
+        error = errno;
+    return error == 0 ? std::string() : Describe("cannot write", path, error);
+}
+
 } // namespace
 
 std::string ReplaceFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
+    struct stat existing;
+    if (stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
+        return WriteThrough(path, existing.st_mode, bytes);
+
     const std::string target = ResolveLink(path);
     struct stat old;
     const bool replacing = stat(target.c_str(), &old) == 0;

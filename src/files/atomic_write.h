@@ -13,4 +13,9 @@
 // text on success, otherwise what failed and the system's description of why
 // ("cannot write <path>: No space left on device"); on failure the old file
 // is byte-identical and no scratch file remains.
+//
+// On POSIX systems a character device, a FIFO or a socket (or a link to one)
+// is not replaced but written directly, and its write errors are returned; a
+// FIFO waits for a reader as any writer does. A folder or any other kind of
+// file is refused.
 std::string ReplaceFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);

@@ -4,12 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstdint>
+#include <fcntl.h>
 #include <fstream>
+#include <poll.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -150,6 +159,132 @@ TEST_F(AtomicWrite, ReadOnlyFileIsNotReplaced)
         ReplaceFileAtomically(m_path, kNew), "cannot write " + m_path + ": Permission denied");
     EXPECT_EQ(ReadFile(m_path), kOld);
     EXPECT_EQ(m_folder.Entries(), std::vector<std::string> { "radio.dat" });
+}
+
+mode_t Type(const std::string& path)
+{
+    struct stat info { };
+    lstat(path.c_str(), &info);
+    return info.st_mode & S_IFMT;
+}
+
+// Reads up to `limit` bytes from `fd` until its writer closes it, or until
+// nothing has come for ten seconds (a writer that never opened it).
+Bytes ReadToEnd(int fd, std::size_t limit = SIZE_MAX)
+{
+    Bytes got;
+    std::uint8_t chunk[4096];
+    while (got.size() < limit) {
+        pollfd readable { fd, POLLIN, 0 };
+        if (poll(&readable, 1, 10000) <= 0)
+            break;
+        const ssize_t n = read(fd, chunk, std::min(sizeof chunk, limit - got.size()));
+        if (n < 0 && errno == EAGAIN)
+            continue;
+        if (n <= 0)
+            break;
+        got.insert(got.end(), chunk, chunk + n);
+    }
+    return got;
+}
+
+// The reading end of a FIFO, opened without waiting for a writer.
+int OpenFifoReader(const std::string& path) { return open(path.c_str(), O_RDONLY | O_NONBLOCK); }
+
+struct DeviceCase {
+    const char* name;
+    mode_t type;
+    unsigned major;
+    unsigned minor;
+    const char* error; // after "<path>: "; empty for success
+};
+
+void PrintTo(const DeviceCase& c, std::ostream* out) { *out << c.name; }
+
+class AtomicWriteDevice : public AtomicWrite, public testing::WithParamInterface<DeviceCase> { };
+
+// A device node stays what it is: a character device takes the bytes and
+// reports its errors, anything else is refused.
+TEST_P(AtomicWriteDevice, IsWrittenThroughOrRefusedButNeverReplaced)
+{
+    const DeviceCase& c = GetParam();
+    const std::string node = m_folder.File("node");
+    if (mknod(node.c_str(), c.type | 0666, makedev(c.major, c.minor)) != 0)
+        GTEST_SKIP() << "only root may make device nodes";
+    const std::string link = m_folder.File("link");
+    ASSERT_EQ(symlink(node.c_str(), link.c_str()), 0);
+
+    for (const std::string& path : { node, link }) {
+        const std::string error = ReplaceFileAtomically(path, kNew);
+        EXPECT_EQ(error, *c.error ? "cannot write " + path + ": " + c.error : "") << path;
+    }
+    EXPECT_EQ(Type(node), c.type);
+    EXPECT_EQ(Type(link), static_cast<mode_t>(S_IFLNK));
+    EXPECT_EQ(m_folder.Entries(), (std::vector<std::string> { "link", "node" }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Nodes, AtomicWriteDevice,
+    testing::Values(DeviceCase { "Null", S_IFCHR, 1, 3, "" },
+        DeviceCase { "Full", S_IFCHR, 1, 7, "No space left on device" },
+        DeviceCase { "Block", S_IFBLK, 7, 0,
+            "it is not a regular file, a character device, a FIFO or a socket; choose a file to "
+            "save into" }),
+    [](const testing::TestParamInfo<DeviceCase>& test) { return test.param.name; });
+
+TEST_F(AtomicWrite, FifoHandsTheBytesToItsReader)
+{
+    ASSERT_EQ(mkfifo(m_path.c_str(), 0600), 0);
+    const int fd = OpenFifoReader(m_path);
+    Bytes got;
+    std::thread reader([&] { got = ReadToEnd(fd); });
+    const std::string error = ReplaceFileAtomically(m_path, kNew);
+    reader.join();
+    close(fd);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(got, kNew);
+    EXPECT_EQ(Type(m_path), static_cast<mode_t>(S_IFIFO));
+    EXPECT_EQ(m_folder.Entries(), std::vector<std::string> { "radio.dat" });
+}
+
+TEST_F(AtomicWrite, FifoWhoseReaderLeavesReportsTheBrokenPipe)
+{
+    ASSERT_EQ(mkfifo(m_path.c_str(), 0600), 0);
+    const int fd = OpenFifoReader(m_path);
+    std::thread reader([&] {
+        // One byte, then gone: more than the pipe holds is still to come.
+        ReadToEnd(fd, 1);
+        close(fd);
+    });
+    const std::string error = ReplaceFileAtomically(m_path, Bytes(1 << 20, 0x5A));
+    reader.join();
+    EXPECT_EQ(error, "cannot write " + m_path + ": Broken pipe");
+    EXPECT_EQ(Type(m_path), static_cast<mode_t>(S_IFIFO));
+}
+
+TEST_F(AtomicWrite, SocketHandsTheBytesToItsListener)
+{
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(m_path.size(), sizeof address.sun_path);
+    m_path.copy(address.sun_path, m_path.size());
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    Bytes got;
+    std::thread server([&] {
+        pollfd pending { listener, POLLIN, 0 };
+        if (poll(&pending, 1, 10000) != 1)
+            return;
+        const int connection = accept(listener, nullptr, nullptr);
+        got = ReadToEnd(connection);
+        close(connection);
+    });
+    const std::string error = ReplaceFileAtomically(m_path, kNew);
+    server.join();
+    close(listener);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(got, kNew);
+    EXPECT_EQ(Type(m_path), static_cast<mode_t>(S_IFSOCK));
 }
 
 } // namespace
