@@ -37,7 +37,9 @@ std::string BandEdge(std::int16_t mhz)
 
 std::string RoundFreq(const std::string& countText)
 {
-    const std::optional<double> parsed = ParseNumber(countText);
+    // A count too large for a double is still above the band; only a text
+    // that is no number at all gives the lower edge.
+    const std::optional<double> parsed = ParseNumberOrInfinity(countText);
     if (!parsed)
         return BandEdge(gintBandLow);
     const double v = *parsed;

@@ -56,7 +56,7 @@ double ToDouble(const std::string& span)
 
 } // namespace
 
-std::optional<double> ParseNumber(const std::string& text)
+std::optional<double> ParseNumberOrInfinity(const std::string& text)
 {
     std::size_t begin = 0;
     while (begin < text.size() && std::isspace(static_cast<unsigned char>(text[begin])))
@@ -74,8 +74,13 @@ std::optional<double> ParseNumber(const std::string& text)
         hasDigit = hasDigit || IsDigit(c);
     if (!hasDigit)
         return std::nullopt;
-    const double value = ToDouble(trimmed);
-    if (!std::isfinite(value))
+    return ToDouble(trimmed);
+}
+
+std::optional<double> ParseNumber(const std::string& text)
+{
+    const std::optional<double> value = ParseNumberOrInfinity(text);
+    if (!value || !std::isfinite(*value))
         return std::nullopt;
     return value;
 }

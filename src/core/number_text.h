@@ -9,6 +9,10 @@
 // including values beyond the range of a double.
 std::optional<double> ParseNumber(const std::string& text);
 
+// As ParseNumber, but a number beyond the range of a double ("82E97987")
+// reads as the infinity of its sign.
+std::optional<double> ParseNumberOrInfinity(const std::string& text);
+
 // The value of the longest leading decimal number of a text ("12.3.4" reads
 // 12.3, "." and "" read 0).
 double LeadingNumber(const std::string& text);

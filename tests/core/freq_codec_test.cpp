@@ -28,7 +28,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundFreqTest,
         RoundCase { "1e300", "470.00000" }, RoundCase { "4.39125E7", "439.12500" },
         RoundCase { "43900312.5", "439.00500" }, RoundCase { "-5", "400.00000" },
         RoundCase { "", "400.00000" }, RoundCase { "abc", "400.00000" },
-        RoundCase { "4391250x", "400.00000" }, RoundCase { "1e999", "400.00000" },
+        RoundCase { "4391250x", "400.00000" },
+        RoundCase { "1e999", "470.00000" }, // beyond a double: still above the band
+        RoundCase { "82E97987", "470.00000" }, RoundCase { "-1e999", "400.00000" },
         RoundCase { "nan", "400.00000" }, RoundCase { "inf", "400.00000" }));
 
 struct FieldCase {
@@ -54,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, GetFreqTest,
         FieldCase { { 0x00, 0x00, 0x00, 0x00 }, "400.00000" },
         FieldCase { { 0x00, 0x00, 0x00, 0x48 }, "470.00000" },
         FieldCase { { 0x00, 0x25, 0x91, 0x4A }, "400.00000" }, // not a number
-        FieldCase { { 0x50, 0x00, 0xE0, 0x00 }, "400.00000" })); // "00E00050" reads as 0
+        FieldCase { { 0x50, 0x00, 0xE0, 0x00 }, "400.00000" }, // "00E00050" reads as 0
+        FieldCase { { 0x87, 0x79, 0xE9, 0x82 }, "470.00000" })); // "82E97987": far above
 
 TEST(SetFreq, PacksDisplayTextAsBcdAndTouchesOnlyItsField)
 {
