@@ -1,6 +1,7 @@
 #include "cli_common.h"
 
 #include "files/data_file.h"
+#include "standard_output.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -89,12 +90,7 @@ bool WriteOutput(const std::string& path, const Bytes& bytes)
     if (path == "-") {
         std::cout.write(reinterpret_cast<const char*>(bytes.data()),
             static_cast<std::streamsize>(bytes.size()));
-        std::cout.flush();
-        if (!std::cout) {
-            PrintError("cannot write to standard output");
-            return false;
-        }
-        return true;
+        return FlushStandardOutput();
     }
     const std::string error = ReplaceFileAtomically(path, bytes);
     if (!error.empty()) {

@@ -1,6 +1,7 @@
 // zq614: the command-line tool for ZQ-614 data files and radios.
 #include "cli_common.h"
 #include "core/app_state.h"
+#include "standard_output.h"
 #include "verbs.h"
 
 #include <iostream>
@@ -64,6 +65,7 @@ void PrintHelp(std::ostream& out)
 int main(int argc, char* argv[])
 {
     InitBand();
+    const StandardOutputBuffer standardOutput;
     const VerbArgs args(argv + 1, argv + argc);
     if (args.empty()) {
         PrintHelp(std::cerr);
@@ -71,15 +73,21 @@ int main(int argc, char* argv[])
     }
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         PrintHelp(std::cout);
-        return kExitOk;
+        return FlushStandardOutput() ? kExitOk : kExitFailure;
     }
     if (args[0] == "--version") {
         std::cout << "zq614 " << ZQ614_VERSION << '\n';
-        return kExitOk;
+        return FlushStandardOutput() ? kExitOk : kExitFailure;
     }
     for (const Verb& verb : kVerbs)
-        if (args[0] == verb.name)
-            return verb.run(VerbArgs(args.begin() + 1, args.end()));
+        if (args[0] == verb.name) {
+            // A verb that failed has said why; one that succeeded has not
+            // succeeded until its output is out.
+            const int status = verb.run(VerbArgs(args.begin() + 1, args.end()));
+            if (status == kExitOk && !FlushStandardOutput())
+                return kExitFailure;
+            return status;
+        }
     PrintError("unknown verb '" + args[0] + "'");
     std::cerr << "Try 'zq614 --help'.\n";
     return kExitUsage;

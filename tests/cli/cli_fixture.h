@@ -39,11 +39,13 @@ protected:
 
     std::filesystem::path Path(const std::string& name) const { return m_dir / name; }
 
-    // Runs "zq614 <arguments>" in the scratch folder.
-    CliRun Zq614(const std::string& arguments) const
+    // Runs "zq614 <arguments>" in the scratch folder, its standard output
+    // going to `output` (read back as `out` when it is a file of the folder).
+    CliRun Zq614(const std::string& arguments, const std::string& output = "out.txt") const
     {
+        std::filesystem::remove(Path("out.txt"));
         const std::string command = std::string("cd '") + m_dir.string() + "' && '" + ZQ614_CLI
-            + "' " + arguments + " > out.txt 2> err.txt";
+            + "' " + arguments + " > '" + output + "' 2> err.txt";
         const int status = std::system(command.c_str());
         return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(Path("out.txt")),
             ReadText(Path("err.txt")) };

@@ -138,4 +138,17 @@ TEST_F(Cli, HelpAndVersion)
     EXPECT_EQ(Zq614("").status, 2);
 }
 
+TEST_F(Cli, OutputThatCannotBeWrittenFailsTheRun)
+{
+    ASSERT_EQ(Zq614("new -o a.dat").status, 0);
+    for (const char* arguments : { "show a.dat --json", "show a.dat", "export-csv a.dat -o -",
+             "decode a.dat -o -", "--help", "--version", "show --help" }) {
+        const CliRun run = Zq614(arguments, "/dev/full");
+        EXPECT_EQ(run.status, 1) << arguments;
+        EXPECT_NE(run.err.find("cannot write to standard output: No space left on device"),
+            std::string::npos)
+            << arguments << ": " << run.err;
+    }
+}
+
 } // namespace

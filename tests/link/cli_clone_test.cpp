@@ -114,10 +114,11 @@ protected:
 
     fs::path Path(const std::string& name) const { return m_dir / name; }
 
-    CliRun Zq614(const std::string& arguments, const std::string& environment = "") const
+    CliRun Zq614(const std::string& arguments, const std::string& environment = "",
+        const std::string& output = "out.txt") const
     {
         const std::string command = "cd '" + m_dir.string() + "' && " + environment + " '"
-            + ZQ614_CLI + "' " + arguments + " > out.txt 2> err.txt";
+            + ZQ614_CLI + "' " + arguments + " > '" + output + "' 2> err.txt";
         const auto start = std::chrono::steady_clock::now();
         const int status = std::system(command.c_str());
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
@@ -211,6 +212,11 @@ TEST_F(CliClone, PortsAndBadArgumentsAreExplained)
     EXPECT_NE(out.find("2     /dev/zq614-no-such-port"), std::string::npos) << out;
     EXPECT_NE(out.find("no such device"), std::string::npos) << out;
     EXPECT_NE(out.find("20    -"), std::string::npos) << out;
+    const CliRun full = Zq614("ports", ports, "/dev/full");
+    EXPECT_EQ(full.status, 1);
+    EXPECT_NE(full.err.find("cannot write to standard output: No space left on device"),
+        std::string::npos)
+        << full.err;
 
     struct Case {
         const char* arguments;
