@@ -32,11 +32,6 @@ std::string Hex(std::size_t value, int digits)
     return text;
 }
 
-void Append(CloneActions& to, CloneActions more)
-{
-    to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
-}
-
 } // namespace
 
 const CloneBytes& CloneHandshake()
@@ -105,9 +100,9 @@ CloneActions CloneProtocol::Start(CloneDirection direction, const E2prom& image)
 
 CloneActions CloneProtocol::OnReceived(const std::uint8_t* data, std::size_t size)
 {
-    // Bytes are kept only while a request is being answered or is about to
-    // be sent; after the last block, a rejection, the end or a failure they
-    // change nothing.
+    // Bytes are kept only while a request is being answered. Any others (a
+    // reply sent twice, noise, anything after the last block, a rejection,
+    // the end or a failure) answer nothing and change nothing.
     switch (m_phase) {
     case Phase::kHandshake:
     case Phase::kEnquiry:
@@ -116,8 +111,10 @@ CloneActions CloneProtocol::OnReceived(const std::uint8_t* data, std::size_t siz
     default:
         return {};
     }
+    if (!m_awaiting)
+        return {};
     m_received.insert(m_received.end(), data, data + size);
-    return m_awaiting ? TakeReplies() : CloneActions {};
+    return TakeReplies();
 }
 
 CloneActions CloneProtocol::OnStepTimer()
@@ -201,12 +198,13 @@ CloneActions CloneProtocol::SendRequest()
         break;
     }
     }
+    // Every reply is read from a clean line: bytes still waiting from before
+    // would otherwise be taken for this request's answer, and every later
+    // block would be judged by its predecessor's.
+    m_received.clear();
     m_awaiting = true;
-    CloneActions actions { Send(std::move(request)),
+    return { Simple(CloneAction::Kind::kDiscardInput), Send(std::move(request)),
         Simple(CloneAction::Kind::kArmFailureTimer, kReplyTimeoutMs) };
-    // Bytes that came early stay in line for this request's answer.
-    Append(actions, TakeReplies());
-    return actions;
 }
 
 CloneBytes CloneProtocol::BuildWriteFrame() const

@@ -69,6 +69,7 @@ enum class CloneFailure {
 
 struct CloneAction {
     enum class Kind {
+        kDiscardInput, // drop whatever the port has received and not yet delivered
         kSend,
         kArmStepTimer,
         kStopStepTimer,

@@ -44,6 +44,16 @@ void CloneSession::Start(CloneDirection direction, const E2prom& image)
     Apply(m_protocol.Start(direction, image));
 }
 
+void CloneSession::DiscardInput()
+{
+    if (!m_port.isOpen())
+        return;
+    // The system's input queue as well as what the port object holds.
+    if (auto* serial = qobject_cast<QSerialPort*>(&m_port))
+        serial->clear(QSerialPort::Input);
+    m_port.readAll();
+}
+
 void CloneSession::Cancel() { Apply(m_protocol.Cancel()); }
 
 void CloneSession::OnReadyRead()
@@ -80,6 +90,9 @@ void CloneSession::Apply(const CloneActions& actions)
     for (std::size_t i = 0; i < pending.size(); ++i) {
         const CloneAction action = pending[i];
         switch (action.kind) {
+        case CloneAction::Kind::kDiscardInput:
+            DiscardInput();
+            break;
         case CloneAction::Kind::kSend: {
             const qint64 size = static_cast<qint64>(action.bytes.size());
             const bool sent = m_port.isOpen()

@@ -38,6 +38,7 @@ signals:
 
 private:
     void Apply(const CloneActions& actions);
+    void DiscardInput();
     void OnReadyRead();
     void OnPortLost(const QString& description);
     void ClosePortAfterLoss();

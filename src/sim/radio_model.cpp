@@ -34,6 +34,8 @@ constexpr FaultName kFaultNames[] = {
     { "no-block", RadioFault::Kind::kNoBlock, true },
     { "garbage", RadioFault::Kind::kGarbage, true },
     { "hangup", RadioFault::Kind::kHangUp, true },
+    { "dup-reply", RadioFault::Kind::kDuplicateReply, true },
+    { "stray-ack", RadioFault::Kind::kStrayAck, true },
 };
 
 std::size_t BlockAddress(const RadioBytes& frame)
@@ -82,6 +84,8 @@ const char* RadioFaultHelp()
            "    no-block[:N]     leave block N unanswered\n"
            "    garbage[:N]      send noise bytes before the answer to block N\n"
            "    hangup[:N]       close the line after answering block N\n"
+           "    dup-reply[:N]    answer block N twice at once\n"
+           "    stray-ack[:N]    send one extra 06 after the answer to block N\n"
            "    N is 1-49 and defaults to 1; each fault acts once, so a retry succeeds.\n";
 }
 
@@ -198,6 +202,12 @@ void RadioModel::AnswerBlock(const RadioBytes& request, std::vector<Reply>& repl
                 m_memory.begin() + static_cast<long>(address));
         reply.bytes.push_back(bad ? kNak : kAck);
     }
+    if (TakeFault(RadioFault::Kind::kDuplicateReply, block)) {
+        const RadioBytes once = reply.bytes;
+        reply.bytes.insert(reply.bytes.end(), once.begin(), once.end());
+    }
+    if (TakeFault(RadioFault::Kind::kStrayAck, block))
+        reply.bytes.push_back(kAck);
     reply.hangUp = TakeFault(RadioFault::Kind::kHangUp, block);
     replies.push_back(std::move(reply));
 }

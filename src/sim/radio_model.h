@@ -29,6 +29,8 @@ struct RadioFault {
         kNoBlock, // block N goes unanswered
         kGarbage, // noise comes before the answer to block N
         kHangUp, // the line goes dead after the answer to block N
+        kDuplicateReply, // block N is answered twice at once
+        kStrayAck, // one extra 06 follows the answer to block N
     };
     Kind kind = Kind::kNoHandshake;
     int block = 1; // N, counted from 1 in each session

@@ -17,6 +17,7 @@ public:
     std::optional<int> stepTimer;
     std::optional<int> failureTimer;
     std::vector<CloneBytes> sent;
+    std::vector<std::size_t> discards; // requests sent before each discard of the input
     std::vector<int> stepDelays; // every arming of the step timer, in order
     std::vector<int> progress;
     int completed = 0;
@@ -26,6 +27,9 @@ public:
     {
         for (const CloneAction& action : actions) {
             switch (action.kind) {
+            case Kind::kDiscardInput:
+                discards.push_back(sent.size());
+                break;
             case Kind::kSend:
                 sent.push_back(action.bytes);
                 break;
@@ -203,14 +207,13 @@ TEST(CloneProtocol, AnswersSplitIntoSingleBytesOrRunTogetherAreTakenWhole)
     Driver d;
     d.Start(CloneDirection::kRead, radio);
     d.FireStep();
-    // Noise before the handshake answer, then the answer and the enquiry's
-    // answer in one piece before the enquiry has even been sent.
-    CloneBytes early { 0x00, 0x06 };
-    early.insert(early.end(), kIdentity.begin(), kIdentity.end());
-    d.Receive(early);
+    // Noise before the handshake answer, all in one piece.
+    d.Receive({ 0x00, 0x06 });
     d.FireStep(); // read the handshake answer
-    d.FireStep(); // enquiry: its answer is already there
+    d.FireStep();
     EXPECT_EQ(d.LastSent(), CloneBytes { 0x02 });
+    for (std::uint8_t byte : kIdentity)
+        d.Receive({ byte });
     EXPECT_EQ(d.stepTimer, 1) << "the first block follows at once";
     for (int block = 1; block <= kCloneBlockCount; ++block) {
         d.FireStep();
@@ -223,6 +226,48 @@ TEST(CloneProtocol, AnswersSplitIntoSingleBytesOrRunTogetherAreTakenWhole)
     d.FireStep();
     EXPECT_EQ(d.completed, 1);
     EXPECT_EQ(d.protocol.Image(), radio);
+}
+
+// A reply sent twice, or a byte too many, answers no later request: the
+// input is discarded before every request, so nothing is judged one block
+// off.
+TEST(CloneProtocol, BytesLeftBeforeARequestAreDiscarded)
+{
+    const E2prom radio = Pattern(6);
+    Driver d;
+    d.Start(CloneDirection::kRead, Pattern(0));
+    Greet(d);
+    AnswerReads(d, radio, 1, 3);
+    // Block 3's answer again, in part with the answer itself and in part
+    // before the next request goes out.
+    d.Receive(ReadAnswer(radio, CloneBlockAddress(3)));
+    d.Receive({ 0x06 });
+    AnswerReads(d, radio, 4, kCloneBlockCount);
+    d.FireStep();
+    d.FireStep();
+    EXPECT_EQ(d.completed, 1);
+    E2prom expected = Pattern(0);
+    CopyClonedRanges(radio, expected);
+    EXPECT_EQ(d.protocol.Image(), expected);
+    // Handshake, enquiry and the 49 block requests each go out after a
+    // discard; the end byte awaits no answer.
+    std::vector<std::size_t> discards(51);
+    for (std::size_t i = 0; i < discards.size(); ++i)
+        discards[i] = i;
+    EXPECT_EQ(d.discards, discards);
+
+    // An answer that comes before its request is no answer to it.
+    Driver early;
+    early.Start(CloneDirection::kWrite, radio);
+    early.FireStep();
+    early.Receive({ 0x06 });
+    early.FireStep();
+    early.Receive(kIdentity);
+    early.FireStep();
+    EXPECT_EQ(early.LastSent(), CloneBytes { 0x02 });
+    early.FireFailure();
+    ASSERT_TRUE(early.failed);
+    EXPECT_EQ(early.failed->reason, "no answer to the enquiry");
 }
 
 struct FailureCase {

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace {
 
 E2prom Pattern(std::uint8_t salt)
@@ -171,6 +173,54 @@ INSTANTIATE_TEST_SUITE_P(EveryFaultKind, CloneSessionFault,
         FaultCase { "HangUp", "hangup:10", CloneDirection::kWrite, CloneFailure::kPort,
             "the port stopped working during the transfer", 0 }),
     [](const testing::TestParamInfo<FaultCase>& test) { return test.param.name; });
+
+// Bytes left on the line after a reply answer no later request: each reply
+// is read from a clean buffer, so nothing shifts by one block.
+TEST_F(CloneSessionOnPty, ExtraBytesAfterAReplyAreNotTakenForTheNextOne)
+{
+    struct Case {
+        const char* faults;
+        CloneDirection direction;
+        const char* failure; // empty: the transfer completes with the right data
+    } const cases[] = {
+        { "dup-reply:3", CloneDirection::kRead, "" },
+        { "stray-ack:10", CloneDirection::kRead, "" },
+        { "stray-ack:3 bad-block:5", CloneDirection::kWrite,
+            "block 0x0040 rejected (answer 0x15 instead of 0x06)" },
+    };
+    for (const Case& c : cases) {
+        std::vector<RadioFault> faults;
+        std::istringstream names(c.faults);
+        for (std::string name; names >> name;) {
+            std::string error;
+            faults.push_back(*ParseRadioFault(name, error));
+        }
+        RadioThread radio(Pattern(1), faults);
+        m_port.close();
+        Connect(radio);
+        const Outcome outcome = RunSession(m_session, c.direction, Pattern(2));
+        if (*c.failure) {
+            EXPECT_TRUE(outcome.failed) << c.faults;
+            EXPECT_EQ(outcome.reason.toStdString(), c.failure) << c.faults;
+            continue;
+        }
+        if (!outcome.completed) {
+            ADD_FAILURE() << c.faults << ": " << outcome.reason.toStdString();
+            continue;
+        }
+        E2prom expected = Pattern(c.direction == CloneDirection::kRead ? 2 : 1);
+        CopyClonedRanges(c.direction == CloneDirection::kRead ? Pattern(1) : Pattern(2), expected);
+        if (c.direction == CloneDirection::kRead) {
+            E2prom document = Pattern(2);
+            CopyClonedRanges(m_session.Image(), document);
+            EXPECT_EQ(document, expected) << c.faults;
+        } else {
+            const CloneBytes& fixed = FixedFirstWriteBlock();
+            std::copy(fixed.begin(), fixed.end(), expected.begin());
+            EXPECT_EQ(radio.Radio().Memory(), expected) << c.faults;
+        }
+    }
+}
 
 TEST_F(CloneSessionOnPty, HangUpClosesThePort)
 {

@@ -87,6 +87,8 @@ TEST(RadioModel, FaultNamesParseWithOptionalBlockNumbers)
         { "bad-block:49", true, RadioFault::Kind::kBadBlock, 49 },
         { "garbage", true, RadioFault::Kind::kGarbage, 1 },
         { "hangup:7", true, RadioFault::Kind::kHangUp, 7 },
+        { "dup-reply:3", true, RadioFault::Kind::kDuplicateReply, 3 },
+        { "stray-ack", true, RadioFault::Kind::kStrayAck, 1 },
         { "no-block:0", false, {}, 0 },
         { "no-block:50", false, {}, 0 },
         { "no-block:x", false, {}, 0 },
