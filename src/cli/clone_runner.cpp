@@ -133,8 +133,9 @@ int RunCloneTransfer(const std::string& verb, const std::string& device, CloneDi
             std::cerr << '\n';
         if (retriesLeft > 0) {
             --retriesLeft;
-            const PortProblem reopenProblem
-                = port.isOpen() ? PortProblem {} : OpenSerialPort(port, portName, kCloneLine);
+            const PortProblem reopenProblem = port.isOpen()
+                ? PortProblem {}
+                : ReopenSerialPort(port, portName, kCloneLine, kPortReturnMs);
             if (!reopenProblem.Failed()) {
                 PrintError(verb + ": " + what + "; trying again ("
                     + std::to_string(retries - retriesLeft) + " of " + std::to_string(retries)

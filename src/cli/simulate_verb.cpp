@@ -5,13 +5,17 @@
 #include "verbs.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <iostream>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
+
+constexpr std::chrono::milliseconds kReplugDelay { 300 };
 
 PtyRadio* g_servingRadio = nullptr;
 
@@ -120,8 +124,11 @@ int RunSimulate(const VerbArgs& args)
             status = kExitFailure;
             break;
         }
-        // A hang-up is a pulled cable: the device went away. A new one takes
-        // its place, under a new path.
+        // A hang-up is an adapter that dropped out: the device is gone for a
+        // moment, then a new one takes its place, under a new path.
+        if (!link.empty())
+            ::unlink(link.c_str());
+        std::this_thread::sleep_for(kReplugDelay);
         error = radio.Open();
         if (!error.empty()) {
             PrintError("simulate: " + error);

@@ -153,7 +153,7 @@ void frmClone::OnFailed()
         return;
     }
     if (!MSComm1.isOpen()) {
-        const PortProblem problem = OpenSerialPort(MSComm1, m_device, kCloneLine);
+        const PortProblem problem = ReopenSerialPort(MSComm1, m_device, kCloneLine, kPortReturnMs);
         if (problem.Failed()) {
             ShowPortError(problem);
             Finish();

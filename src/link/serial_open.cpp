@@ -3,6 +3,10 @@
 #include "core/text_ids.h"
 #include "core/text_table.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
@@ -12,6 +16,8 @@
 #endif
 
 namespace {
+
+constexpr int kReopenIntervalMs = 100;
 
 #ifdef Q_OS_UNIX
 // A bare name such as ttyUSB0 stands for a device under /dev.
@@ -93,6 +99,21 @@ PortProblem OpenSerialPort(QSerialPort& port, const QString& device, const LineS
     port.clear();
     port.clearError();
     return {};
+}
+
+PortProblem ReopenSerialPort(
+    QSerialPort& port, const QString& device, const LineSettings& line, int waitMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const PortProblem problem = OpenSerialPort(port, device, line);
+        if (!problem.Failed() || waited.elapsed() >= waitMs)
+            return problem;
+        QEventLoop pause;
+        QTimer::singleShot(kReopenIntervalMs, &pause, &QEventLoop::quit);
+        pause.exec();
+    }
 }
 
 PortProblem MissingDevice(int number)

@@ -83,7 +83,8 @@ const char* RadioFaultHelp()
            "write)\n"
            "    no-block[:N]     leave block N unanswered\n"
            "    garbage[:N]      send noise bytes before the answer to block N\n"
-           "    hangup[:N]       close the line after answering block N\n"
+           "    hangup[:N]       close the line after answering block N; a new device takes its\n"
+           "                     place 0.3 s later (zq614 simulate)\n"
            "    dup-reply[:N]    answer block N twice at once\n"
            "    stray-ack[:N]    send one extra 06 after the answer to block N\n"
            "    N is 1-49 and defaults to 1; each fault acts once, so a retry succeeds.\n";

@@ -72,16 +72,19 @@ public:
         posix_spawn_file_actions_destroy(&actions);
         ::close(out[1]);
         // The first line is the device path; the link exists once it is out.
+        // The pipe stays open for the lines of later devices (after a hang-up).
         char c = 0;
         while (::read(out[0], &c, 1) == 1 && c != '\n')
             m_device += c;
-        ::close(out[0]);
+        m_output = out[0];
     }
 
     ~Simulator()
     {
         if (m_pid > 0)
             Stop();
+        if (m_output >= 0)
+            ::close(m_output);
     }
 
     const std::string& Device() const { return m_device; }
@@ -98,6 +101,7 @@ public:
 
 private:
     pid_t m_pid = -1;
+    int m_output = -1;
     std::string m_device;
 };
 
@@ -199,6 +203,25 @@ TEST_F(CliClone, RetriesStartAgainAfterAFailure)
         run.err.find("block 0x0090 rejected (answer 0x15 instead of 0x06); trying again (1 of 2)"),
         std::string::npos)
         << run.err;
+}
+
+// The simulator's hang-up takes the device away for 0.3 s, as a USB adapter
+// that drops out does; a retry waits for it to come back.
+TEST_F(CliClone, RetryWaitsForAPortThatIsBrieflyGone)
+{
+    ASSERT_EQ(WriteDataFile(Path("radio.dat").string(), Pattern(1)), "");
+    Simulator simulator(
+        Path("radio"), { "--image", Path("radio.dat").string(), "--fault", "hangup:10" });
+    ASSERT_FALSE(simulator.Device().empty());
+    const CliRun run = Zq614("read --port radio --retries 2 -o read.dat");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("trying again (1 of 2)"), std::string::npos) << run.err;
+    const E2prom read = ReadImage("read.dat");
+    for (std::size_t a = 0; a < read.size(); ++a) {
+        if (Transferred(a)) {
+            ASSERT_EQ(read[a], Pattern(1)[a]) << "address " << a;
+        }
+    }
 }
 
 TEST_F(CliClone, PortsAndBadArgumentsAreExplained)
