@@ -37,15 +37,19 @@ const char* Advice(CloneFailure failure)
                "(--retries N tries again by itself)";
     case CloneFailure::kPort:
         return "check that the cable is still plugged in, then try again";
+    case CloneFailure::kVerification:
+        return "the radio's memory did not match: check the cable's plugs and try again "
+               "(--retries N tries again by itself)";
     case CloneFailure::kNone:
         break;
     }
     return "check the cable and the port";
 }
 
-void DrawProgress(bool reading, int blocks)
+// One line per pass: "Reading", "Writing", then "Verifying".
+void DrawProgress(const char* pass, int blocks)
 {
-    std::cerr << '\r' << (reading ? "Reading " : "Writing ") << '[' << std::string(blocks, '#')
+    std::cerr << '\r' << pass << " [" << std::string(blocks, '#')
               << std::string(kBarWidth - blocks, '.') << "] " << blocks << '/' << kCloneBlockCount
               << std::flush;
 }
@@ -101,7 +105,7 @@ std::optional<int> ParseRetries(const std::string& text)
 }
 
 int RunCloneTransfer(const std::string& verb, const std::string& device, CloneDirection direction,
-    E2prom& image, int retries)
+    E2prom& image, int retries, bool verify)
 {
     const std::unique_ptr<QCoreApplication> application = EnsureQtApplication();
     const QString portName = QString::fromStdString(device);
@@ -119,9 +123,19 @@ int RunCloneTransfer(const std::string& verb, const std::string& device, CloneDi
     bool completed = false;
     int retriesLeft = retries;
     std::string failure;
+    bool verifying = false;
     QObject::connect(&session, &CloneSession::Progress, &loop, [&](int blocks) {
+        if (!showProgress)
+            return;
+        if (verifying)
+            DrawProgress("Verifying", blocks - kCloneBlockCount);
+        else
+            DrawProgress(reading ? "Reading" : "Writing", blocks);
+    });
+    QObject::connect(&session, &CloneSession::Verifying, &loop, [&] {
+        verifying = true;
         if (showProgress)
-            DrawProgress(reading, blocks);
+            std::cerr << '\n';
     });
     QObject::connect(&session, &CloneSession::Completed, &loop, [&] {
         completed = true;
@@ -140,7 +154,8 @@ int RunCloneTransfer(const std::string& verb, const std::string& device, CloneDi
                 PrintError(verb + ": " + what + "; trying again ("
                     + std::to_string(retries - retriesLeft) + " of " + std::to_string(retries)
                     + ")");
-                session.Start(direction, image);
+                verifying = false;
+                session.Start(direction, image, verify);
                 return;
             }
             failure = DescribePortProblem(reopenProblem, kEnglish).toStdString();
@@ -149,7 +164,7 @@ int RunCloneTransfer(const std::string& verb, const std::string& device, CloneDi
         }
         loop.quit();
     });
-    session.Start(direction, image);
+    session.Start(direction, image, verify);
     loop.exec();
 
     if (showProgress && completed)

@@ -19,7 +19,8 @@ std::optional<std::string> ResolvePortArgument(
 std::optional<int> ParseRetries(const std::string& text);
 
 // Runs the transfer on `device`, starting again up to `retries` times after a
-// failure. A read fills the transferred ranges of `image` only when the
-// transfer completes. Returns an exit code; failures are printed.
+// failure; `verify` reads the radio once more and compares. A read fills the
+// transferred ranges of `image` only when the transfer (and its verification)
+// completes. Returns an exit code; failures are printed.
 int RunCloneTransfer(const std::string& verb, const std::string& device, CloneDirection direction,
-    E2prom& image, int retries);
+    E2prom& image, int retries, bool verify);

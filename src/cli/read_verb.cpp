@@ -8,13 +8,14 @@
 
 int RunRead(const VerbArgs& args)
 {
-    const Arguments parsed(args, { "--port", "-o", "--retries" }, { "--help", "-h" });
+    const Arguments parsed(args, { "--port", "-o", "--retries" }, { "--verify", "--help", "-h" });
     if (parsed.Has("--help") || parsed.Has("-h")) {
         std::cout
-            << "Usage: zq614 read --port PORT -o FILE.dat [--retries N]\n"
+            << "Usage: zq614 read --port PORT -o FILE.dat [--retries N] [--verify]\n"
                "Reads the radio's memory and writes it as a data file, only once the whole\n"
                "transfer has completed. PORT is a port number 1-20 (see zq614 ports) or a\n"
                "device path. After a failure the transfer starts again up to N times (default 0).\n"
+               "--verify reads the radio a second time and fails when the two reads differ.\n"
                "Parts of the memory that the transfer does not move hold a new document's "
                "content.\n";
         return kExitOk;
@@ -44,7 +45,8 @@ int RunRead(const VerbArgs& args)
 
     E2prom image;
     FillDefaultContent(image);
-    const int status = RunCloneTransfer("read", *device, CloneDirection::kRead, image, *retries);
+    const int status = RunCloneTransfer(
+        "read", *device, CloneDirection::kRead, image, *retries, parsed.Has("--verify"));
     if (status != kExitOk)
         return status;
     return WriteOutput(*output, EncodeDataFile(image)) ? kExitOk : kExitFailure;

@@ -7,13 +7,14 @@
 
 int RunWrite(const VerbArgs& args)
 {
-    const Arguments parsed(args, { "--port", "--retries" }, { "--help", "-h" });
+    const Arguments parsed(args, { "--port", "--retries" }, { "--verify", "--help", "-h" });
     if (parsed.Has("--help") || parsed.Has("-h")) {
         std::cout
-            << "Usage: zq614 write --port PORT FILE.dat [--retries N]\n"
+            << "Usage: zq614 write --port PORT FILE.dat [--retries N] [--verify]\n"
                "Writes the memory held in a data file into the radio. PORT is a port number\n"
                "1-20 (see zq614 ports) or a device path. After a failure the transfer starts\n"
-               "again up to N times (default 0).\n";
+               "again up to N times (default 0). --verify reads the radio back afterwards and\n"
+               "fails when it does not hold what was written.\n";
         return kExitOk;
     }
     if (!parsed.Error().empty())
@@ -40,5 +41,6 @@ int RunWrite(const VerbArgs& args)
         PrintError("write: " + error);
         return kExitFailure;
     }
-    return RunCloneTransfer("write", *device, CloneDirection::kWrite, *image, *retries);
+    return RunCloneTransfer(
+        "write", *device, CloneDirection::kWrite, *image, *retries, parsed.Has("--verify"));
 }

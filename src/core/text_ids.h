@@ -97,3 +97,7 @@ constexpr int kTextPortNotSerial = 1586;
 constexpr int kTextCsvExported = 1587;
 constexpr int kTextPdfExported = 1588;
 constexpr int kTextPdfNotMade = 1589;
+// Verified transfers: the progress of the second pass and its differences.
+constexpr int kTextVerifying = 1560;
+constexpr int kTextWriteDiffers = 1561;
+constexpr int kTextReadDiffers = 1562;

@@ -25,13 +25,6 @@ CloneAction Send(CloneBytes bytes)
     return action;
 }
 
-std::string Hex(std::size_t value, int digits)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%0*zX", digits, value);
-    return text;
-}
-
 } // namespace
 
 const CloneBytes& CloneHandshake()
@@ -60,6 +53,13 @@ void CopyClonedRanges(const E2prom& from, E2prom& to)
     std::copy(from.begin(), from.begin() + kFirstRangeEnd, to.begin());
     std::copy(from.begin() + kSecondRangeStart, from.begin() + kSecondRangeEnd,
         to.begin() + kSecondRangeStart);
+}
+
+std::string HexText(std::size_t value, int digits)
+{
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%0*zX", digits, value);
+    return text;
 }
 
 bool CloneAction::operator==(const CloneAction& other) const
@@ -270,7 +270,7 @@ CloneActions CloneProtocol::TakeReplies()
         const std::uint8_t answer = m_received.front();
         m_received.erase(m_received.begin());
         if (answer != kAckByte)
-            m_rejection = "block " + Hex(address, 4) + " rejected (answer " + Hex(answer, 2)
+            m_rejection = "block " + HexText(address, 4) + " rejected (answer " + HexText(answer, 2)
                 + " instead of 0x06)";
         return JudgeBlockReply(answer == kAckByte);
     }
@@ -283,8 +283,8 @@ CloneActions CloneProtocol::TakeReplies()
         m_received.begin() + 4, m_received.begin() + kBlockFrameSize, m_image.begin() + address);
     m_received.erase(m_received.begin(), m_received.begin() + kBlockFrameSize);
     if (first != kBlockDataByte)
-        m_rejection = "block " + Hex(address, 4) + " rejected (answer starts with " + Hex(first, 2)
-            + " instead of 0x57)";
+        m_rejection = "block " + HexText(address, 4) + " rejected (answer starts with "
+            + HexText(first, 2) + " instead of 0x57)";
     return JudgeBlockReply(first == kBlockDataByte);
 }
 
@@ -317,7 +317,7 @@ std::string CloneProtocol::TimeoutReason(CloneFailure& failure) const
         failure = CloneFailure::kHandshake;
         if (m_wrongHandshakeByte >= 0)
             return "wrong answer to the handshake ("
-                + Hex(static_cast<std::size_t>(m_wrongHandshakeByte), 2) + " instead of 0x06)";
+                + HexText(static_cast<std::size_t>(m_wrongHandshakeByte), 2) + " instead of 0x06)";
         return "no answer to the handshake";
     case Phase::kEnquiry:
         failure = CloneFailure::kEnquiry;
@@ -327,7 +327,7 @@ std::string CloneProtocol::TimeoutReason(CloneFailure& failure) const
         return "no answer to the enquiry";
     default: {
         failure = CloneFailure::kBlockTimeout;
-        const std::string block = "block " + Hex(CloneBlockAddress(m_block), 4);
+        const std::string block = "block " + HexText(CloneBlockAddress(m_block), 4);
         if (got > 0)
             return "short answer to " + block + " (" + std::to_string(got) + " of "
                 + std::to_string(kBlockFrameSize) + " bytes)";

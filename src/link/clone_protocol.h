@@ -55,6 +55,9 @@ const CloneBytes& FixedFirstWriteBlock();
 // Radio address of block `block` (1-49).
 std::size_t CloneBlockAddress(int block);
 
+// A byte (2 digits) or an address (4 digits) as messages show it: "0x01B0".
+std::string HexText(std::size_t value, int digits);
+
 // Copies the ranges that the exchange moves (0x000-0x17F and 0x1B0-0x33F).
 void CopyClonedRanges(const E2prom& from, E2prom& to);
 
@@ -65,6 +68,7 @@ enum class CloneFailure {
     kBlockTimeout, // no or short answer to a block
     kBlockRejected, // a block answer that does not start as it must
     kPort, // the port failed while sending or reading
+    kVerification, // the radio's memory differs from what was written or first read
 };
 
 struct CloneAction {
@@ -76,6 +80,7 @@ struct CloneAction {
         kArmFailureTimer,
         kStopFailureTimer,
         kProgress,
+        kVerifying, // the verification pass begins
         kCompleted,
         kFailed,
     };

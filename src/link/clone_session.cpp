@@ -15,9 +15,9 @@ CloneSession::CloneSession(QIODevice& port, QObject* parent)
         timer->setSingleShot(true);
         timer->setTimerType(Qt::PreciseTimer);
     }
-    connect(&m_stepTimer, &QTimer::timeout, this, [this] { Apply(m_protocol.OnStepTimer()); });
+    connect(&m_stepTimer, &QTimer::timeout, this, [this] { Apply(m_transfer.OnStepTimer()); });
     connect(
-        &m_failureTimer, &QTimer::timeout, this, [this] { Apply(m_protocol.OnFailureTimer()); });
+        &m_failureTimer, &QTimer::timeout, this, [this] { Apply(m_transfer.OnFailureTimer()); });
     connect(&m_port, &QIODevice::readyRead, this, &CloneSession::OnReadyRead);
     if (auto* serial = qobject_cast<QSerialPort*>(&m_port)) {
         connect(
@@ -33,7 +33,7 @@ CloneSession::CloneSession(QIODevice& port, QObject* parent)
     }
 }
 
-void CloneSession::Start(CloneDirection direction, const E2prom& image)
+void CloneSession::Start(CloneDirection direction, const E2prom& image, bool verify)
 {
     m_lastFailure = CloneFailure::kNone;
     if (m_port.isOpen()) {
@@ -41,7 +41,7 @@ void CloneSession::Start(CloneDirection direction, const E2prom& image)
             serial->clear();
         m_port.readAll();
     }
-    Apply(m_protocol.Start(direction, image));
+    Apply(m_transfer.Start(direction, image, verify));
 }
 
 void CloneSession::DiscardInput()
@@ -54,13 +54,13 @@ void CloneSession::DiscardInput()
     m_port.readAll();
 }
 
-void CloneSession::Cancel() { Apply(m_protocol.Cancel()); }
+void CloneSession::Cancel() { Apply(m_transfer.Cancel()); }
 
 void CloneSession::OnReadyRead()
 {
     const QByteArray data = m_port.readAll();
     if (!data.isEmpty())
-        Apply(m_protocol.OnReceived(reinterpret_cast<const std::uint8_t*>(data.constData()),
+        Apply(m_transfer.OnReceived(reinterpret_cast<const std::uint8_t*>(data.constData()),
             static_cast<std::size_t>(data.size())));
 }
 
@@ -80,7 +80,7 @@ void CloneSession::ClosePortAfterLoss()
     if (m_port.isOpen())
         m_port.close();
     m_lostPortDescription.clear();
-    Apply(m_protocol.OnPortError(description.toStdString()));
+    Apply(m_transfer.OnPortError(description.toStdString()));
 }
 
 void CloneSession::Apply(const CloneActions& actions)
@@ -102,7 +102,7 @@ void CloneSession::Apply(const CloneActions& actions)
                     = m_port.isOpen() ? "the port could not send" : "the port is closed";
                 // The rest of this batch belonged to a request that never left.
                 pending.resize(i + 1);
-                const CloneActions failure = m_protocol.OnPortError(reason);
+                const CloneActions failure = m_transfer.OnPortError(reason);
                 pending.insert(pending.end(), failure.begin(), failure.end());
             }
             break;
@@ -121,6 +121,9 @@ void CloneSession::Apply(const CloneActions& actions)
             break;
         case CloneAction::Kind::kProgress:
             emit Progress(action.value);
+            break;
+        case CloneAction::Kind::kVerifying:
+            emit Verifying();
             break;
         case CloneAction::Kind::kCompleted:
         case CloneAction::Kind::kFailed:

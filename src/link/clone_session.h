@@ -3,7 +3,7 @@
 // The dialog, the command-line tool and the benchmark share it.
 #pragma once
 
-#include "link/clone_protocol.h"
+#include "link/clone_transfer.h"
 
 #include <QObject>
 #include <QString>
@@ -20,19 +20,25 @@ public:
     explicit CloneSession(QIODevice& port, QObject* parent = nullptr);
 
     // Starts, or restarts after a failure, from the handshake; empties the
-    // port's buffers first.
-    void Start(CloneDirection direction, const E2prom& image);
+    // port's buffers first. A verified transfer reads the radio again once
+    // the first pass has completed (see CloneTransfer).
+    void Start(CloneDirection direction, const E2prom& image, bool verify = false);
     // Ends the exchange, sending the end byte when the radio may be waiting
     // for it. Nothing is reported afterwards.
     void Cancel();
 
-    bool IsActive() const { return m_protocol.IsActive(); }
+    bool IsActive() const { return m_transfer.IsActive(); }
     // The working copy of a read; the radio's blocks once Completed.
-    const E2prom& Image() const { return m_protocol.Image(); }
+    const E2prom& Image() const { return m_transfer.Image(); }
     CloneFailure LastFailure() const { return m_lastFailure; }
+    // What Progress counts up to: 49 blocks, 98 when verified.
+    int TotalBlocks() const { return m_transfer.TotalBlocks(); }
+    // Where the verification of the last failed transfer found a difference.
+    const std::optional<CloneDifference>& Difference() const { return m_transfer.Difference(); }
 
 signals:
     void Progress(int blocks);
+    void Verifying();
     void Completed();
     void Failed(const QString& reason);
 
@@ -44,7 +50,7 @@ private:
     void ClosePortAfterLoss();
 
     QIODevice& m_port;
-    CloneProtocol m_protocol;
+    CloneTransfer m_transfer;
     QTimer m_stepTimer;
     QTimer m_failureTimer;
     CloneFailure m_lastFailure = CloneFailure::kNone;

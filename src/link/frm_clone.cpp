@@ -1,6 +1,7 @@
 #include "frm_clone.h"
 
 #include "core/app_state.h"
+#include "core/text_ids.h"
 #include "core/text_table.h"
 #include "link/message_prompt.h"
 #include "link/port_names.h"
@@ -45,10 +46,11 @@ void ProcessEventsFor(int ms)
 
 } // namespace
 
-frmClone::frmClone(E2prom& image, QWidget* parent)
+frmClone::frmClone(E2prom& image, bool verify, QWidget* parent)
     : QDialog(parent)
     , m_image(image)
     , m_direction(gbytCloneMode == kCloneRead ? CloneDirection::kRead : CloneDirection::kWrite)
+    , m_verify(verify)
 {
     setObjectName(QStringLiteral("frmClone"));
     setWindowTitle(Text(m_direction == CloneDirection::kRead ? kCaptionRead : kCaptionWrite));
@@ -67,9 +69,11 @@ frmClone::frmClone(E2prom& image, QWidget* parent)
     Picture2->setFrameShape(QFrame::StyledPanel);
     PrgValue = new QProgressBar(Picture2);
     PrgValue->setObjectName(QStringLiteral("PrgValue"));
-    PrgValue->setRange(0, kCloneBlockCount);
+    // A verified transfer runs the bar through both passes.
+    PrgValue->setRange(0, verify ? 2 * kCloneBlockCount : kCloneBlockCount);
     PrgValue->setValue(0);
     PrgValue->setTextVisible(false);
+    PrgValue->setFormat(Text(kTextVerifying));
     auto* strip = new QHBoxLayout(Picture2);
     strip->setContentsMargins(2, 2, 2, 2);
     strip->addWidget(PrgValue);
@@ -87,6 +91,7 @@ frmClone::frmClone(E2prom& image, QWidget* parent)
     connect(cmdOK, &QPushButton::clicked, this, &frmClone::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmClone::reject);
     connect(&m_session, &CloneSession::Progress, this, &frmClone::OnProgress);
+    connect(&m_session, &CloneSession::Verifying, this, [this] { PrgValue->setTextVisible(true); });
     connect(&m_session, &CloneSession::Completed, this, &frmClone::OnCompleted);
     connect(&m_session, &CloneSession::Failed, this, &frmClone::OnFailed);
 }
@@ -107,10 +112,10 @@ void frmClone::cmdOK_Click()
     cmdCancel->setEnabled(false);
     mblnFinished = false;
     mblnRunning = true;
-    m_session.Start(m_direction, m_image);
+    m_session.Start(m_direction, m_image, m_verify);
 }
 
-void frmClone::OnProgress(int blocks) { PrgValue->setValue(std::min(blocks, kCloneBlockCount)); }
+void frmClone::OnProgress(int blocks) { PrgValue->setValue(std::min(blocks, PrgValue->maximum())); }
 
 void frmClone::OnCompleted()
 {
@@ -147,6 +152,8 @@ void frmClone::OnFailed()
     question.text = Chinese()
         ? QStringLiteral("检查所有连接及通信端口设置。")
         : QStringLiteral("please check all connections and communication port settings.");
+    if (const std::optional<CloneDifference>& difference = m_session.Difference())
+        question.text = DescribeDifference(*difference);
     question.buttons = QMessageBox::Retry | QMessageBox::Cancel;
     if (AskUser(this, question) != QMessageBox::Retry) {
         CancelAfterFailure();
@@ -161,7 +168,16 @@ void frmClone::OnFailed()
         }
     }
     PrgValue->setValue(0);
-    m_session.Start(m_direction, m_image);
+    PrgValue->setTextVisible(false);
+    m_session.Start(m_direction, m_image, m_verify);
+}
+
+QString frmClone::DescribeDifference(const CloneDifference& difference) const
+{
+    const int text = m_direction == CloneDirection::kWrite ? kTextWriteDiffers : kTextReadDiffers;
+    return QString::fromStdString(FormatText(text,
+        { HexText(difference.found, 2), HexText(difference.address, 4),
+            HexText(difference.expected, 2) }));
 }
 
 void frmClone::CancelAfterFailure()

@@ -6,6 +6,11 @@
 // read fills a working copy and copies the transferred ranges into the image
 // only when the transfer completes; a read that fails or is cancelled leaves
 // the image as it was. On completion gbytCloneMode becomes 55.
+//
+// A verified transfer reads the radio once more after the first pass and
+// completes only when it finds what was written or first read; the bar runs
+// through both passes and names the second. A difference is the failure
+// question's text.
 #pragma once
 
 #include "core/e2prom.h"
@@ -24,7 +29,7 @@ class QPushButton;
 class frmClone : public QDialog {
     Q_OBJECT
 public:
-    explicit frmClone(E2prom& image, QWidget* parent = nullptr);
+    frmClone(E2prom& image, bool verify, QWidget* parent = nullptr);
     ~frmClone() override;
 
     // True when the transfer completed (a read has then replaced the image's
@@ -47,9 +52,11 @@ private:
     bool MayClose() const { return !mblnRunning || mblnFinished; }
     void Finish();
     void ShowPortError(const PortProblem& problem);
+    QString DescribeDifference(const CloneDifference& difference) const;
 
     E2prom& m_image;
     const CloneDirection m_direction;
+    const bool m_verify;
     QString m_device;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;

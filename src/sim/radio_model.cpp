@@ -36,6 +36,7 @@ constexpr FaultName kFaultNames[] = {
     { "hangup", RadioFault::Kind::kHangUp, true },
     { "dup-reply", RadioFault::Kind::kDuplicateReply, true },
     { "stray-ack", RadioFault::Kind::kStrayAck, true },
+    { "corrupt-block", RadioFault::Kind::kCorruptBlock, true },
 };
 
 std::size_t BlockAddress(const RadioBytes& frame)
@@ -87,6 +88,9 @@ const char* RadioFaultHelp()
            "                     place 0.3 s later (zq614 simulate)\n"
            "    dup-reply[:N]    answer block N twice at once\n"
            "    stray-ack[:N]    send one extra 06 after the answer to block N\n"
+           "    corrupt-block[:N] flip a bit of block N's first data byte, in the answer to a "
+           "read\n"
+           "                     or as a write stores it\n"
            "    N is 1-49 and defaults to 1; each fault acts once, so a retry succeeds.\n";
 }
 
@@ -189,6 +193,7 @@ void RadioModel::AnswerBlock(const RadioBytes& request, std::vector<Reply>& repl
     if (TakeFault(RadioFault::Kind::kNoBlock, block))
         return;
     const bool bad = TakeFault(RadioFault::Kind::kBadBlock, block);
+    const std::uint8_t flip = TakeFault(RadioFault::Kind::kCorruptBlock, block) ? 0x01 : 0x00;
     Reply reply { {}, request.size(), false };
     if (TakeFault(RadioFault::Kind::kGarbage, block))
         reply.bytes = kNoise;
@@ -197,10 +202,13 @@ void RadioModel::AnswerBlock(const RadioBytes& request, std::vector<Reply>& repl
             reply.bytes.end(), { bad ? kRead : kWrite, request[1], request[2], kBlockLength });
         reply.bytes.insert(reply.bytes.end(), m_memory.begin() + static_cast<long>(address),
             m_memory.begin() + static_cast<long>(address + kBlockLength));
+        reply.bytes[reply.bytes.size() - kBlockLength] ^= flip;
     } else {
-        if (!bad)
+        if (!bad) {
             std::copy(request.begin() + kHeaderSize, request.end(),
                 m_memory.begin() + static_cast<long>(address));
+            m_memory[address] ^= flip;
+        }
         reply.bytes.push_back(bad ? kNak : kAck);
     }
     if (TakeFault(RadioFault::Kind::kDuplicateReply, block)) {

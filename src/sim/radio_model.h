@@ -31,6 +31,8 @@ struct RadioFault {
         kHangUp, // the line goes dead after the answer to block N
         kDuplicateReply, // block N is answered twice at once
         kStrayAck, // one extra 06 follows the answer to block N
+        kCorruptBlock, // block N's first data byte has a bit flipped, in a read's
+                       // answer or as a write stores it
     };
     Kind kind = Kind::kNoHandshake;
     int block = 1; // N, counted from 1 in each session

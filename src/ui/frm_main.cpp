@@ -94,15 +94,16 @@ frmMain::~frmMain()
     disconnect(fraSetting, nullptr, this, nullptr);
 }
 
-const std::array<frmMain::ToolCommand, 23>& frmMain::Commands()
+const std::array<frmMain::ToolCommand, 24>& frmMain::Commands()
 {
-    static const std::array<ToolCommand, 23> kCommands = { {
+    static const std::array<ToolCommand, 24> kCommands = { {
         { "miFNew", &frmMain::NewFile },
         { "miFOpen", &frmMain::OpenFile },
         { "miFSave", &frmMain::SaveCommand },
         { "miFSaveAs", &frmMain::SaveAsCommand },
         { "miTRead", &frmMain::ReadCommand },
         { "miTWrite", &frmMain::WriteCommand },
+        { "miTVerify", &frmMain::VerifyCommand },
         { "mipMessage", &frmMain::MessageCommand },
         { "miSPort", &frmMain::PortCommand },
         { "miHAbout", &frmMain::AboutCommand },
@@ -162,6 +163,7 @@ void frmMain::SetupMainBar()
         QSet<QString>(tools.begin(), tools.end()));
     m_mainBar->SetChecked(QStringLiteral("miLChinese"), gbytLanguage == kChinese);
     m_mainBar->SetChecked(QStringLiteral("miLEnglish"), gbytLanguage == kEnglish);
+    m_mainBar->SetChecked(QStringLiteral("miTVerify"), m_verifyTransfers);
     ShowPort();
     UpdateUndoTools();
 }
@@ -237,7 +239,7 @@ void frmMain::ReadCommand()
 {
     m_cellEditors->CommitOpenEditor();
     gbytCloneMode = kCloneRead;
-    if (!m_link.RunClone(gbytE2prom, this))
+    if (!m_link.RunClone(gbytE2prom, m_verifyTransfers, this))
         return;
     LeaveDocument();
     RefreshData();
@@ -252,8 +254,16 @@ void frmMain::WriteCommand()
 {
     UpdateE2prom();
     gbytCloneMode = kCloneWrite;
-    if (m_link.RunClone(gbytE2prom, this))
+    if (m_link.RunClone(gbytE2prom, m_verifyTransfers, this))
         BackUpTransfer(BackupKind::kWrite);
+}
+
+// The choice holds for every later transfer and for later runs.
+void frmMain::VerifyCommand()
+{
+    m_verifyTransfers = !m_verifyTransfers;
+    m_mainBar->SetChecked(QStringLiteral("miTVerify"), m_verifyTransfers);
+    StoreVerifyTransfers(m_verifyTransfers);
 }
 
 void frmMain::MessageCommand()

@@ -19,6 +19,7 @@
 #include "channel_table.h"
 #include "main_bar.h"
 #include "model_panel.h"
+#include "reg_keys.h"
 #include "setting_panel.h"
 
 #include "core/undo_history.h"
@@ -89,7 +90,7 @@ private:
         const char* tool;
         Command run;
     };
-    static const std::array<ToolCommand, 23>& Commands();
+    static const std::array<ToolCommand, 24>& Commands();
 
     void InitForm();
     void SetupMainBar();
@@ -104,6 +105,7 @@ private:
     void SaveAsCommand();
     void ReadCommand();
     void WriteCommand();
+    void VerifyCommand();
     void MessageCommand();
     void PortCommand();
     void AboutCommand();
@@ -196,6 +198,8 @@ private:
     bool m_nameFromRadio = false;
     // The display as the document was last created, opened, read or saved.
     E2prom m_savedDisplay {};
+    // Transfers read the radio again and compare ("Verify transfers").
+    bool m_verifyTransfers = StoredVerifyTransfers();
     bool m_painted = false;
     // Folder in which the file dialogs open: the folder of the last file used.
     QString m_lastFolder;

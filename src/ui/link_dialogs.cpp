@@ -3,9 +3,9 @@
 #include "link/com_form.h"
 #include "link/frm_clone.h"
 
-bool SerialLinkDialogs::RunClone(E2prom& image, QWidget* parent)
+bool SerialLinkDialogs::RunClone(E2prom& image, bool verify, QWidget* parent)
 {
-    frmClone dialog(image, parent);
+    frmClone dialog(image, verify, parent);
     dialog.exec();
     return dialog.Completed();
 }

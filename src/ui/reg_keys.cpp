@@ -2,6 +2,20 @@
 
 #include <QSettings>
 
+namespace {
+
+const QString kVerifyTransfersKey = QStringLiteral("Transfers/verify");
+
+// The user's settings of this program (the registry under HKEY_CURRENT_USER
+// on Windows, ~/.config/zq614/zq614.conf on Linux).
+QSettings UserSettings()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("zq614"),
+        QStringLiteral("zq614"));
+}
+
+} // namespace
+
 bool SetKeyValue(
     const QString& rootKey, const QString& keyPath, const QString& valueName, const QString& text)
 {
@@ -24,3 +38,7 @@ void StoreLanguage(std::uint8_t language)
 {
     SetKeyValue(kLocalMachine, kLanguageKeyPath, kLanguageValueName, QString::number(language));
 }
+
+bool StoredVerifyTransfers() { return UserSettings().value(kVerifyTransfersKey, true).toBool(); }
+
+void StoreVerifyTransfers(bool verify) { UserSettings().setValue(kVerifyTransfersKey, verify); }

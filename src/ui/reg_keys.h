@@ -1,7 +1,8 @@
 // Stores the language at exit where other programs look for it: the registry
 // value "language" under HKEY_LOCAL_MACHINE\SoftWare\s\ZQ-614 on Windows, and
 // the same key path and value name in the user's settings file of this
-// program elsewhere (~/.config/zq614/zq614.conf on Linux).
+// program elsewhere (~/.config/zq614/zq614.conf on Linux). The program's own
+// choices are kept in the user's settings of this program on every system.
 #pragma once
 
 #include <QString>
@@ -20,3 +21,8 @@ bool SetKeyValue(
 
 // Stores the language index ("0" or "1"); a failure is silent.
 void StoreLanguage(std::uint8_t language);
+
+// Whether transfers are verified ("Verify transfers"): on until the user
+// turns it off. A failure to store is silent.
+bool StoredVerifyTransfers();
+void StoreVerifyTransfers(bool verify);

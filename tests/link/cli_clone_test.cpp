@@ -205,6 +205,42 @@ TEST_F(CliClone, RetriesStartAgainAfterAFailure)
         << run.err;
 }
 
+TEST_F(CliClone, VerifyReadsTheRadioAgainAndFailsOnADifference)
+{
+    ASSERT_EQ(WriteDataFile(Path("radio.dat").string(), Pattern(1)), "");
+    ASSERT_EQ(WriteDataFile(Path("new.dat").string(), Pattern(2)), "");
+    const struct {
+        const char* fault;
+        const char* arguments;
+        int status;
+        const char* message; // in the messages; empty for none
+    } cases[] = {
+        { "", "read --verify --port radio -o read.dat", 0, "" },
+        { "corrupt-block:5", "write --verify --port radio new.dat", 1,
+            "/radio: verification failed: the radio holds 0xC3 at 0x0040 where 0xC2 was written "
+            "— the radio's memory did not match" },
+        { "corrupt-block:7", "read --verify --port radio -o read.dat", 1,
+            "/radio: verification failed: the second read found 0x21 at 0x0060 where the first "
+            "found 0x20" },
+        { "corrupt-block:5", "write --verify --retries 1 --port radio new.dat", 0,
+            "trying again (1 of 1)" },
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> options { "--image", Path("radio.dat").string() };
+        if (*c.fault)
+            options.insert(options.end(), { "--fault", c.fault });
+        Simulator simulator(Path("radio"), options);
+        ASSERT_FALSE(simulator.Device().empty());
+        fs::remove(Path("read.dat"));
+        const CliRun run = Zq614(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments << '\n' << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << '\n' << run.err;
+        if (std::string(c.arguments).rfind("read", 0) == 0) {
+            EXPECT_EQ(fs::exists(Path("read.dat")), c.status == 0) << c.arguments;
+        }
+    }
+}
+
 // The simulator's hang-up takes the device away for 0.3 s, as a USB adapter
 // that drops out does; a retry waits for it to come back.
 TEST_F(CliClone, RetryWaitsForAPortThatIsBrieflyGone)

@@ -1,85 +1,10 @@
 // The clone protocol driven by hand: a scripted radio answers each request,
 // and the timers fire when the test says so.
-#include "link/clone_protocol.h"
-
-#include <gtest/gtest.h>
-
-#include <optional>
+#include "clone_driver.h"
 
 namespace {
 
-using Kind = CloneAction::Kind;
-
-// Carries out the protocol's actions the way a session does, recording them.
-class Driver {
-public:
-    CloneProtocol protocol;
-    std::optional<int> stepTimer;
-    std::optional<int> failureTimer;
-    std::vector<CloneBytes> sent;
-    std::vector<std::size_t> discards; // requests sent before each discard of the input
-    std::vector<int> stepDelays; // every arming of the step timer, in order
-    std::vector<int> progress;
-    int completed = 0;
-    std::optional<CloneAction> failed;
-
-    void Apply(const CloneActions& actions)
-    {
-        for (const CloneAction& action : actions) {
-            switch (action.kind) {
-            case Kind::kDiscardInput:
-                discards.push_back(sent.size());
-                break;
-            case Kind::kSend:
-                sent.push_back(action.bytes);
-                break;
-            case Kind::kArmStepTimer:
-                stepTimer = action.value;
-                stepDelays.push_back(action.value);
-                break;
-            case Kind::kStopStepTimer:
-                stepTimer.reset();
-                break;
-            case Kind::kArmFailureTimer:
-                failureTimer = action.value;
-                break;
-            case Kind::kStopFailureTimer:
-                failureTimer.reset();
-                break;
-            case Kind::kProgress:
-                progress.push_back(action.value);
-                break;
-            case Kind::kCompleted:
-                ++completed;
-                break;
-            case Kind::kFailed:
-                failed = action;
-                break;
-            }
-        }
-    }
-    void Start(CloneDirection direction, const E2prom& image)
-    {
-        Apply(protocol.Start(direction, image));
-    }
-    void FireStep()
-    {
-        ASSERT_TRUE(stepTimer.has_value()) << "step timer not armed";
-        stepTimer.reset();
-        Apply(protocol.OnStepTimer());
-    }
-    void FireFailure()
-    {
-        ASSERT_TRUE(failureTimer.has_value()) << "failure timer not armed";
-        failureTimer.reset();
-        Apply(protocol.OnFailureTimer());
-    }
-    void Receive(const CloneBytes& bytes)
-    {
-        Apply(protocol.OnReceived(bytes.data(), bytes.size()));
-    }
-    const CloneBytes& LastSent() const { return sent.back(); }
-};
+using Driver = CloneDriver<CloneProtocol>;
 
 E2prom Pattern(std::uint8_t salt)
 {

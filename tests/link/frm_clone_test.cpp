@@ -6,8 +6,10 @@
 #include "run_events.h"
 #include "scripted_prompt.h"
 
+#include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -71,7 +73,7 @@ private slots:
         ScriptedPrompt prompt;
         E2prom image = Pattern(2);
         gbytCloneMode = kCloneRead;
-        frmClone dialog(image);
+        frmClone dialog(image, false);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Read data from radio"));
         QVERIFY(RunDialog(dialog));
 
@@ -93,7 +95,7 @@ private slots:
         prompt.answers = { QMessageBox::Cancel };
         E2prom image = Pattern(2);
         gbytCloneMode = kCloneRead;
-        frmClone dialog(image);
+        frmClone dialog(image, false);
         QVERIFY(RunDialog(dialog));
 
         QVERIFY(!dialog.Completed());
@@ -118,7 +120,7 @@ private slots:
         prompt.answers = { QMessageBox::Retry };
         E2prom image = Pattern(2);
         gbytCloneMode = kCloneWrite;
-        frmClone dialog(image);
+        frmClone dialog(image, false);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("向对讲机写入数据"));
         QVERIFY(RunDialog(dialog));
 
@@ -134,6 +136,52 @@ private slots:
         QCOMPARE(radio.Radio().EndedSessions(), 1);
     }
 
+    void verifiedWriteRunsTheBarThroughBothPasses()
+    {
+        RadioThread radio(Pattern(1));
+        qputenv("ZQ614_PORTS", radio.DevicePath().toLocal8Bit());
+        ScriptedPrompt prompt;
+        E2prom image = Pattern(2);
+        gbytCloneMode = kCloneWrite;
+        frmClone dialog(image, true);
+        auto* progress = dialog.findChild<QProgressBar*>(QStringLiteral("PrgValue"));
+        QCOMPARE(progress->maximum(), 98);
+        QVERIFY(!progress->isTextVisible());
+        QVERIFY(RunDialog(dialog));
+
+        QVERIFY(dialog.Completed());
+        QCOMPARE(progress->value(), 98);
+        QVERIFY(progress->isTextVisible());
+        QCOMPARE(progress->text(), QStringLiteral("Verifying..."));
+        QCOMPARE(prompt.asked.size(), size_t { 1 });
+        QCOMPARE(prompt.asked[0].request.text, QStringLiteral("Writing Completed"));
+        QCOMPARE(radio.Radio().EndedSessions(), 2);
+    }
+
+    // The second read finds a different byte: the question says where, and
+    // Cancel leaves the image as it was.
+    void verificationDifferenceIsTheFailureQuestion()
+    {
+        gbytLanguage = kChinese;
+        RadioThread radio(Pattern(1), { Fault(RadioFault::Kind::kCorruptBlock, 30) });
+        qputenv("ZQ614_PORTS", radio.DevicePath().toLocal8Bit());
+        ScriptedPrompt prompt;
+        prompt.answers = { QMessageBox::Cancel };
+        E2prom image = Pattern(2);
+        gbytCloneMode = kCloneRead;
+        frmClone dialog(image, true);
+        QVERIFY(RunDialog(dialog));
+
+        QVERIFY(!dialog.Completed());
+        QVERIFY(image == Pattern(2));
+        QCOMPARE(prompt.asked.size(), size_t { 1 });
+        // The radio holds 0x01 at 0x0200; the first read found 0x00.
+        QCOMPARE(prompt.asked[0].request.text,
+            QStringLiteral("校验失败：第二次读取在地址 0x0200 处为 0x01，但第一次为 0x00。"
+                           "请检查连接线后重试。"));
+        QCOMPARE(prompt.asked[0].request.buttons, QMessageBox::Retry | QMessageBox::Cancel);
+    }
+
     void closingIsRefusedOnlyWhileTheTransferRuns()
     {
         RadioThread radio(Pattern(1));
@@ -142,12 +190,12 @@ private slots:
         E2prom image = Pattern(2);
         gbytCloneMode = kCloneRead;
         {
-            frmClone before(image);
+            frmClone before(image, false);
             before.show();
             QVERIFY(before.close());
             QVERIFY(!before.Completed());
         }
-        frmClone dialog(image);
+        frmClone dialog(image, false);
         dialog.show();
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
         QVERIFY(!dialog.close());
@@ -192,7 +240,7 @@ private slots:
         ScriptedPrompt prompt;
         E2prom image = Pattern(2);
         gbytCloneMode = kCloneRead;
-        frmClone dialog(image);
+        frmClone dialog(image, false);
         dialog.show();
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
         QCOMPARE(prompt.asked.size(), size_t { 1 });
@@ -204,22 +252,57 @@ private slots:
         QVERIFY(image == Pattern(2));
     }
 
-    void lostPortAsksTheQuestionThenSaysWhyRetryFailedAndStaysClosable()
+    // The port is a link to the radio's device, as a USB adapter's name is:
+    // when the device goes away, Retry waits for up to 5 s for the name to
+    // lead to a device again.
+    void lostPortIsWaitedForOnRetry_data()
     {
+        QTest::addColumn<bool>("comesBack");
+        QTest::newRow("back under its name") << true;
+        QTest::newRow("gone for good") << false;
+    }
+
+    void lostPortIsWaitedForOnRetry()
+    {
+        QFETCH(bool, comesBack);
         RadioThread radio(Pattern(1), { Fault(RadioFault::Kind::kHangUp, 5) });
-        qputenv("ZQ614_PORTS", radio.DevicePath().toLocal8Bit());
+        RadioThread replugged(Pattern(3));
+        QTemporaryDir folder;
+        const QString link = folder.filePath(QStringLiteral("radio"));
+        QVERIFY(QFile::link(radio.DevicePath(), link));
+        qputenv("ZQ614_PORTS", link.toLocal8Bit());
         ScriptedPrompt prompt;
         prompt.answers = { QMessageBox::Retry };
         E2prom image = Pattern(2);
         gbytCloneMode = kCloneRead;
-        frmClone dialog(image);
+        frmClone dialog(image, false);
         dialog.show();
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
         auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("cmdCancel"));
-        QVERIFY(RunEventsUntil([&] { return cancel->isEnabled(); }, 1500));
+        auto* progress = dialog.findChild<QProgressBar*>(QStringLiteral("PrgValue"));
+        // The name goes before the device does (the open port no longer needs
+        // it): a new pseudo-terminal of another test may get the old device's.
+        bool unplugged = false;
+        bool plugged = false;
+        QVERIFY(RunEventsUntil(
+            [&] {
+                if (!unplugged && progress->value() >= 1)
+                    unplugged = QFile::remove(link);
+                if (comesBack && !plugged && !prompt.asked.empty())
+                    plugged = QFile::link(replugged.DevicePath(), link);
+                return comesBack ? !dialog.isVisible() : cancel->isEnabled();
+            },
+            8000));
         QCOMPARE(prompt.asked.size(), size_t { 2 });
         QCOMPARE(prompt.asked[0].request.text, kQuestion);
-        QVERIFY(prompt.asked[1].request.text.contains(radio.DevicePath()));
+        if (comesBack) {
+            QVERIFY(dialog.Completed());
+            QCOMPARE(prompt.asked[1].request.text, QStringLiteral("Reading Completed"));
+            QVERIFY(image == AfterRead(Pattern(2), Pattern(3)));
+            return;
+        }
+        QVERIFY(prompt.asked[1].atMs - prompt.asked[0].atMs >= 5000);
+        QVERIFY(prompt.asked[1].request.text.contains(link));
         QCOMPARE(prompt.asked[1].request.buttons, QMessageBox::Ok);
         QTest::mouseClick(cancel, Qt::LeftButton);
         QVERIFY(!dialog.isVisible());

@@ -348,6 +348,33 @@ private slots:
         QCOMPARE(fixture.link.modes, QList<int>({ kCloneWrite }));
     }
 
+    // On at first, in both languages; the choice reaches every transfer and
+    // the next run.
+    void verifyTransfersIsAChoiceThatIsRemembered()
+    {
+        WindowFixture fixture;
+        QAction* verify = fixture.window->Bar().Tool(QStringLiteral("miTVerify"));
+        QVERIFY(verify);
+        QCOMPARE(verify->text(), QStringLiteral("校验传输(&V)"));
+        QVERIFY(verify->isCheckable() && verify->isChecked());
+        fixture.Click("miTWrite");
+
+        fixture.Click("miTVerify");
+        QVERIFY(!verify->isChecked());
+        fixture.Click("miTRead");
+        fixture.Click("miLEnglish");
+        verify = fixture.window->Bar().Tool(QStringLiteral("miTVerify"));
+        QCOMPARE(verify->text(), QStringLiteral("&Verify transfers"));
+        QVERIFY(!verify->isChecked());
+        QCOMPARE(fixture.link.verified, QList<bool>({ true, false }));
+
+        frmMain nextRun(fixture.prompts, fixture.link);
+        QVERIFY(!nextRun.Bar().Tool(QStringLiteral("miTVerify"))->isChecked());
+        nextRun.Bar().Tool(QStringLiteral("miTVerify"))->trigger();
+        frmMain thirdRun(fixture.prompts, fixture.link);
+        QVERIFY(thirdRun.Bar().Tool(QStringLiteral("miTVerify"))->isChecked());
+    }
+
     void portCommandAndStatusBar()
     {
         WindowFixture fixture;

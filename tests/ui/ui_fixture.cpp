@@ -45,9 +45,10 @@ int FakePrompts::RunDialog(QDialog& dialog)
     return dialogAnswer ? dialogAnswer(dialog) : QDialog::Rejected;
 }
 
-bool FakeLink::RunClone(E2prom& image, QWidget*)
+bool FakeLink::RunClone(E2prom& image, bool verify, QWidget*)
 {
     modes.append(gbytCloneMode);
+    verified.append(verify);
     if (gbytCloneMode == kCloneWrite) {
         written = image;
         return true;

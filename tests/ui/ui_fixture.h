@@ -45,12 +45,13 @@ public:
 // records the image it would send.
 class FakeLink : public LinkDialogs {
 public:
-    bool RunClone(E2prom& image, QWidget* parent) override;
+    bool RunClone(E2prom& image, bool verify, QWidget* parent) override;
     void RunPortDialog(QLabel* portPanel, QWidget* parent) override;
 
     std::optional<E2prom> radioImage;
     std::optional<E2prom> written;
     QList<int> modes; // gbytCloneMode at each opening
+    QList<bool> verified; // whether each transfer was to be verified
 };
 
 struct WindowFixture {
