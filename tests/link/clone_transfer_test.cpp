@@ -2,6 +2,7 @@
 // grammar, without a port: what the program sends reaches the radio at once,
 // its answers come back before any timer fires, and of two armed timers the
 // one with the shorter delay fires first.
+#include "after_write.h"
 #include "clone_driver.h"
 #include "link/clone_transfer.h"
 #include "sim/radio_model.h"
@@ -77,15 +78,6 @@ private:
     std::deque<CloneBytes> m_line;
     bool m_restarted = false;
 };
-
-E2prom AfterWrite(const E2prom& radio, const E2prom& image)
-{
-    E2prom expected = radio;
-    CopyClonedRanges(image, expected);
-    const CloneBytes& fixed = FixedFirstWriteBlock();
-    std::copy(fixed.begin(), fixed.end(), expected.begin());
-    return expected;
-}
 
 TEST(CloneTransfer, VerifiedTransfersReadTheRadioAgainAndComplete)
 {

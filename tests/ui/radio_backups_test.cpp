@@ -1,6 +1,7 @@
 // Automatic backups end to end: the window reads and writes the virtual radio
 // through the real clone dialog on a pseudo-terminal, and each completed
 // transfer leaves one backup holding the image the window then has.
+#include "after_write.h"
 #include "core/app_state.h"
 #include "core/e2prom.h"
 #include "files/data_file.h"
@@ -62,17 +63,6 @@ void Transfer(WindowFixture& fixture, RadioThread& radio, const char* tool)
     poll.start(1);
     fixture.Click(tool);
     QVERIFY2(pressed, "the clone dialog did not open");
-}
-
-// What the radio holds after a write of `image`: the transferred ranges, with
-// the fixed data the first block always carries.
-E2prom AfterWrite(const E2prom& radio, const E2prom& image)
-{
-    E2prom expected = radio;
-    CopyClonedRanges(image, expected);
-    const CloneBytes& fixed = FixedFirstWriteBlock();
-    std::copy(fixed.begin(), fixed.end(), expected.begin());
-    return expected;
 }
 
 } // namespace
