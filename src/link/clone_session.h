@@ -31,13 +31,13 @@ public:
     // The working copy of a read; the radio's blocks once Completed.
     const E2prom& Image() const { return m_transfer.Image(); }
     CloneFailure LastFailure() const { return m_lastFailure; }
-    // What Progress counts up to: 49 blocks, 98 when verified.
-    int TotalBlocks() const { return m_transfer.TotalBlocks(); }
     // Where the verification of the last failed transfer found a difference.
     const std::optional<CloneDifference>& Difference() const { return m_transfer.Difference(); }
 
 signals:
+    // Blocks done, through both passes of a verified transfer (up to 98).
     void Progress(int blocks);
+    // The verification pass begins.
     void Verifying();
     void Completed();
     void Failed(const QString& reason);

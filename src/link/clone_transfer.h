@@ -39,7 +39,6 @@ public:
 
     bool IsActive() const { return m_pass.IsActive(); }
     Outcome CurrentOutcome() const { return m_outcome; }
-    bool Verifying() const { return m_verifying; }
     // The blocks the progress counts up to: 49, or 98 when verified.
     int TotalBlocks() const { return m_verify ? 2 * kCloneBlockCount : kCloneBlockCount; }
     // The working copy of a read; after completion the radio's blocks.
