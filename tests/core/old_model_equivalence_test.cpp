@@ -184,8 +184,8 @@ E2prom OddImage()
     return image;
 }
 
-// A random nibble: mostly a digit, sometimes a letter other than E, whose
-// overflowing exponents the new model reads differently on purpose.
+// A random nibble: mostly a digit, sometimes a letter other than E (the
+// exponents are tried below).
 std::uint8_t Nibble(std::mt19937& random)
 {
     constexpr std::uint8_t kLetters[] = { 0xA, 0xB, 0xC, 0xD, 0xF };
@@ -390,8 +390,8 @@ TEST(OldModelEquivalence, FrequencyFieldsReadTheSame)
     }
 }
 
-// Where the new model shows a value that overflows a double: above the band,
-// as any other value above it, where the old code showed the lower edge.
+// A value that overflows a double is above the band, as any other value
+// above it.
 TEST(OldModelEquivalence, AnOverflowingExponentIsAboveTheBand)
 {
     UseLanguage(Language::kEnglish);
@@ -399,7 +399,7 @@ TEST(OldModelEquivalence, AnOverflowingExponentIsAboveTheBand)
     image.fill(0xFF);
     const FrequencyField field { 0x87, 0x79, 0xE9, 0x82 }; // "82E97987"
     std::copy(field.begin(), field.end(), image.begin() + RecordAddress(1));
-    EXPECT_EQ(GetFreq(image, 1, "Rx"), "400.00000");
+    EXPECT_EQ(GetFreq(image, 1, "Rx"), "470.00000");
     EXPECT_EQ(FrequencyText(*DecodeFrequencyField(field, kBand)), "470.00000");
 }
 
