@@ -86,6 +86,10 @@ constexpr int kTextCsvHeaderLacks = 1548;
 constexpr int kTextCsvLocationRepeated = 1549;
 constexpr int kTextCsvQuoteOpen = 1550;
 constexpr int kTextNoChannelLeft = 1551;
+// Verified transfers: the progress of the second pass and its differences.
+constexpr int kTextVerifying = 1560;
+constexpr int kTextWriteDiffers = 1561;
+constexpr int kTextReadDiffers = 1562;
 // Why a serial port cannot be used.
 constexpr int kTextPortNoSuchDevice = 1580;
 constexpr int kTextPortJoinGroup = 1581;
@@ -97,7 +101,3 @@ constexpr int kTextPortNotSerial = 1586;
 constexpr int kTextCsvExported = 1587;
 constexpr int kTextPdfExported = 1588;
 constexpr int kTextPdfNotMade = 1589;
-// Verified transfers: the progress of the second pass and its differences.
-constexpr int kTextVerifying = 1560;
-constexpr int kTextWriteDiffers = 1561;
-constexpr int kTextReadDiffers = 1562;

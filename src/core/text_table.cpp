@@ -170,6 +170,16 @@ constexpr TextEntry kTexts[] = {
     { 1550, "a quoted field starts here and is never closed; the text from here on was not read",
         "引号字段从此处开始但没有结束；此后的文本未读入" },
     { 1551, "no channel is left for this row after channel 16", "信道 16 之后没有可放此行的信道" },
+    // Verified transfers.
+    { 1560, "Verifying...", "正在校验..." },
+    { 1561,
+        "Verification failed: the radio holds %1 at address %2, but %3 was written. Retry "
+        "writes again.",
+        "校验失败：对讲机地址 %2 处为 %1，但写入的是 %3。重试将重新写入。" },
+    { 1562,
+        "Verification failed: the second read found %1 at address %2, but the first found %3. "
+        "Check the cable and retry.",
+        "校验失败：第二次读取在地址 %2 处为 %1，但第一次为 %3。请检查连接线后重试。" },
     // Why a serial port cannot be used: %1 is the port, %2 the group that
     // may use it or the system's description.
     { 1580,
@@ -191,16 +201,6 @@ constexpr TextEntry kTexts[] = {
     { 1588, "Saved the channel sheet as %1", "信道表已保存为 %1" },
     { 1589, "The PDF document for %1 could not be made, so nothing was written. Try again.",
         "无法生成 %1 的 PDF 文档，未写入任何内容。请重试。" },
-    // Verified transfers.
-    { 1560, "Verifying...", "正在校验..." },
-    { 1561,
-        "Verification failed: the radio holds %1 at address %2, but %3 was written. Retry "
-        "writes again.",
-        "校验失败：对讲机地址 %2 处为 %1，但写入的是 %3。重试将重新写入。" },
-    { 1562,
-        "Verification failed: the second read found %1 at address %2, but the first found %3. "
-        "Check the cable and retry.",
-        "校验失败：第二次读取在地址 %2 处为 %1，但第一次为 %3。请检查连接线后重试。" },
 };
 
 } // namespace

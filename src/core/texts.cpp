@@ -176,6 +176,16 @@ constexpr TextEntry kTexts[] = {
     { 1554, "%1 is outside %2-%3.", "%1 超出 %2-%3。" },
     { 1555, "\"%1\" holds characters outside Latin-1, which the radio's message cannot show.",
         "“%1”含有 Latin-1 以外的字符，对讲机的信息无法显示。" },
+    // Verified transfers.
+    { 1560, "Verifying...", "正在校验..." },
+    { 1561,
+        "Verification failed: the radio holds %1 at address %2, but %3 was written. Retry "
+        "writes again.",
+        "校验失败：对讲机地址 %2 处为 %1，但写入的是 %3。重试将重新写入。" },
+    { 1562,
+        "Verification failed: the second read found %1 at address %2, but the first found %3. "
+        "Check the cable and retry.",
+        "校验失败：第二次读取在地址 %2 处为 %1，但第一次为 %3。请检查连接线后重试。" },
     // Why a serial port cannot be used: %1 is the port, %2 the group that
     // may use it or the system's description.
     { 1580,
