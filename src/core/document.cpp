@@ -87,6 +87,8 @@ void Document::Saved(const std::string& path)
     identity.origin = DocumentOrigin::kFile;
 }
 
+void Document::ForgetHistory() { m_history = RevisionHistory(m_history.Current()); }
+
 Result<DocumentChanges> Document::SetRxFrequency(int channel, std::optional<Frequency> rx)
 {
     return EnterFrequency(channel, rx, EnterRxFrequency);
@@ -214,6 +216,8 @@ DocumentChanges Document::SetMessage(const EmbeddedMessage& message)
     WriteEmbeddedMessage(next, message);
     return Commit(next);
 }
+
+DocumentChanges Document::PutImage(const MemoryImage& image) { return Commit(image); }
 
 DocumentChanges Document::Undo()
 {

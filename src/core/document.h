@@ -82,6 +82,9 @@ public:
     // After the front end has written Image() to `path`: the snapshot and the
     // name follow. Not an undo step.
     void Saved(const std::string& path);
+    // What the document now is becomes its first state: nothing to undo or
+    // redo (a file opened as the program starts takes the new document's place).
+    void ForgetHistory();
 
     // Edits of channel `channel` (1 to the channel count). A typed frequency
     // (see ReadTypedFrequency; nothing for the empty text) is fitted to the
@@ -111,6 +114,10 @@ public:
     Result<DocumentChanges> ChooseSetting(Settings::List list, int position);
     Result<DocumentChanges> SetTimer(Settings::Timer timer, int seconds);
     DocumentChanges SetMessage(const EmbeddedMessage& message);
+    // A whole image in place of the current one, as one edit of the same
+    // document (name, origin and snapshot stay), shown with the settings shown
+    // before.
+    DocumentChanges PutImage(const MemoryImage& image);
 
     bool CanUndo() const { return m_history.CanUndo(); }
     bool CanRedo() const { return m_history.CanRedo(); }

@@ -295,6 +295,35 @@ TEST_F(DocumentTest, UndoingAnOpenBringsBackTheDocumentBefore)
     EXPECT_EQ(m_document.FileName(), "/data/other.dat");
 }
 
+TEST_F(DocumentTest, APutImageIsOneEditOfTheSameDocument)
+{
+    MemoryImage image = FileImage();
+    image[0x134] = 10; // SQ Level 10: the list keeps what it showed
+    image[0x300] = 'A';
+    m_document.Saved("/data/saved.dat");
+    const DocumentChanges put = m_document.PutImage(image);
+    EXPECT_FALSE(put.document);
+    EXPECT_TRUE(put.message);
+    EXPECT_EQ(m_document.FileName(), "/data/saved.dat");
+    EXPECT_EQ(m_document.Image()[0x134], 3);
+    EXPECT_TRUE(m_document.HasUnsavedEdits());
+    EXPECT_FALSE(m_document.PutImage(m_document.Image()).Any());
+    m_document.Undo();
+    EXPECT_FALSE(m_document.HasUnsavedEdits());
+}
+
+TEST_F(DocumentTest, ForgettingTheHistoryKeepsTheDocument)
+{
+    m_document.SetRxFrequency(3, Mhz(445));
+    m_document.Undo();
+    m_document.ForgetHistory();
+    EXPECT_FALSE(m_document.CanUndo());
+    EXPECT_FALSE(m_document.CanRedo());
+    EXPECT_EQ(m_document.FileName(), "/data/radio.dat");
+    EXPECT_FALSE(m_document.HasUnsavedEdits());
+    EXPECT_FALSE(m_document.Undo().Any());
+}
+
 TEST_F(DocumentTest, NewKeepsTheNameAndSaveWritesToIt)
 {
     m_document.New();
