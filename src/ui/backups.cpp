@@ -49,7 +49,7 @@ QString BackupsFolder()
 }
 
 BackupResult BackUpImage(
-    const QString& folder, const E2prom& image, BackupKind kind, const QDateTime& now)
+    const QString& folder, const MemoryImage& image, BackupKind kind, const QDateTime& now)
 {
     if (folder.isEmpty())
         return { {}, QStringLiteral("the system names no folder for application data") };

@@ -3,7 +3,7 @@
 // user's application data; backups older than a year are removed.
 #pragma once
 
-#include "core/e2prom.h"
+#include "core/memory_image.h"
 
 #include <QDateTime>
 #include <QString>
@@ -26,7 +26,7 @@ struct BackupResult {
 // backup is ever replaced. Then prunes the folder (PruneBackups). A failure
 // to prune is reported like a failure to write, after the backup is made.
 BackupResult BackUpImage(
-    const QString& folder, const E2prom& image, BackupKind kind, const QDateTime& now);
+    const QString& folder, const MemoryImage& image, BackupKind kind, const QDateTime& now);
 
 // Removes the backups in `folder` whose time in the name lies more than
 // `keepDays` days before `now`. Only files named as BackUpImage names them are

@@ -1,7 +1,5 @@
 #include "bar_layout.h"
 
-#include "core/app_state.h"
-
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -190,13 +188,13 @@ std::optional<BarLayout> ParseBarLayout(
     return layout;
 }
 
-QString BarLayoutFileName(std::uint8_t language)
+QString BarLayoutFileName(Language language)
 {
-    return language == kChinese ? QStringLiteral("ToolC.tb3") : QStringLiteral("ToolE.tb3");
+    return language == Language::kChinese ? QStringLiteral("ToolC.tb3")
+                                          : QStringLiteral("ToolE.tb3");
 }
 
-BarLayout LoadBarLayout(
-    const QString& folder, std::uint8_t language, const QStringList& requiredTools)
+BarLayout LoadBarLayout(const QString& folder, Language language, const QStringList& requiredTools)
 {
     const QString path = QDir(folder).filePath(BarLayoutFileName(language));
     QFile file(path);

@@ -3,12 +3,13 @@
 // (the menu bar, its menus and the toolbar) listing tools in order.
 #pragma once
 
+#include "core/language.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-#include <cstdint>
 #include <optional>
 
 struct BarTool {
@@ -47,9 +48,8 @@ std::optional<BarLayout> ParseBarLayout(
     const QByteArray& text, const QStringList& requiredTools, QString& error);
 
 // "ToolC.tb3" for Chinese, "ToolE.tb3" for English.
-QString BarLayoutFileName(std::uint8_t language);
+QString BarLayoutFileName(Language language);
 
 // The layout of `language` from its file in `folder`; the built-in copy when
 // the file is missing or not usable (a warning names the file and the reason).
-BarLayout LoadBarLayout(
-    const QString& folder, std::uint8_t language, const QStringList& requiredTools);
+BarLayout LoadBarLayout(const QString& folder, Language language, const QStringList& requiredTools);

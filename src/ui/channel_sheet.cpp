@@ -1,10 +1,9 @@
 #include "channel_sheet.h"
 
-#include "core/channel_binding.h"
-#include "core/message_lines.h"
-#include "core/settings_panel.h"
-#include "core/text_ids.h"
-#include "core/text_table.h"
+#include "core/channel_texts.h"
+#include "core/embedded_message.h"
+#include "core/radio_profile.h"
+#include "core/settings_texts.h"
 #include "ui_text.h"
 
 #include <QBuffer>
@@ -18,11 +17,6 @@
 #include <numeric>
 
 namespace {
-
-// The channel grid's column captions, in its order: CH., Rx Freq, Tx Freq,
-// Dec., Enc., TX Power, W/N, Scan Add, BCL.
-constexpr int kHeaderTexts[kChannelColumns]
-    = { 1120, 1121, 1122, 1123, 1124, 1127, 1128, 1132, 1129 };
 
 // Type sizes in points; a table too wide for the page is set smaller, down to
 // kSmallestPoints, and clipped beyond that.
@@ -236,42 +230,47 @@ QPageSize LocalePageSize()
 
 } // namespace
 
-ChannelSheet BuildChannelSheet(const E2prom& image, const QString& caption, const QDate& date)
+ChannelSheet BuildChannelSheet(
+    const MemoryImage& image, Language language, const QString& caption, const QDate& date)
 {
     ChannelSheet sheet;
     sheet.caption = caption;
-    sheet.printed = QtText(kTextPrinted) + date.toString(Qt::ISODate);
-    sheet.channelsTitle = QtText(kTextChannelInformation);
-    for (int header : kHeaderTexts)
-        sheet.headers << QtText(header);
-    std::array<bool, kChannelCount + 1> programmed {};
-    for (int channel = 1; channel <= kChannelCount; ++channel) {
-        const ChannelCells cells = ReadChannelCells(image, channel);
-        programmed[static_cast<std::size_t>(channel)] = !cells[kColRxFreq].empty();
-        if (cells[kColRxFreq].empty())
+    sheet.printed = QtText(kTextPrinted, language) + date.toString(Qt::ISODate);
+    sheet.channelsTitle = QtText(kTextChannelInformation, language);
+    sheet.headers << QString::fromStdString(ChannelNumberLabel(language));
+    for (int field = 0; field < kChannelFieldCount; ++field)
+        sheet.headers << QString::fromStdString(
+            ChannelFieldLabel(static_cast<ChannelField>(field), language));
+    for (int channel = 1; channel <= kZq614.channelCount; ++channel) {
+        const Channel shown = ReadChannel(image, channel, kZq614.band);
+        if (!shown.Programmed())
             continue;
         QStringList row { QString::number(channel) };
-        for (int col = kColRxFreq; col < kChannelColumns; ++col)
-            row << QString::fromStdString(cells[static_cast<std::size_t>(col)]);
+        for (const std::string& text : ChannelTexts(shown, language))
+            row << QString::fromStdString(text);
         sheet.channels.append(row);
     }
-    sheet.noChannels = QtText(kTextNoChannels);
+    sheet.noChannels = QtText(kTextNoChannels, language);
 
-    // A panel freshly set up and refreshed, as when the image is opened.
-    SettingsPanel panel;
-    panel.Setup({});
-    panel.Refresh(image, programmed);
-    sheet.featuresTitle = QtText(kTextOptionalFeatures);
-    for (int index = 0; index < kSettingLists; ++index)
-        sheet.features.append({ QtText(SettingListLabel(index)),
-            QString::fromStdString(panel.List(index).SelectedText()) });
-    for (int index = 0; index < kSettingSpinners; ++index)
-        sheet.features.append(
-            { QtText(SettingSpinnerLabel(index)), QString::number(panel.Spinner(index)) });
+    // As a freshly opened window shows the image.
+    const Settings settings = ReadSettings(image, Settings {});
+    const std::vector<int> programmed = ListProgrammedChannels(image);
+    sheet.featuresTitle = QtText(kTextOptionalFeatures, language);
+    for (Settings::List list : Settings::kLists) {
+        const SettingListView view = ViewSettingList(settings, list, programmed, language);
+        const QString selected = view.selected
+            ? QString::fromStdString(view.items[static_cast<std::size_t>(*view.selected)])
+            : QString();
+        sheet.features.append({ QString::fromStdString(view.label), selected });
+    }
+    for (Settings::Timer timer : Settings::kTimers)
+        sheet.features.append({ QString::fromStdString(SettingTimerLabel(timer, language)),
+            QString::number(TimerSeconds(settings, timer)) });
 
-    sheet.messageTitle = QtText(kTextEmbeddedMessage);
-    for (int line = 0; line < 2; ++line)
-        sheet.message << PrintableLine(ReadMessageLine(image, line));
+    sheet.messageTitle = QtText(kTextEmbeddedMessage, language);
+    const EmbeddedMessage message = ReadEmbeddedMessage(image);
+    for (int line = 0; line < static_cast<int>(kMessageLineCount); ++line)
+        sheet.message << PrintableLine(MessageLineText(message, line));
     return sheet;
 }
 

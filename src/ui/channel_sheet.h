@@ -1,10 +1,11 @@
 // The channel sheet: a document on paper or in a PDF file. It shows the
 // window caption, the date of printing, every programmed channel with all its
 // columns, the optional features with the values the panel shows, and the two
-// embedded message lines, all in the current language.
+// embedded message lines, all in a language.
 #pragma once
 
-#include "core/e2prom.h"
+#include "core/language.h"
+#include "core/memory_image.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -29,7 +30,8 @@ struct ChannelSheet {
 };
 
 // The sheet of `image` as a freshly opened window would show it.
-ChannelSheet BuildChannelSheet(const E2prom& image, const QString& caption, const QDate& date);
+ChannelSheet BuildChannelSheet(
+    const MemoryImage& image, Language language, const QString& caption, const QDate& date);
 
 // Paints the sheet on `device` (a printer or a PDF writer) from its first
 // page on, starting further pages when the sheet does not fit. False when

@@ -1,7 +1,5 @@
 #include "csv_problem_report.h"
 
-#include "core/text_ids.h"
-#include "core/text_table.h"
 #include "ui_text.h"
 #include "user_prompts.h"
 
@@ -13,7 +11,7 @@ namespace {
 constexpr int kListedProblems = 15;
 
 // The problems of one kind, one line each, as "Line 5: reason".
-QString ProblemList(const CsvRead& read, bool rejected)
+QString ProblemList(const CsvRead& read, bool rejected, Language language)
 {
     QStringList lines;
     int unlisted = 0;
@@ -24,32 +22,32 @@ QString ProblemList(const CsvRead& read, bool rejected)
             ++unlisted;
             continue;
         }
-        lines << QtText(kTextLine).arg(
-            QString::number(problem.line), QString::fromStdString(problem.reason));
+        lines << QtText(kTextLine, language)
+                     .arg(QString::number(problem.line), QString::fromStdString(problem.reason));
     }
     if (unlisted > 0)
-        lines << QtText(kTextMoreLines).arg(unlisted);
+        lines << QtText(kTextMoreLines, language).arg(unlisted);
     return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
 
-QString CsvProblemReport(const CsvRead& read, const QString& source)
+QString CsvProblemReport(const CsvRead& read, const QString& source, Language language)
 {
     QStringList sections;
-    const QString rejected = ProblemList(read, true);
+    const QString rejected = ProblemList(read, true, language);
     if (!rejected.isEmpty())
-        sections << QtText(kTextRejectedRows).arg(source) + QLatin1Char('\n') + rejected;
-    const QString adjusted = ProblemList(read, false);
+        sections << QtText(kTextRejectedRows, language).arg(source) + QLatin1Char('\n') + rejected;
+    const QString adjusted = ProblemList(read, false, language);
     if (!adjusted.isEmpty())
-        sections << QtText(kTextAdjustedRows) + QLatin1Char('\n') + adjusted;
+        sections << QtText(kTextAdjustedRows, language) + QLatin1Char('\n') + adjusted;
     return sections.join(QStringLiteral("\n\n"));
 }
 
-bool ConfirmCsvRows(UserPrompts& prompts, QWidget* parent, const CsvRead& read, bool hasRows,
-    const QString& source, const QString& nothing, const QString& choice)
+bool ConfirmCsvRows(UserPrompts& prompts, QWidget* parent, Language language, const CsvRead& read,
+    bool hasRows, const QString& source, const QString& nothing, const QString& choice)
 {
-    const QString report = CsvProblemReport(read, source);
+    const QString report = CsvProblemReport(read, source, language);
     if (!hasRows) {
         prompts.Inform(parent, QMessageBox::Warning, kAppTitle,
             report.isEmpty() ? nothing : nothing + QStringLiteral("\n\n") + report);

@@ -2,25 +2,33 @@
 // the real dialogs on a serial port; tests fake a completed or failed read.
 #pragma once
 
-#include "core/e2prom.h"
+#include "core/language.h"
+#include "core/memory_image.h"
+#include "link/clone_protocol.h"
 
-class QLabel;
+#include <optional>
+
 class QWidget;
 
 class LinkDialogs {
 public:
     virtual ~LinkDialogs() = default;
 
-    // The clone dialog in the direction gbytCloneMode names, verifying the
-    // transfer when `verify` is set. Returns true when the transfer (and its
-    // verification) completed; only a completed read changes `image`.
-    virtual bool RunClone(E2prom& image, bool verify, QWidget* parent) = 0;
-    // The port dialog; OK sets gbytCommPort and the text of `portPanel`.
-    virtual void RunPortDialog(QLabel* portPanel, QWidget* parent) = 0;
+    // The clone dialog: reads the radio into `image` or writes `image` to it
+    // over port `port` (1-20), verifying the transfer when `verify` is set.
+    // Returns true when the transfer (and its verification) completed; only
+    // a completed read changes `image`, and only its transferred ranges.
+    virtual bool RunClone(CloneDirection direction, int port, MemoryImage& image, bool verify,
+        Language language, QWidget* parent)
+        = 0;
+    // The port dialog, showing `port` chosen; the port chosen with OK, nothing
+    // when cancelled.
+    virtual std::optional<int> RunPortDialog(int port, Language language, QWidget* parent) = 0;
 };
 
 class SerialLinkDialogs : public LinkDialogs {
 public:
-    bool RunClone(E2prom& image, bool verify, QWidget* parent) override;
-    void RunPortDialog(QLabel* portPanel, QWidget* parent) override;
+    bool RunClone(CloneDirection direction, int port, MemoryImage& image, bool verify,
+        Language language, QWidget* parent) override;
+    std::optional<int> RunPortDialog(int port, Language language, QWidget* parent) override;
 };

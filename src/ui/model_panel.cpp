@@ -1,6 +1,5 @@
 #include "model_panel.h"
 
-#include "core/text_table.h"
 #include "enter_moves_focus.h"
 #include "twips.h"
 #include "ui_text.h"
@@ -27,30 +26,30 @@ ModelPanel::ModelPanel(QWidget* parent)
     setGeometry(TwipsRect(120, 120, 2175, 1932));
     auto* enterMovesFocus = new EnterMovesFocus(this);
     for (std::size_t index = 0; index < 2; ++index) {
-        LblModel[index] = new QLabel(this);
-        LblModel[index]->setObjectName(QStringLiteral("LblModel%1").arg(index));
-        LblModel[index]->setFont(UiFont(kControlPoints));
-        LblModel[index]->setGeometry(TwipsRect(240, kLabelTops[index], 1815, 240));
-        CboModel[index] = new QComboBox(this);
-        CboModel[index]->setObjectName(QStringLiteral("CboModel%1").arg(index));
-        CboModel[index]->setFont(UiFont(kControlPoints));
-        CboModel[index]->setGeometry(TwipsRect(240, kListTops[index], 1692, 315));
-        LblModel[index]->setBuddy(CboModel[index]);
-        enterMovesFocus->Watch(*CboModel[index]);
+        m_labels[index] = new QLabel(this);
+        m_labels[index]->setObjectName(QStringLiteral("LblModel%1").arg(index));
+        m_labels[index]->setFont(UiFont(kControlPoints));
+        m_labels[index]->setGeometry(TwipsRect(240, kLabelTops[index], 1815, 240));
+        m_lists[index] = new QComboBox(this);
+        m_lists[index]->setObjectName(QStringLiteral("CboModel%1").arg(index));
+        m_lists[index]->setFont(UiFont(kControlPoints));
+        m_lists[index]->setGeometry(TwipsRect(240, kListTops[index], 1692, 315));
+        m_labels[index]->setBuddy(m_lists[index]);
+        enterMovesFocus->Watch(*m_lists[index]);
     }
 }
 
-void ModelPanel::SetupModelPanel()
+void ModelPanel::Setup(Language language)
 {
-    setTitle(QtText(kFrameCaption));
+    setTitle(QtText(kFrameCaption, language));
     for (std::size_t index = 0; index < 2; ++index) {
-        const QString caption = QtText(kLabelTexts[index]);
-        LblModel[index]->setText(caption);
-        CboModel[index]->setAccessibleName(caption);
-        if (CboModel[index]->count() == 0)
-            CboModel[index]->addItem(kItems[index]);
+        const QString caption = QtText(kLabelTexts[index], language);
+        m_labels[index]->setText(caption);
+        m_lists[index]->setAccessibleName(caption);
+        if (m_lists[index]->count() == 0)
+            m_lists[index]->addItem(kItems[index]);
         else
-            CboModel[index]->setItemText(0, kItems[index]);
-        CboModel[index]->setCurrentIndex(0);
+            m_lists[index]->setItemText(0, kItems[index]);
+        m_lists[index]->setCurrentIndex(0);
     }
 }

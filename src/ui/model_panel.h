@@ -1,6 +1,8 @@
-// The model information panel fraModel: the model and its frequency range,
-// fixed texts in two one-item lists.
+// The model information panel "fraModel": the model and its frequency range,
+// fixed texts in two one-item lists ("CboModel0", "CboModel1").
 #pragma once
+
+#include "core/language.h"
 
 #include <QGroupBox>
 
@@ -15,9 +17,10 @@ class ModelPanel : public QGroupBox {
 public:
     explicit ModelPanel(QWidget* parent);
 
-    // Captions in the current language; each list holds its one item, selected.
-    void SetupModelPanel();
+    // Captions in `language`; each list holds its one item, selected.
+    void Setup(Language language);
 
-    std::array<QLabel*, 2> LblModel;
-    std::array<QComboBox*, 2> CboModel;
+private:
+    std::array<QLabel*, 2> m_labels {};
+    std::array<QComboBox*, 2> m_lists {};
 };

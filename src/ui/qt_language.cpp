@@ -7,17 +7,21 @@
 #include <QPointer>
 #include <QTranslator>
 
-void ApplyQtLanguage(std::uint8_t language)
+void ApplyQtLanguage(Language language)
 {
+    // The clone and port dialogs and the CSV reader still word their texts in
+    // the language of app_state until they take it as a parameter.
+    gbytLanguage = language == Language::kChinese ? kChinese : kEnglish;
+
     static QPointer<QTranslator> chinese; // owned by the application
-    if (language == kChinese && !chinese) {
+    if (language == Language::kChinese && !chinese) {
         auto* translator = new QTranslator(QCoreApplication::instance());
         // Without Qt's translations installed, Qt's texts stay English.
         if (translator->load(
                 QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(translator);
         chinese = translator;
-    } else if (language != kChinese && chinese) {
+    } else if (language != Language::kChinese && chinese) {
         delete chinese; // a deleted translator removes itself
     }
 }

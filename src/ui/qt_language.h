@@ -1,7 +1,7 @@
 // Lets Qt's own texts (standard message box buttons, file dialogs, context
-// menus) follow the program's language rather than the system's.
+// menus) follow the window's language rather than the system's.
 #pragma once
 
-#include <cstdint>
+#include "core/language.h"
 
-void ApplyQtLanguage(std::uint8_t language);
+void ApplyQtLanguage(Language language);

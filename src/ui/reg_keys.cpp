@@ -34,9 +34,10 @@ bool SetKeyValue(
     return settings.status() == QSettings::NoError;
 }
 
-void StoreLanguage(std::uint8_t language)
+void StoreLanguage(Language language)
 {
-    SetKeyValue(kLocalMachine, kLanguageKeyPath, kLanguageValueName, QString::number(language));
+    const int index = language == Language::kChinese ? 1 : 0;
+    SetKeyValue(kLocalMachine, kLanguageKeyPath, kLanguageValueName, QString::number(index));
 }
 
 bool StoredVerifyTransfers() { return UserSettings().value(kVerifyTransfersKey, true).toBool(); }

@@ -5,9 +5,9 @@
 // choices are kept in the user's settings of this program on every system.
 #pragma once
 
-#include <QString>
+#include "core/language.h"
 
-#include <cstdint>
+#include <QString>
 
 inline const QString kLocalMachine = QStringLiteral("HKEY_LOCAL_MACHINE");
 inline const QString kLanguageKeyPath = QStringLiteral("SoftWare\\s\\ZQ-614");
@@ -20,7 +20,7 @@ bool SetKeyValue(
     const QString& rootKey, const QString& keyPath, const QString& valueName, const QString& text);
 
 // Stores the language index ("0" or "1"); a failure is silent.
-void StoreLanguage(std::uint8_t language);
+void StoreLanguage(Language language);
 
 // Whether transfers are verified ("Verify transfers"): on until the user
 // turns it off. A failure to store is silent.

@@ -1,7 +1,8 @@
 #include "setting_panel.h"
 
-#include "core/app_state.h"
-#include "core/text_table.h"
+#include "core/radio_profile.h"
+#include "core/settings_texts.h"
+#include "edited_document.h"
 #include "enter_moves_focus.h"
 #include "setting_spin_box.h"
 #include "twips.h"
@@ -10,7 +11,6 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -22,6 +22,22 @@ namespace {
 
 constexpr int kFrameCaption = 1101;
 
+// Positions in Settings::kLists.
+enum ListIndex {
+    kTot,
+    kSqLevel,
+    kBeep,
+    kTotPreAlert,
+    kBatterySave,
+    kVoiceAnnounce,
+    kVoxGain,
+    kVoxDelay,
+    kVoxInhibit,
+    kPriority,
+    kPriorityChannel,
+    kRevertChannel,
+};
+
 // The design's columns, in twips inside the frame: each list with its label
 // to its left, Revert CH. with a wider list under the third column, and the
 // two number boxes under their labels in the fourth.
@@ -32,22 +48,21 @@ struct ListColumn {
 };
 
 const std::array<ListColumn, 3> kListColumns = { {
-    { 120, 1200, { kSetTot, kSetSqLevel, kSetBeep, kSetBatterySave } },
-    { 2040, 3720, { kSetTotPreAlert, kSetVoxGain, kSetVoxDelay, kSetVoxInhibit } },
-    { 4560, 6240, { kSetVoiceAnnounce, kSetPriority, kSetPriorityChannel } },
+    { 120, 1200, { kTot, kSqLevel, kBeep, kBatterySave } },
+    { 2040, 3720, { kTotPreAlert, kVoxGain, kVoxDelay, kVoxInhibit } },
+    { 4560, 6240, { kVoiceAnnounce, kPriority, kPriorityChannel } },
 } };
 constexpr std::array<int, 4> kRowTops = { 360, 720, 1080, 1440 };
 // Design widths of the lists, by list index.
-constexpr std::array<int, kSettingLists> kListWidths
+constexpr std::array<int, SettingPanel::kListCount> kListWidths
     = { 735, 735, 735, 735, 735, 972, 735, 735, 735, 975, 975, 1812 };
 constexpr int kRevertListLeft = 5400;
 constexpr int kSpinnerLabelLeft = 7440;
 constexpr int kSpinnerIndent = 240; // the number box stands right of its label
 constexpr int kSpinnerWidth = 8895 - 7680; // number box and spinner
-constexpr std::array<int, kSettingSpinners> kSpinnerLabelTops = { 360, 1080 };
-constexpr std::array<int, kSettingSpinners> kSpinnerTops = { 720, 1440 };
+constexpr std::array<int, SettingPanel::kTimerCount> kSpinnerLabelTops = { 360, 1080 };
+constexpr std::array<int, SettingPanel::kTimerCount> kSpinnerTops = { 720, 1440 };
 
-constexpr int kPriorityWithAllRevertChoices = 1; // Fixed
 constexpr int kListHeight = 315;
 constexpr int kSpinnerHeight = 270;
 constexpr int kFrameWidth = 9375;
@@ -87,42 +102,44 @@ int WidestText(const QFont& font, const QStringList& texts)
 }
 
 // The captions and items the panel shows in either language: the panel
-// keeps its arrangement across a change of language.
+// keeps its arrangement across a change of language. Revert CH. is measured
+// with the four choices of Priority Fixed, Priority CH. with channel 16.
 struct PanelTexts {
-    std::array<QStringList, kSettingLists + kSettingSpinners> labels;
-    std::array<QStringList, kSettingLists> items;
+    std::array<QStringList, SettingPanel::kListCount + SettingPanel::kTimerCount> labels;
+    std::array<QStringList, SettingPanel::kListCount> items;
 };
 
 PanelTexts TextsOfBothLanguages()
 {
     PanelTexts texts;
-    const QScopedValueRollback<std::uint8_t> language(gbytLanguage);
-    for (const std::uint8_t shown : { kEnglish, kChinese }) {
-        gbytLanguage = shown;
-        for (int index = 0; index < kSettingLists; ++index) {
-            texts.labels[static_cast<std::size_t>(index)] << QtText(SettingListLabel(index));
-            if (index < kSetPriorityChannel)
-                texts.items[static_cast<std::size_t>(index)] << ToQt(SettingListItems(index));
+    Settings fixed;
+    fixed.priority = PriorityScan::kFixed;
+    for (const Language language : { Language::kEnglish, Language::kChinese }) {
+        for (int index = 0; index < SettingPanel::kListCount; ++index) {
+            const SettingListView view
+                = ViewSettingList(fixed, Settings::kLists[index], {}, language);
+            texts.labels[static_cast<std::size_t>(index)] << QString::fromStdString(view.label);
+            texts.items[static_cast<std::size_t>(index)] << ToQt(view.items);
         }
-        for (int index = 0; index < kSettingSpinners; ++index)
-            texts.labels[static_cast<std::size_t>(kSettingLists + index)]
-                << QtText(SettingSpinnerLabel(index));
-        texts.items[kSetRevertChannel] << ToQt(RevertListItems(kPriorityWithAllRevertChoices));
+        for (int index = 0; index < SettingPanel::kTimerCount; ++index)
+            texts.labels[static_cast<std::size_t>(SettingPanel::kListCount + index)]
+                << QString::fromStdString(SettingTimerLabel(Settings::kTimers[index], language));
     }
-    texts.items[kSetPriorityChannel] << QString::number(kChannelCount);
+    texts.items[kPriorityChannel] << QString::number(kZq614.channelCount);
     return texts;
 }
 
 } // namespace
 
-SettingPanel::SettingPanel(QWidget* parent)
+SettingPanel::SettingPanel(EditedDocument& document, QWidget* parent)
     : QGroupBox(parent)
+    , m_document(document)
 {
     setObjectName(QStringLiteral("fraSetting"));
     setFont(UiFont(kLargePoints, true));
     auto* enterMovesFocus = new EnterMovesFocus(this);
 
-    for (int index = 0; index < kSettingLists; ++index) {
+    for (int index = 0; index < kListCount; ++index) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("lblSetting%1").arg(index));
         auto* list = new QComboBox(this);
@@ -131,36 +148,32 @@ SettingPanel::SettingPanel(QWidget* parent)
         label->setBuddy(list);
         enterMovesFocus->Watch(*list);
         connect(list, &QComboBox::activated, this, [this, index](int position) {
-            m_model.Select(index, position);
-            ShowModel();
-            emit Edited();
+            m_document.Edit([&](Document& edited) {
+                return edited.ChooseSetting(Settings::kLists[index], position);
+            });
         });
-        CboSetting[static_cast<std::size_t>(index)] = list;
-        lblSetting[static_cast<std::size_t>(index)] = label;
+        m_lists[static_cast<std::size_t>(index)] = list;
+        m_labels[static_cast<std::size_t>(index)] = label;
     }
-    for (int index = 0; index < kSettingSpinners; ++index) {
+    for (int index = 0; index < kTimerCount; ++index) {
         auto* label = new QLabel(this);
-        label->setObjectName(QStringLiteral("lblSetting%1").arg(kSettingLists + index));
+        label->setObjectName(QStringLiteral("lblSetting%1").arg(kListCount + index));
         auto* spinner = new SettingSpinBox(this);
         spinner->setObjectName(QStringLiteral("updSetting%1").arg(index));
         spinner->setFont(UiFont(kControlPoints));
         label->setBuddy(spinner);
-        connect(spinner, &QSpinBox::valueChanged, this,
-            [this, index](int value) { m_model.SetSpinner(index, value); });
-        connect(spinner, &QSpinBox::editingFinished, this, &SettingPanel::Edited);
-        updSetting[static_cast<std::size_t>(index)] = spinner;
-        lblSetting[static_cast<std::size_t>(kSettingLists + index)] = label;
+        connect(spinner, &QSpinBox::editingFinished, this, &SettingPanel::CommitTimers);
+        m_timers[static_cast<std::size_t>(index)] = spinner;
+        m_labels[static_cast<std::size_t>(kListCount + index)] = label;
     }
-    for (QLabel* label : lblSetting) {
+    for (QLabel* label : m_labels) {
         label->setFont(UiFont(kControlPoints));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
     Arrange();
+    connect(&m_document, &EditedDocument::Changed, this, &SettingPanel::ShowChanges);
 }
 
-// The design's places, moved right and the frame widened only as far as the
-// captions and items of both languages need at the design's font size: all
-// captions share one size and all lists another, as in the design.
 void SettingPanel::Arrange()
 {
     const PanelTexts texts = TextsOfBothLanguages();
@@ -169,7 +182,7 @@ void SettingPanel::Arrange()
         return WidestText(font, texts.labels[static_cast<std::size_t>(index)]);
     };
     // What a list needs beside its text: frame, arrow and margins.
-    QComboBox* sample = CboSetting[0];
+    QComboBox* sample = m_lists[0];
     sample->resize(Twips(kListWidths[0]), Twips(kListHeight));
     const int listChrome = sample->width() - TextRoom(*sample);
     const auto listWidth = [&](int index) {
@@ -177,9 +190,9 @@ void SettingPanel::Arrange()
             WidestText(font, texts.items[static_cast<std::size_t>(index)]) + listChrome);
     };
     const auto place = [&](int index, int labelLeft, int listLeft, int width, int top) {
-        lblSetting[static_cast<std::size_t>(index)]->setGeometry(
+        m_labels[static_cast<std::size_t>(index)]->setGeometry(
             labelLeft, top, listLeft - Twips(kLabelGap) - labelLeft, Twips(kListHeight));
-        CboSetting[static_cast<std::size_t>(index)]->setGeometry(
+        m_lists[static_cast<std::size_t>(index)]->setGeometry(
             listLeft, top, width, Twips(kListHeight));
     };
 
@@ -199,11 +212,11 @@ void SettingPanel::Arrange()
         if (revertColumn) {
             // Revert CH. takes the whole row: its short caption, then a wide
             // list that ends where the lists above it end.
-            const int revertLeft = std::max(Twips(kRevertListLeft),
-                labelLeft + labelWidth(kSetRevertChannel) + Twips(kLabelGap));
-            right = std::max(right, revertLeft + listWidth(kSetRevertChannel));
-            place(kSetRevertChannel, labelLeft, right - listWidth(kSetRevertChannel),
-                listWidth(kSetRevertChannel), Twips(kRowTops.back()));
+            const int revertLeft = std::max(
+                Twips(kRevertListLeft), labelLeft + labelWidth(kRevertChannel) + Twips(kLabelGap));
+            right = std::max(right, revertLeft + listWidth(kRevertChannel));
+            place(kRevertChannel, labelLeft, right - listWidth(kRevertChannel),
+                listWidth(kRevertChannel), Twips(kRowTops.back()));
         }
         for (std::size_t row = 0; row < column.lists.size(); ++row)
             place(column.lists[row], labelLeft, right - lists, lists, Twips(kRowTops[row]));
@@ -212,78 +225,75 @@ void SettingPanel::Arrange()
 
     const int spinnerLeft = std::max(Twips(kSpinnerLabelLeft), columnLeft);
     int spinnerRight = spinnerLeft + Twips(kSpinnerIndent + kSpinnerWidth);
-    for (int index = 0; index < kSettingSpinners; ++index)
-        spinnerRight = std::max(spinnerRight, spinnerLeft + labelWidth(kSettingLists + index));
-    for (int index = 0; index < kSettingSpinners; ++index) {
+    for (int index = 0; index < kTimerCount; ++index)
+        spinnerRight = std::max(spinnerRight, spinnerLeft + labelWidth(kListCount + index));
+    for (int index = 0; index < kTimerCount; ++index) {
         const auto at = static_cast<std::size_t>(index);
-        lblSetting[static_cast<std::size_t>(kSettingLists + index)]->setGeometry(spinnerLeft,
+        m_labels[static_cast<std::size_t>(kListCount + index)]->setGeometry(spinnerLeft,
             Twips(kSpinnerLabelTops[at]), spinnerRight - spinnerLeft, Twips(kListHeight));
-        updSetting[at]->setGeometry(spinnerLeft + Twips(kSpinnerIndent), Twips(kSpinnerTops[at]),
+        m_timers[at]->setGeometry(spinnerLeft + Twips(kSpinnerIndent), Twips(kSpinnerTops[at]),
             Twips(kSpinnerWidth), Twips(kSpinnerHeight));
     }
     setGeometry(Twips(2400), Twips(120),
         std::max(Twips(kFrameWidth), spinnerRight + Twips(kMargin)), Twips(kFrameHeight));
 }
 
-void SettingPanel::SetupSettingPanel(const ProgrammedChannels& programmed)
+void SettingPanel::Setup(Language language)
 {
-    setTitle(QtText(kFrameCaption));
-    for (int index = 0; index < kSettingLists; ++index) {
-        const QString caption = QtText(SettingListLabel(index));
-        lblSetting[static_cast<std::size_t>(index)]->setText(caption);
-        CboSetting[static_cast<std::size_t>(index)]->setAccessibleName(caption);
+    m_language = language;
+    setTitle(QtText(kFrameCaption, language));
+    for (int index = 0; index < kTimerCount; ++index) {
+        const QString caption
+            = QString::fromStdString(SettingTimerLabel(Settings::kTimers[index], language));
+        m_labels[static_cast<std::size_t>(kListCount + index)]->setText(caption);
+        m_timers[static_cast<std::size_t>(index)]->setAccessibleName(caption);
     }
-    for (int index = 0; index < kSettingSpinners; ++index) {
-        const QString caption = QtText(SettingSpinnerLabel(index));
-        lblSetting[static_cast<std::size_t>(kSettingLists + index)]->setText(caption);
-        updSetting[static_cast<std::size_t>(index)]->setAccessibleName(caption);
+    Show();
+}
+
+void SettingPanel::CommitTimers()
+{
+    const Settings settings = m_document.Get().CurrentSettings();
+    for (int index = 0; index < kTimerCount; ++index) {
+        SettingSpinBox& spinner = *m_timers[static_cast<std::size_t>(index)];
+        spinner.interpretText();
+        const Settings::Timer timer = Settings::kTimers[index];
+        if (spinner.value() != TimerSeconds(settings, timer))
+            m_document.Edit(
+                [&](Document& edited) { return edited.SetTimer(timer, spinner.value()); });
     }
-    m_model.Setup(programmed);
-    ShowModel();
 }
 
-void SettingPanel::Refresh(const E2prom& image, const ProgrammedChannels& programmed)
+void SettingPanel::ShowChanges(const DocumentChanges& changes)
 {
-    m_model.Refresh(image, programmed);
-    ShowModel();
+    if (changes.settings || changes.document)
+        Show();
 }
 
-void SettingPanel::Store(E2prom& image)
+void SettingPanel::Show()
 {
-    for (SettingSpinBox* spinner : updSetting)
-        spinner->interpretText();
-    m_model.Store(image);
-}
-
-void SettingPanel::AddPriorityChannel(int channel)
-{
-    m_model.AddPriorityChannel(channel);
-    ShowModel();
-}
-
-void SettingPanel::RemovePriorityChannel(int channel)
-{
-    m_model.RemovePriorityChannel(channel);
-    ShowModel();
-}
-
-void SettingPanel::ShowModel()
-{
-    for (int index = 0; index < kSettingLists; ++index) {
-        const SettingListState& state = m_model.List(index);
-        QComboBox* list = CboSetting[static_cast<std::size_t>(index)];
+    const Document& document = m_document.Get();
+    const Settings settings = document.CurrentSettings();
+    const std::vector<int> programmed = document.ProgrammedChannels();
+    for (int index = 0; index < kListCount; ++index) {
+        const SettingListView view
+            = ViewSettingList(settings, Settings::kLists[index], programmed, m_language);
+        const QString caption = QString::fromStdString(view.label);
+        m_labels[static_cast<std::size_t>(index)]->setText(caption);
+        QComboBox& list = *m_lists[static_cast<std::size_t>(index)];
+        list.setAccessibleName(caption);
         const QSignalBlocker blocker(list);
-        const QStringList items = ToQt(state.items);
-        if (Items(*list) != items) {
-            list->clear();
-            list->addItems(items);
+        const QStringList items = ToQt(view.items);
+        if (Items(list) != items) {
+            list.clear();
+            list.addItems(items);
         }
-        list->setCurrentIndex(state.selected);
-        list->setEnabled(state.enabled);
+        list.setCurrentIndex(view.selected.value_or(-1));
+        list.setEnabled(view.enabled);
     }
-    for (int index = 0; index < kSettingSpinners; ++index) {
-        SettingSpinBox* spinner = updSetting[static_cast<std::size_t>(index)];
+    for (int index = 0; index < kTimerCount; ++index) {
+        SettingSpinBox& spinner = *m_timers[static_cast<std::size_t>(index)];
         const QSignalBlocker blocker(spinner);
-        spinner->setValue(m_model.Spinner(index));
+        spinner.setValue(TimerSeconds(settings, Settings::kTimers[index]));
     }
 }

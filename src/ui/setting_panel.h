@@ -1,56 +1,49 @@
-// The optional features panel fraSetting: twelve lists, two number boxes with
-// spinners and their labels. The panel shows a SettingsPanel model, which
-// holds the items, the selections and the Priority dependency; the widgets
-// pass the user's choices to it and show what it holds.
+// The optional features panel "fraSetting": twelve lists ("CboSetting0" to
+// "CboSetting11", in the order of Settings::kLists), two number boxes with
+// spinners ("updSetting0", "updSetting1": Dropout Delay Time, Tx Dwell Time)
+// and their labels. It shows what the Document says and hands each choice
+// back to it: a list item when it is chosen, a number when its entry is
+// finished.
 #pragma once
 
-#include "core/e2prom.h"
-#include "core/settings_binding.h"
-#include "core/settings_panel.h"
+#include "core/language.h"
+#include "core/settings.h"
 
 #include <QGroupBox>
 
 #include <array>
+#include <iterator>
 
+class EditedDocument;
 class QComboBox;
 class QLabel;
 class SettingSpinBox;
-
-// Which channels 1-16 are programmed (index 0 unused).
-using ProgrammedChannels = std::array<bool, kChannelCount + 1>;
+struct DocumentChanges;
 
 class SettingPanel : public QGroupBox {
     Q_OBJECT
 
 public:
-    explicit SettingPanel(QWidget* parent);
+    static constexpr int kListCount = static_cast<int>(std::size(Settings::kLists));
+    static constexpr int kTimerCount = static_cast<int>(std::size(Settings::kTimers));
 
-    // Captions and item lists in the current language; the lists keep their
-    // selected positions.
-    void SetupSettingPanel(const ProgrammedChannels& programmed);
+    SettingPanel(EditedDocument& document, QWidget* parent);
 
-    // Image -> panel, step by step: a step that fails leaves its control as it was.
-    void Refresh(const E2prom& image, const ProgrammedChannels& programmed);
-    // Panel -> image; a number still being typed counts as entered.
-    void Store(E2prom& image);
+    // Captions and items in `language`; the lists keep their selections.
+    void Setup(Language language);
 
-    // Keeps the Priority CH. list equal to the programmed channels as the grid
-    // gains or loses one; the selected channel stays selected.
-    void AddPriorityChannel(int channel);
-    void RemovePriorityChannel(int channel);
-
-    std::array<QComboBox*, kSettingLists> CboSetting;
-    // Each spinner carries its own number box.
-    std::array<SettingSpinBox*, kSettingSpinners> updSetting;
-    std::array<QLabel*, kSettingLists + kSettingSpinners> lblSetting;
-
-signals:
-    // The user chose in a list or finished entering a number.
-    void Edited();
+    // A number still being typed counts as entered.
+    void CommitTimers();
 
 private:
-    void ShowModel();
+    void Show();
+    void ShowChanges(const DocumentChanges& changes);
     void Arrange();
 
-    SettingsPanel m_model;
+    EditedDocument& m_document;
+    Language m_language = Language::kChinese;
+    std::array<QComboBox*, kListCount> m_lists {};
+    // Each spinner carries its own number box.
+    std::array<SettingSpinBox*, kTimerCount> m_timers {};
+    std::array<QLabel*, kListCount + kTimerCount> m_labels {};
 };

@@ -1,6 +1,6 @@
 #include "setting_spin_box.h"
 
-#include "core/settings_binding.h"
+#include "core/settings.h"
 #include "enter_moves_focus.h"
 
 #include <QKeyEvent>
@@ -15,7 +15,7 @@ constexpr int kMaxDigits = 3;
 SettingSpinBox::SettingSpinBox(QWidget* parent)
     : QSpinBox(parent)
 {
-    setRange(0, kSpinnerMax);
+    setRange(0, Settings::kTimerMaximum);
     setSingleStep(1);
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     lineEdit()->setMaxLength(kMaxDigits);

@@ -1,8 +1,10 @@
-// The window's texts as Qt strings: the text table's texts in the current
+// The window's texts as Qt strings: the text table's texts in the window's
 // language, lists of them, and the title of the program's message boxes.
 #pragma once
 
-#include "core/text_table.h"
+#include "core/language.h"
+#include "core/text_ids.h"
+#include "core/texts.h"
 #include "link/message_prompt.h"
 
 #include <QString>
@@ -11,8 +13,11 @@
 #include <string>
 #include <vector>
 
-// Text of base number `base` in the current language.
-inline QString QtText(int base) { return QString::fromStdString(GetText(base)); }
+// Text of base number `base` in `language`.
+inline QString QtText(int base, Language language)
+{
+    return QString::fromStdString(Text(base, language));
+}
 
 inline QStringList ToQt(const std::vector<std::string>& texts)
 {

@@ -1,8 +1,5 @@
-#include "embed_info_form.h"
+#include "message_dialog.h"
 
-#include "core/message_lines.h"
-#include "core/text_ids.h"
-#include "core/text_table.h"
 #include "enter_moves_focus.h"
 #include "fixed_dialog.h"
 #include "link/title_width.h"
@@ -22,7 +19,6 @@
 
 namespace {
 
-constexpr std::array<std::size_t, 2> kLineAddrs = { kMessageLine1Addr, kMessageLine2Addr };
 constexpr std::array<int, 2> kLineTops = { 460, 850 };
 
 // Accepts only texts whose every character has a Latin-1 code.
@@ -40,12 +36,12 @@ public:
 
 } // namespace
 
-EmbedInfoForm::EmbedInfoForm(E2prom& image, QWidget* parent)
+MessageDialog::MessageDialog(const EmbeddedMessage& message, Language language, QWidget* parent)
     : QDialog(parent, kFixedDialogFlags)
-    , m_image(image)
+    , m_message(message)
 {
     setObjectName(QStringLiteral("EmbedInfoForm"));
-    setWindowTitle(QtText(kTextEmbeddedMessage));
+    setWindowTitle(QtText(kTextEmbeddedMessage, language));
     setWindowIcon(QIcon());
     const int width = std::max(Twips(4845), TitleBarWidth(windowTitle()));
     setFixedSize(width, Twips(2100));
@@ -57,30 +53,31 @@ EmbedInfoForm::EmbedInfoForm(E2prom& image, QWidget* parent)
 
     auto* validator = new Latin1Validator(this);
     auto* enterMovesFocus = new EnterMovesFocus(this);
-    for (std::size_t line = 0; line < txtMsg.size(); ++line) {
+    for (std::size_t line = 0; line < m_lines.size(); ++line) {
         QLineEdit* box = new QLineEdit(picEmbeddedMsg);
         box->setObjectName(QStringLiteral("txtMsg%1").arg(line));
         box->setGeometry(TwipsRect(160, kLineTops[line], 4500, 320));
         box->setFont(UiFont(kLargePoints));
-        box->setMaxLength(static_cast<int>(kMessageLineSize));
+        box->setMaxLength(static_cast<int>(kMessageLineLength));
         box->setValidator(validator);
-        box->setText(QString::fromLatin1(ReadMessageLine(m_image, static_cast<int>(line))));
+        const std::string latin1 = MessageLineText(m_message, static_cast<int>(line));
+        box->setText(QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size())));
         box->setAccessibleName(
-            QtText(kTextEmbeddedMessage) + QLatin1Char(' ') + QString::number(line + 1));
+            QtText(kTextEmbeddedMessage, language) + QLatin1Char(' ') + QString::number(line + 1));
         box->installEventFilter(this);
         enterMovesFocus->Watch(*box);
-        txtMsg[line] = box;
+        m_lines[line] = box;
     }
 
     // Created after the lines, so the focus starts in line 1 and Tab goes
     // line 1, line 2, Close.
-    CmdClose = new QPushButton(picEmbeddedMsg);
-    CmdClose->setObjectName(QStringLiteral("CmdClose"));
-    CmdClose->setGeometry(TwipsRect(1920, 1440, 1100, 370));
-    CmdClose->setText(QtText(kTextClose));
+    auto* closeButton = new QPushButton(picEmbeddedMsg);
+    closeButton->setObjectName(QStringLiteral("CmdClose"));
+    closeButton->setGeometry(TwipsRect(1920, 1440, 1100, 370));
+    closeButton->setText(QtText(kTextClose, language));
     // Enter in a line moves on; it must not close the dialog.
-    CmdClose->setAutoDefault(false);
-    connect(CmdClose, &QPushButton::clicked, this, [this] {
+    closeButton->setAutoDefault(false);
+    connect(closeButton, &QPushButton::clicked, this, [this] {
         StoreMessage();
         accept();
     });
@@ -90,33 +87,30 @@ EmbedInfoForm::EmbedInfoForm(E2prom& image, QWidget* parent)
 // line into the image when the focus moves on to another control of the
 // dialog (Enter moves it on). Closing the dialog, or leaving it for another
 // window, stores nothing.
-bool EmbedInfoForm::eventFilter(QObject* watched, QEvent* event)
+bool MessageDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    for (std::size_t line = 0; line < txtMsg.size(); ++line) {
-        if (watched != txtMsg[line])
+    for (std::size_t line = 0; line < m_lines.size(); ++line) {
+        if (watched != m_lines[line])
             continue;
         if (event->type() == QEvent::FocusIn) {
-            QTimer::singleShot(0, txtMsg[line], &QLineEdit::selectAll);
+            QTimer::singleShot(0, m_lines[line], &QLineEdit::selectAll);
         } else if (event->type() == QEvent::FocusOut) {
             const QWidget* next = QApplication::focusWidget();
-            if (next && next != txtMsg[line] && isAncestorOf(next))
+            if (next && next != m_lines[line] && isAncestorOf(next))
                 StoreLine(static_cast<int>(line));
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void EmbedInfoForm::StoreLine(int line)
+void MessageDialog::StoreLine(int line)
 {
-    const std::size_t address = kLineAddrs[static_cast<std::size_t>(line)];
-    const QByteArray bytes = txtMsg[static_cast<std::size_t>(line)]->text().toLatin1().left(
-        static_cast<qsizetype>(kMessageLineSize));
-    std::fill_n(m_image.begin() + address, kMessageLineSize, kErased);
-    std::copy(bytes.cbegin(), bytes.cend(), m_image.begin() + address);
+    const QByteArray latin1 = m_lines[static_cast<std::size_t>(line)]->text().toLatin1();
+    SetMessageLineText(m_message, line, latin1.toStdString());
 }
 
-void EmbedInfoForm::StoreMessage()
+void MessageDialog::StoreMessage()
 {
-    ::StoreMessage(m_image, txtMsg[0]->text().toLatin1().toStdString(),
-        txtMsg[1]->text().toLatin1().toStdString());
+    for (int line = 0; line < static_cast<int>(kMessageLineCount); ++line)
+        StoreLine(line);
 }

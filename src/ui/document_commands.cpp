@@ -1,0 +1,146 @@
+#include "document_commands.h"
+
+#include "document_paths.h"
+#include "edited_document.h"
+#include "files/data_file.h"
+#include "ui_text.h"
+#include "user_prompts.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kFilter = QStringLiteral("KZV Data Files (*.dat)");
+const QString kErrorTitle = QStringLiteral("Error");
+const QString kAlertTitle = QStringLiteral("Alert!");
+
+std::string DocumentName(const QString& path)
+{
+    return QDir::toNativeSeparators(path).toStdString();
+}
+
+} // namespace
+
+DocumentCommands::DocumentCommands(const CommandContext& context)
+    : m_context(context)
+{
+}
+
+void DocumentCommands::New()
+{
+    const MessageRequest question { QMessageBox::Warning, kAlertTitle,
+        QtText(kTextClearAll, m_context.language), QMessageBox::Ok | QMessageBox::Cancel,
+        QMessageBox::Cancel };
+    if (m_context.prompts.Ask(&m_context.window, question) == QMessageBox::Cancel)
+        return;
+    m_context.document.Edit([](Document& document) { return document.New(); });
+}
+
+void DocumentCommands::Open()
+{
+    if (m_context.document.Get().DiffersFromSaved() && !SaveChangesFirst())
+        return;
+    const QString path
+        = m_context.prompts.GetOpenFileName(&m_context.window, m_context.lastFolder, kFilter);
+    if (path.isEmpty())
+        return;
+    const std::optional<MemoryImage> image = ReadFile(path);
+    if (!image)
+        return;
+    m_context.document.Edit(
+        [&](Document& document) { return document.Open(*image, DocumentName(path)); });
+    m_context.lastFolder = QFileInfo(path).absolutePath();
+}
+
+void DocumentCommands::OpenAtStart(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const std::optional<MemoryImage> image = ReadFile(absolute);
+    if (!image)
+        return;
+    m_context.document.Edit(
+        [&](Document& document) { return document.Open(*image, DocumentName(absolute)); });
+    m_context.document.ForgetHistory();
+    m_context.lastFolder = QFileInfo(absolute).absolutePath();
+}
+
+std::optional<MemoryImage> DocumentCommands::ReadFile(const QString& path)
+{
+    const DataFileRead read = ReadDataFile(FileSystemName(path));
+    switch (read.status) {
+    case DataFileRead::Status::kOk:
+        return read.image;
+    case DataFileRead::Status::kUnreadable:
+        m_context.prompts.Inform(&m_context.window, QMessageBox::Warning, kAppTitle,
+            QDir::toNativeSeparators(path) + QStringLiteral(": ")
+                + QString::fromLocal8Bit(read.error));
+        break;
+    case DataFileRead::Status::kEmpty:
+    case DataFileRead::Status::kRejected:
+        m_context.prompts.Inform(&m_context.window, QMessageBox::Critical, kErrorTitle,
+            QtText(kTextIncorrectFile, m_context.language));
+        break;
+    }
+    return std::nullopt;
+}
+
+bool DocumentCommands::Save()
+{
+    const Document& document = m_context.document.Get();
+    if (document.NeedsSaveAs())
+        return SaveAs();
+    return Write(QString::fromStdString(document.FileName()));
+}
+
+bool DocumentCommands::SaveAs()
+{
+    const QString proposed
+        = QDir(m_context.lastFolder)
+              .filePath(QString::fromStdString(m_context.document.Get().FileName()));
+    const QString path = m_context.prompts.GetSaveFileName(&m_context.window, proposed, kFilter);
+    return !path.isEmpty() && Write(path);
+}
+
+bool DocumentCommands::Write(const QString& path)
+{
+    const std::string error = WriteDataFile(FileSystemName(path), m_context.document.Get().Image());
+    if (!error.empty()) {
+        m_context.prompts.Inform(
+            &m_context.window, QMessageBox::Warning, kAppTitle, QString::fromLocal8Bit(error));
+        return false;
+    }
+    m_context.document.Saved(DocumentName(path));
+    m_context.lastFolder = QFileInfo(path).absolutePath();
+    return true;
+}
+
+void DocumentCommands::Undo()
+{
+    m_context.document.Edit([](Document& document) { return document.Undo(); });
+}
+
+void DocumentCommands::Redo()
+{
+    m_context.document.Edit([](Document& document) { return document.Redo(); });
+}
+
+bool DocumentCommands::MayClose()
+{
+    return !m_context.document.Get().HasUnsavedEdits() || SaveChangesFirst();
+}
+
+bool DocumentCommands::SaveChangesFirst()
+{
+    const MessageRequest question { QMessageBox::Warning, kAppTitle,
+        QtText(kTextSaveChanges, m_context.language),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes };
+    switch (m_context.prompts.Ask(&m_context.window, question)) {
+    case QMessageBox::Yes:
+        return Save();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}

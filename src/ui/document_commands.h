@@ -1,0 +1,45 @@
+// The document commands of the main window: New, Open, Save and Save As on
+// data files, the file named on the command line, the questions before Open
+// and at exit, undo and redo.
+#pragma once
+
+#include "command_context.h"
+#include "core/memory_image.h"
+
+#include <optional>
+
+class DocumentCommands {
+public:
+    explicit DocumentCommands(const CommandContext& context);
+
+    // Asks first; the new document keeps the name, so Save writes to its file.
+    void New();
+    // Offers to save a document that differs from its file first.
+    void Open();
+    // The file named on the command line takes the place of the first
+    // document, so there is nothing to undo to before it. A file that cannot
+    // be read or is no data file gets the message Open gives, and the new
+    // document stays.
+    void OpenAtStart(const QString& path);
+    // Each returns true when the image was written.
+    bool Save();
+    bool SaveAs();
+    void Undo();
+    void Redo();
+    // The question at exit, asked only when the user changed the document
+    // since it was created, opened, read or saved. False when the user
+    // cancels or the save did not happen.
+    bool MayClose();
+
+private:
+    // Reads a data file for Open; says why when it cannot.
+    std::optional<MemoryImage> ReadFile(const QString& path);
+    // Replaces the file atomically. A failed write shows the system's reason
+    // and changes nothing: the old file stays intact and the document unsaved.
+    bool Write(const QString& path);
+    // Asks whether to save the changed document before it is replaced or the
+    // window closes. False when the user cancels or the save did not happen.
+    bool SaveChangesFirst();
+
+    CommandContext m_context;
+};

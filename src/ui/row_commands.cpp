@@ -1,0 +1,243 @@
+#include "row_commands.h"
+
+#include "channel_view.h"
+#include "core/channel_texts.h"
+#include "core/tone.h"
+#include "csv_problem_report.h"
+#include "edited_document.h"
+#include "files/channel_clipboard.h"
+#include "ui_text.h"
+#include "user_prompts.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMimeData>
+
+#include <algorithm>
+
+namespace {
+
+// The program's own rows as the paste places them: a CsvRead whose rows are
+// numbered as they were copied, so that a row left over is reported by it.
+CsvRead PlaceRecords(const std::vector<ChannelRecord>& records, int first, int channelCount,
+    Language language, std::vector<std::pair<int, RawChannel>>& placed)
+{
+    CsvRead read;
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        const int channel = first + static_cast<int>(index);
+        if (channel <= channelCount)
+            placed.emplace_back(channel,
+                RawChannel {
+                    records[index].bytes, records[index].scanned ? ScanAdd::kYes : ScanAdd::kNo });
+        else
+            read.problems.push_back(
+                { static_cast<int>(index) + 1, Text(kTextNoChannelLeft, language), true });
+    }
+    return read;
+}
+
+} // namespace
+
+RowCommands::RowCommands(const CommandContext& context, ChannelView& grid)
+    : m_context(context)
+    , m_grid(grid)
+{
+}
+
+QString RowCommands::Header(ChannelField field) const
+{
+    return QString::fromStdString(ChannelFieldLabel(field, m_context.language));
+}
+
+std::vector<int> RowCommands::SelectedProgrammed() const
+{
+    std::vector<int> programmed;
+    for (int channel : m_grid.SelectedChannels())
+        if (m_context.document.Get().ChannelAt(channel).Programmed())
+            programmed.push_back(channel);
+    return programmed;
+}
+
+void RowCommands::ShowMenu(const QPoint& position, const QList<QAction*>& clipboardTools)
+{
+    const Language language = m_context.language;
+    const std::vector<int> channels = m_grid.SelectedChannels();
+    const int channelCount = m_context.document.Get().Profile().channelCount;
+    QMenu menu(&m_context.window);
+    menu.setObjectName(QStringLiteral("mnuChannel"));
+    menu.addAction(QtText(kTextClearChannels, language), [this] { ClearSelected(); });
+    menu.addSeparator();
+    menu.addAction(QtText(kTextMoveUp, language), [this] { MoveSelected(-1); })
+        ->setEnabled(channels.front() > 1);
+    menu.addAction(QtText(kTextMoveDown, language), [this] { MoveSelected(1); })
+        ->setEnabled(channels.back() < channelCount);
+    menu.addSeparator();
+    for (ChannelField field : { ChannelField::kPower, ChannelField::kBandwidth,
+             ChannelField::kScanAdd, ChannelField::kBusyLockout })
+        AddColumnMenu(menu, field);
+    // These open a dialog: "...", which takes the place of a header's own point.
+    for (ChannelField field : { ChannelField::kDecode, ChannelField::kEncode }) {
+        QString header = Header(field);
+        if (header.endsWith(QLatin1Char('.')))
+            header.chop(1);
+        const bool offered = std::any_of(channels.begin(), channels.end(), [&](int channel) {
+            return ShownItem(m_context.document.Get().ChannelAt(channel), field).has_value();
+        });
+        menu.addAction(QtText(kTextSetColumn, language).arg(header) + QStringLiteral("..."),
+                [this, field] { ChooseToneForSelected(field); })
+            ->setEnabled(offered);
+    }
+    menu.addSeparator();
+    menu.addActions(clipboardTools);
+    menu.exec(m_grid.viewport()->mapToGlobal(position));
+}
+
+// A submenu with the column's list items; QT/DQT is offered when a selected
+// channel has a decode tone.
+void RowCommands::AddColumnMenu(QMenu& menu, ChannelField field)
+{
+    std::vector<ChannelItem> items;
+    for (int channel : m_grid.SelectedChannels()) {
+        const Channel shown = m_context.document.Get().ChannelAt(channel);
+        std::vector<ChannelItem> offered = ListItems(shown, field);
+        if (shown.Programmed() && offered.size() > items.size())
+            items = std::move(offered);
+    }
+    QMenu* submenu = menu.addMenu(QtText(kTextSetColumn, m_context.language).arg(Header(field)));
+    submenu->setEnabled(!items.empty());
+    for (const ChannelItem& item : items)
+        submenu->addAction(QString::fromStdString(ChannelItemText(item, m_context.language)),
+            [this, field, item] { SetSelectedColumn(field, item); });
+}
+
+void RowCommands::ChooseToneForSelected(ChannelField field)
+{
+    const Language language = m_context.language;
+    QInputDialog dialog(&m_context.window);
+    dialog.setObjectName(QStringLiteral("ToneChoice"));
+    dialog.setWindowTitle(kAppTitle);
+    dialog.setLabelText(QtText(kTextChooseForSelected, language).arg(Header(field)));
+    QStringList tones;
+    for (const Tone& tone : ToneList())
+        tones << QString::fromStdString(ToneText(tone, language));
+    dialog.setComboBoxItems(tones);
+    dialog.setComboBoxEditable(false);
+    const Channel first = m_context.document.Get().ChannelAt(m_grid.SelectedChannels().front());
+    if (const std::optional<ChannelItem> shown = ShownItem(first, field))
+        dialog.setTextValue(QString::fromStdString(ChannelItemText(*shown, language)));
+    if (m_context.prompts.RunDialog(dialog) != QDialog::Accepted)
+        return;
+    const auto position = tones.indexOf(dialog.textValue());
+    if (position >= 0)
+        SetSelectedColumn(field, ToneList()[static_cast<std::size_t>(position)]);
+}
+
+void RowCommands::ClearSelected()
+{
+    m_context.commitPendingEdits();
+    const std::vector<int> channels = m_grid.SelectedChannels();
+    m_context.document.Edit([&](Document& document) { return document.ClearChannels(channels); });
+}
+
+void RowCommands::MoveSelected(int step)
+{
+    m_context.commitPendingEdits();
+    std::vector<int> channels = m_grid.SelectedChannels();
+    const int channelCount = m_context.document.Get().Profile().channelCount;
+    if ((step < 0 && channels.front() == 1) || (step > 0 && channels.back() == channelCount))
+        return;
+    m_context.document.Edit(
+        [&](Document& document) { return document.MoveChannels(channels, step); });
+    for (int& channel : channels)
+        channel += step;
+    m_grid.SelectChannels(channels);
+}
+
+void RowCommands::SetSelectedColumn(ChannelField field, const ChannelItem& item)
+{
+    m_context.commitPendingEdits();
+    const std::vector<int> channels = m_grid.SelectedChannels();
+    const Result<ChoiceOutcome> outcome = m_context.document.Edit(
+        [&](Document& document) { return document.ChooseForChannels(channels, field, item); });
+    if (!outcome || outcome.Value().notOffered.empty())
+        return;
+    QStringList numbers;
+    for (int channel : outcome.Value().notOffered)
+        numbers << QString::number(channel);
+    m_context.prompts.Inform(&m_context.window, QMessageBox::Information, kAppTitle,
+        QtText(kTextNotOffered, m_context.language)
+            .arg(QString::fromStdString(ChannelItemText(item, m_context.language)),
+                numbers.join(QStringLiteral(", "))));
+}
+
+void RowCommands::Copy()
+{
+    const Document& document = m_context.document.Get();
+    const std::vector<int> copied = SelectedProgrammed();
+    // The CSV text of the copied channels alone.
+    MemoryImage rows = document.Image();
+    std::vector<ChannelRecord> records;
+    for (int channel = 1; channel <= document.Profile().channelCount; ++channel) {
+        if (std::find(copied.begin(), copied.end(), channel) == copied.end()) {
+            WriteChannel(rows, channel, Channel {});
+            continue;
+        }
+        const RawChannel raw = ReadRawChannel(document.Image(), channel);
+        records.push_back({ raw.bytes, raw.scanAdd == ScanAdd::kYes });
+    }
+    auto* mimeData = new QMimeData;
+    mimeData->setText(QString::fromStdString(ExportChannelsCsv(rows, kCsvTab)));
+    mimeData->setData(QString::fromLatin1(kChannelRecordsMimeType),
+        QByteArray::fromStdString(WriteChannelRecords(records)));
+    QGuiApplication::clipboard()->setMimeData(mimeData);
+}
+
+void RowCommands::Cut()
+{
+    Copy();
+    const std::vector<int> copied = SelectedProgrammed();
+    m_context.document.Edit([&](Document& document) { return document.ClearChannels(copied); });
+}
+
+void RowCommands::Paste()
+{
+    const Language language = m_context.language;
+    const int first = m_grid.SelectedChannels().front();
+    const int channelCount = m_context.document.Get().Profile().channelCount;
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    const QString mimeType = QString::fromLatin1(kChannelRecordsMimeType);
+    std::optional<std::vector<ChannelRecord>> records;
+    if (clipboard && clipboard->hasFormat(mimeType))
+        records = ReadChannelRecords(clipboard->data(mimeType).toStdString());
+
+    std::vector<std::pair<int, RawChannel>> placedRecords;
+    CsvRead read;
+    if (records) {
+        read = PlaceRecords(*records, first, channelCount, language, placedRecords);
+    } else {
+        read = ReadPastedChannels(clipboard ? clipboard->text().toStdString() : std::string());
+        PlacePastedChannels(read, first);
+    }
+
+    if (!ConfirmCsvRows(m_context.prompts, &m_context.window, language, read,
+            !read.channels.empty() || !placedRecords.empty(), QtText(kTextPastedText, language),
+            QtText(kTextNothingToPaste, language), QtText(kTextPasteChoice, language).arg(first)))
+        return;
+    std::vector<int> pasted;
+    if (records) {
+        m_context.document.Edit(
+            [&](Document& document) { return document.PutRawChannels(placedRecords); });
+        for (const auto& placed : placedRecords)
+            pasted.push_back(placed.first);
+    } else {
+        MemoryImage image = m_context.document.Get().Image();
+        ImportCsvChannels(image, read.channels);
+        m_context.document.Edit([&](Document& document) { return document.PutImage(image); });
+        for (const CsvChannel& channel : read.channels)
+            pasted.push_back(channel.location);
+    }
+    m_grid.SelectChannels(pasted);
+}
