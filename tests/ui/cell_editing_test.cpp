@@ -2,17 +2,14 @@
 // presses on the shown window: which editor a click or a key opens, the
 // frequency editor's keys and commit, the list editors, the dependent cells,
 // the Priority CH. list, and commits before the commands that store the grid.
-#include "core/app_state.h"
-#include "core/channel_binding.h"
-#include "core/freq_codec.h"
-#include "core/settings_binding.h"
+#include "core/memory_map.h"
+#include "ui/channel_view.h"
 #include "ui_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -23,22 +20,19 @@ const QString kOutOfRange = QStringLiteral("Frequency is out of range.");
 // The window in English, shown and active, the grid with the focus; the
 // channels given are programmed first.
 struct EditingFixture : WindowFixture {
-    explicit EditingFixture(const QList<QPair<int, ChannelCells>>& channels = {})
+    explicit EditingFixture(const QList<QPair<int, Channel>>& channels = {})
     {
         Click("miLEnglish");
-        for (const auto& [channel, cells] : channels)
-            StoreChannelCells(gbytE2prom, channel, cells);
-        window->RefreshData();
+        for (const auto& [number, channel] : channels)
+            PutChannel(number, channel);
         window->show();
         if (!QTest::qWaitForWindowActive(window.get()))
             QTest::qFail("the window did not become active", __FILE__, __LINE__);
         grid().setFocus();
     }
 
-    ChannelTable& table() { return *window->fraChannel; }
-    QTableWidget& grid() { return *table().Channelgrid; }
-    QLineEdit& frequencyEditor() { return *table().txtChannel; }
-    QComboBox& priorityChannels() { return *window->fraSetting->CboSetting[kSetPriorityChannel]; }
+    ChannelView& grid() { return Grid(*window); }
+    QComboBox& priorityChannels() { return SettingList(*window, Settings::List::kPriorityChannel); }
 
     // Column 0 is the number column, the grid's row header.
     void ClickCell(int row, int col, Qt::MouseButton button = Qt::LeftButton)
@@ -58,26 +52,32 @@ struct EditingFixture : WindowFixture {
     static void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
     static void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
 
-    QStringList RowTexts(int row)
-    {
-        QStringList texts;
-        for (int col = kColRxFreq; col < kChannelColumns; ++col)
-            texts << table().TextMatrix(row, col);
-        return texts;
-    }
+    QString Cell(int row, int col) { return CellText(*window, row, col); }
+    QStringList RowTexts(int row) { return ::RowTexts(*window, row); }
 
-    QPoint Current() { return { table().Row(), table().Col() }; }
+    QPoint Current() { return { grid().Row(), grid().Col() }; }
 
     // The editors now visible.
     QList<QWidget*> OpenEditors()
     {
         QList<QWidget*> open;
-        for (QWidget* editor : { static_cast<QWidget*>(table().txtChannel),
-                 static_cast<QWidget*>(table().CboChannel[0]),
-                 static_cast<QWidget*>(table().CboChannel[1]) })
-            if (editor->isVisible())
-                open << editor;
+        for (const char* name : { "txtChannel", "CboChannel0", "CboChannel1" })
+            for (QWidget* editor : grid().findChildren<QWidget*>(QString::fromLatin1(name)))
+                if (editor->isVisible())
+                    open << editor;
         return open;
+    }
+
+    QLineEdit& frequencyEditor() { return Editor<QLineEdit>("txtChannel"); }
+    QComboBox& toneList() { return Editor<QComboBox>("CboChannel0"); }
+    QComboBox& shortList() { return Editor<QComboBox>("CboChannel1"); }
+
+    template <typename T> T& Editor(const char* name)
+    {
+        for (T* editor : grid().findChildren<T*>(QString::fromLatin1(name)))
+            if (editor->isVisible())
+                return *editor;
+        qFatal("no editor %s is open", name);
     }
 
     QStringList PriorityItems()
@@ -89,11 +89,8 @@ struct EditingFixture : WindowFixture {
     }
 };
 
-ChannelCells Channel(
-    const char* rx, const char* tx, const char* decode, const char* encode, const char* bcl = "Off")
-{
-    return { "", rx, tx, decode, encode, "High", "Wide", "Yes", bcl };
-}
+const Tone k670 = Tone::Ctcss(670);
+const Tone kD023N = Tone::Dcs(023, false);
 
 } // namespace
 
@@ -105,11 +102,11 @@ private slots:
 
     void digitOnAnEmptyChannelMakesANewChannel()
     {
-        EditingFixture fixture({ { 3, Channel("439.12500", "", "None", "") },
-            { 9, Channel("440.00000", "440.00000", "None", "None") } });
-        ChooseItem(*fixture.window->fraSetting->CboSetting[kSetPriority], 1); // Fixed
+        EditingFixture fixture({ { 3, MakeChannel(439.125, std::nullopt) },
+            { 9, MakeChannel(440, 440) } });
+        ChooseItem(SettingList(*fixture.window, Settings::List::kPriority), 1); // Fixed
         ChooseItem(fixture.priorityChannels(), 1); // channel 9
-        fixture.table().SetCurrentCell(5, 1);
+        fixture.grid().SetCurrentCell(5, 1);
 
         fixture.Key(Qt::Key_4);
         QCOMPARE(fixture.OpenEditors(), QList<QWidget*>({ &fixture.frequencyEditor() }));
@@ -135,8 +132,8 @@ private slots:
         fixture.Click("miTWrite"); // the committed editor is not committed again
         QCOMPARE(fixture.prompts.asked.size(), 1);
         QVERIFY(fixture.link.written);
-        QCOMPARE(GetFreq(*fixture.link.written, 5, "Rx"), std::string("400.00000"));
-        QCOMPARE((*fixture.link.written)[kPriorityChannelAddr], 9);
+        QCOMPARE(RxText(*fixture.link.written, 5), std::string("400.00000"));
+        QCOMPARE((*fixture.link.written)[kPriorityChannelAddress], 9);
     }
 
     void typedFrequencies_data()
@@ -172,7 +169,7 @@ private slots:
         fixture.Type(typed);
         QVERIFY(fixture.frequencyEditor().text().size() <= 9);
         fixture.Key(Qt::Key_Enter);
-        QCOMPARE(fixture.table().TextMatrix(2, 1), shown);
+        QCOMPARE(fixture.Cell(2, 1), shown);
         QCOMPARE(fixture.prompts.asked.size(), warned ? 1 : 0);
     }
 
@@ -210,8 +207,8 @@ private slots:
         QFETCH(QString, editor);
         QFETCH(QPoint, edited);
         QFETCH(QString, text);
-        EditingFixture fixture({ { 1, Channel("439.12500", "", "67.0", "") },
-            { 2, Channel("445.00000", "445.00000", "None", "D023N") } });
+        EditingFixture fixture({ { 1, MakeChannel(439.125, std::nullopt, k670) },
+            { 2, MakeChannel(445, 445, Tone::None(), kD023N) } });
         fixture.ClickCell(row, col, Qt::MouseButton(button));
 
         QCOMPARE(fixture.Current(), edited);
@@ -227,15 +224,15 @@ private slots:
         QCOMPARE(list ? list->currentText() : fixture.frequencyEditor().text(), text);
         // Laid over the edited cell.
         const QPoint centre
-            = fixture.grid().viewport()->mapFrom(&fixture.table(), open[0]->geometry().center());
+            = fixture.grid().viewport()->mapFrom(open[0]->parentWidget(), open[0]->geometry().center());
         const QModelIndex under = fixture.grid().indexAt(centre);
         QCOMPARE(QPoint(under.row() + 1, under.column() + 1), edited);
     }
 
     void keysOnTheGrid()
     {
-        EditingFixture fixture({ { 1, Channel("439.12500", "439.12500", "None", "None") } });
-        ChannelTable& table = fixture.table();
+        EditingFixture fixture({ { 1, MakeChannel(439.125, 439.125) } });
+        ChannelView& table = fixture.grid();
 
         table.SetCurrentCell(1, 1);
         fixture.Key(Qt::Key_Return); // frequency columns: one to the right, no editor
@@ -247,13 +244,13 @@ private slots:
         QCOMPARE(fixture.Current(), QPoint(1, 5));
         QVERIFY(fixture.OpenEditors().isEmpty());
         fixture.Key(Qt::Key_Return); // a programmed channel's list
-        QCOMPARE(fixture.OpenEditors(), QList<QWidget*>({ table.CboChannel[1] }));
-        QCOMPARE(table.CboChannel[1]->currentText(), QStringLiteral("High"));
+        QCOMPARE(fixture.OpenEditors(), QList<QWidget*>({ &fixture.shortList() }));
+        QCOMPARE(fixture.shortList().currentText(), QStringLiteral("High"));
         fixture.Key(Qt::Key_Escape); // no commit, the list stays open
-        QCOMPARE(fixture.OpenEditors(), QList<QWidget*>({ table.CboChannel[1] }));
+        QCOMPARE(fixture.OpenEditors(), QList<QWidget*>({ &fixture.shortList() }));
         fixture.Key(Qt::Key_Down);
         fixture.Key(Qt::Key_Return);
-        QCOMPARE(table.TextMatrix(1, 5), QStringLiteral("Low"));
+        QCOMPARE(fixture.Cell(1, 5), QStringLiteral("Low"));
         QCOMPARE(fixture.Current(), QPoint(1, 6));
 
         fixture.Key(Qt::Key_Down); // the grid's own arrows onto an empty channel
@@ -267,13 +264,13 @@ private slots:
         QCOMPARE(fixture.frequencyEditor().text(), QStringLiteral("4"));
         fixture.Type("45");
         fixture.Key(Qt::Key_Return);
-        QCOMPARE(table.TextMatrix(2, 1), QStringLiteral("445.00000"));
+        QCOMPARE(fixture.Cell(2, 1), QStringLiteral("445.00000"));
         QVERIFY(fixture.prompts.asked.isEmpty());
     }
 
     void escapeRestoresAndLeavingUnchangedDoesNothing()
     {
-        EditingFixture fixture({ { 1, Channel("439.12500", "", "None", "") } });
+        EditingFixture fixture({ { 1, MakeChannel(439.125, std::nullopt) } });
         fixture.ClickCell(1, 1);
         QLineEdit& editor = fixture.frequencyEditor();
         QVERIFY(editor.hasFocus());
@@ -284,8 +281,8 @@ private slots:
         QVERIFY(editor.isVisible());
 
         fixture.ClickCell(3, 1); // leaving commits: the text is what it was
-        QCOMPARE(fixture.table().TextMatrix(1, 1), QStringLiteral("439.12500"));
-        QCOMPARE(fixture.OpenEditors(), QList<QWidget*>({ &editor }));
+        QCOMPARE(fixture.Cell(1, 1), QStringLiteral("439.12500"));
+        QCOMPARE(fixture.OpenEditors(), QList<QWidget*>({ &fixture.frequencyEditor() }));
         QCOMPARE(fixture.Current(), QPoint(3, 1));
         fixture.ClickCell(3, 5); // left untouched: the empty channel stays empty
         QCOMPARE(fixture.RowTexts(3), kEmptyRow);
@@ -294,9 +291,9 @@ private slots:
 
     void emptyingTheReceiveFrequencyEmptiesTheChannel()
     {
-        EditingFixture fixture({ { 2, Channel("439.12500", "439.12500", "67.0", "None") },
-            { 4, Channel("445.00000", "", "None", "") } });
-        ChooseItem(*fixture.window->fraSetting->CboSetting[kSetPriority], 1);
+        EditingFixture fixture({ { 2, MakeChannel(439.125, 439.125, k670) },
+            { 4, MakeChannel(445, std::nullopt) } });
+        ChooseItem(SettingList(*fixture.window, Settings::List::kPriority), 1);
         ChooseItem(fixture.priorityChannels(), 0); // channel 2
 
         fixture.ClickCell(4, 1);
@@ -314,14 +311,13 @@ private slots:
         QCOMPARE(fixture.priorityChannels().currentIndex(), -1);
         QVERIFY(fixture.prompts.asked.isEmpty());
 
-        fixture.window->UpdateE2prom();
-        QCOMPARE(gbytE2prom[kPriorityChannelAddr], 0xFF);
-        QCOMPARE(GetFreq(gbytE2prom, 2, "Rx"), std::string());
+        QCOMPARE(fixture.Shown().Image()[kPriorityChannelAddress], 0xFF);
+        QCOMPARE(RxText(fixture.Shown().Image(), 2), std::string());
     }
 
     void transmitFrequencyCarriesTheEncodeTone()
     {
-        EditingFixture fixture({ { 1, Channel("439.12500", "439.12500", "67.0", "D023N") } });
+        EditingFixture fixture({ { 1, MakeChannel(439.125, 439.125, k670, kD023N) } });
         fixture.ClickCell(1, 2);
         fixture.Key(Qt::Key_Backspace);
         fixture.Key(Qt::Key_Return);
@@ -339,34 +335,33 @@ private slots:
 
     void noDecodeToneTurnsToneLockoutOff()
     {
-        EditingFixture fixture({ { 1, Channel("439.12500", "", "67.0", "", "QT/DQT") } });
-        ChannelTable& table = fixture.table();
+        EditingFixture fixture({ { 1, MakeChannel(439.125, std::nullopt, k670, Tone::None(), BusyLockout::kQtDqt) } });
         fixture.ClickCell(1, 8);
-        QCOMPARE(table.CboChannel[1]->count(), 3);
-        QCOMPARE(table.CboChannel[1]->currentText(), QStringLiteral("QT/DQT"));
+        QCOMPARE(fixture.shortList().count(), 3);
+        QCOMPARE(fixture.shortList().currentText(), QStringLiteral("QT/DQT"));
 
         fixture.ClickCell(1, 3); // leaving the BCL list commits what it shows
-        QCOMPARE(table.TextMatrix(1, 8), QStringLiteral("QT/DQT"));
-        QCOMPARE(fixture.OpenEditors(), QList<QWidget*>({ table.CboChannel[0] }));
+        QCOMPARE(fixture.Cell(1, 8), QStringLiteral("QT/DQT"));
+        QCOMPARE(fixture.OpenEditors(), QList<QWidget*>({ &fixture.toneList() }));
         fixture.Key(Qt::Key_Home); // "None"
         fixture.Key(Qt::Key_Return);
-        QCOMPARE(table.TextMatrix(1, 3), QStringLiteral("None"));
-        QCOMPARE(table.TextMatrix(1, 8), QStringLiteral("Off"));
+        QCOMPARE(fixture.Cell(1, 3), QStringLiteral("None"));
+        QCOMPARE(fixture.Cell(1, 8), QStringLiteral("Off"));
 
         fixture.ClickCell(1, 8);
-        QCOMPARE(table.CboChannel[1]->count(), 2);
-        QCOMPARE(table.CboChannel[1]->itemText(1), QStringLiteral("Carrier"));
+        QCOMPARE(fixture.shortList().count(), 2);
+        QCOMPARE(fixture.shortList().itemText(1), QStringLiteral("Carrier"));
     }
 
     // An image may hold a tone lockout without a decode tone; its list then
     // lacks the cell's text and shows no choice, which must not empty the cell.
     void listWithoutTheCellsTextLeavesTheCell()
     {
-        EditingFixture fixture({ { 1, Channel("439.12500", "", "None", "", "QT/DQT") } });
+        EditingFixture fixture({ { 1, MakeChannel(439.125, std::nullopt, Tone::None(), Tone::None(), BusyLockout::kQtDqt) } });
         fixture.ClickCell(1, 8);
-        QCOMPARE(fixture.table().CboChannel[1]->currentIndex(), -1);
+        QCOMPARE(fixture.shortList().currentIndex(), -1);
         fixture.Key(Qt::Key_Return);
-        QCOMPARE(fixture.table().TextMatrix(1, 8), QStringLiteral("QT/DQT"));
+        QCOMPARE(fixture.Cell(1, 8), QStringLiteral("QT/DQT"));
         QCOMPARE(fixture.Current(), QPoint(2, 1));
     }
 
@@ -382,14 +377,14 @@ private slots:
     {
         QFETCH(int, row);
         QFETCH(QPoint, next);
-        EditingFixture fixture({ { row, Channel("439.12500", "", "None", "", "Carrier") } });
+        EditingFixture fixture({ { row, MakeChannel(439.125, std::nullopt, Tone::None(), Tone::None(), BusyLockout::kCarrier) } });
         fixture.ClickCell(row, 8);
-        QCOMPARE(fixture.table().CboChannel[1]->currentText(), QStringLiteral("Carrier"));
+        QCOMPARE(fixture.shortList().currentText(), QStringLiteral("Carrier"));
         fixture.Key(Qt::Key_Return);
         QCOMPARE(fixture.Current(), next);
         QVERIFY(fixture.OpenEditors().isEmpty());
         QVERIFY(fixture.grid().hasFocus());
-        QCOMPARE(fixture.table().TextMatrix(row, 8), QStringLiteral("Carrier"));
+        QCOMPARE(fixture.Cell(row, 8), QStringLiteral("Carrier"));
     }
 
     void openEditorIsCommittedBeforeTheGridIsStored_data()
@@ -413,9 +408,8 @@ private slots:
 
         QCOMPARE(fixture.prompts.asked.value(0).text, kOutOfRange);
         QVERIFY(fixture.OpenEditors().isEmpty());
-        QCOMPARE(fixture.table().TextMatrix(3, 1), QStringLiteral("470.00000"));
-        fixture.window->UpdateE2prom();
-        QCOMPARE(GetFreq(gbytE2prom, 3, "Rx"), std::string("470.00000"));
+        QCOMPARE(fixture.Cell(3, 1), QStringLiteral("470.00000"));
+        QCOMPARE(RxText(fixture.Shown().Image(), 3), std::string("470.00000"));
     }
 
     void openEditorIsCommittedBeforeTheWindowCloses()
@@ -426,8 +420,8 @@ private slots:
         fixture.prompts.answers = { QMessageBox::Cancel }; // the question to save
         QVERIFY(!fixture.window->close());
         QCOMPARE(fixture.prompts.asked.size(), 1);
-        QCOMPARE(GetFreq(gbytE2prom, 1, "Rx"), std::string("445.00000"));
-        QCOMPARE(fixture.table().TextMatrix(1, 1), QStringLiteral("445.00000"));
+        QCOMPARE(RxText(fixture.Shown().Image(), 1), std::string("445.00000"));
+        QCOMPARE(fixture.Cell(1, 1), QStringLiteral("445.00000"));
     }
 };
 

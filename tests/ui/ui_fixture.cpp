@@ -1,16 +1,20 @@
 #include "ui_fixture.h"
 
-#include "core/app_state.h"
-#include "core/freq_codec.h"
-#include "core/tone_codec.h"
+#include "core/channel_texts.h"
+#include "core/memory_map.h"
+#include "ui/channel_view.h"
+#include "ui/main_bar.h"
+#include "ui/setting_spin_box.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
-#include <QLabel>
+#include <QGroupBox>
 #include <QSettings>
 #include <QTest>
+
+#include <cmath>
 
 QMessageBox::StandardButton FakePrompts::Ask(QWidget*, const MessageRequest& request)
 {
@@ -45,11 +49,13 @@ int FakePrompts::RunDialog(QDialog& dialog)
     return dialogAnswer ? dialogAnswer(dialog) : QDialog::Rejected;
 }
 
-bool FakeLink::RunClone(E2prom& image, bool verify, QWidget*)
+bool FakeLink::RunClone(
+    CloneDirection direction, int port, MemoryImage& image, bool verify, Language, QWidget*)
 {
-    modes.append(gbytCloneMode);
+    directions.append(direction);
+    ports.append(port);
     verified.append(verify);
-    if (gbytCloneMode == kCloneWrite) {
+    if (direction == CloneDirection::kWrite) {
         written = image;
         return true;
     }
@@ -59,11 +65,7 @@ bool FakeLink::RunClone(E2prom& image, bool verify, QWidget*)
     return true;
 }
 
-void FakeLink::RunPortDialog(QLabel* portPanel, QWidget*)
-{
-    gbytCommPort = 3;
-    portPanel->setText(QStringLiteral("COM3"));
-}
+std::optional<int> FakeLink::RunPortDialog(int, Language, QWidget*) { return 3; }
 
 WindowFixture::WindowFixture(LinkDialogs* radioLink)
 {
@@ -71,10 +73,8 @@ WindowFixture::WindowFixture(LinkDialogs* radioLink)
     // The language stored at exit goes to the fixture's folder, not the user's.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
         dataHome.filePath(QStringLiteral("settings")));
-    gbytLanguage = kChinese;
-    gbytCommPort = 1;
-    InitBand();
-    window = std::make_unique<frmMain>(prompts, radioLink ? *radioLink : link);
+    window = std::make_unique<MainWindow>(
+        prompts, radioLink ? *radioLink : link, Language::kChinese, 1);
 }
 
 WindowFixture::~WindowFixture() = default;
@@ -86,6 +86,88 @@ void WindowFixture::Click(const char* tool)
     action->trigger();
 }
 
+void WindowFixture::Put(const MemoryImage& image)
+{
+    window->Edited().Edit([&](Document& document) { return document.PutImage(image); });
+}
+
+void WindowFixture::PutChannel(int number, const Channel& channel)
+{
+    MemoryImage image = Shown().Image();
+    WriteChannel(image, number, channel);
+    Put(image);
+}
+
+namespace {
+
+template <typename T> T& Named(const MainWindow& window, const QString& name)
+{
+    T* found = window.findChild<T*>(name);
+    if (!found)
+        qFatal("no %s in the window", qPrintable(name));
+    return *found;
+}
+
+} // namespace
+
+ChannelView& Grid(const MainWindow& window)
+{
+    return Named<ChannelView>(window, QStringLiteral("Channelgrid"));
+}
+
+QGroupBox& ChannelFrame(const MainWindow& window)
+{
+    return Named<QGroupBox>(window, QStringLiteral("fraChannel"));
+}
+
+QGroupBox& SettingFrame(const MainWindow& window)
+{
+    return Named<QGroupBox>(window, QStringLiteral("fraSetting"));
+}
+
+QComboBox& SettingList(const MainWindow& window, Settings::List list)
+{
+    return Named<QComboBox>(window, QStringLiteral("CboSetting%1").arg(static_cast<int>(list)));
+}
+
+SettingSpinBox& TimerBox(const MainWindow& window, int index)
+{
+    return Named<SettingSpinBox>(window, QStringLiteral("updSetting%1").arg(index));
+}
+
+QComboBox& ModelList(const MainWindow& window, int index)
+{
+    return Named<QComboBox>(window, QStringLiteral("CboModel%1").arg(index));
+}
+
+QString CellText(const MainWindow& window, int row, int col)
+{
+    const QAbstractItemModel& model = *Grid(window).model();
+    if (row == 0 && col == 0)
+        return QString::fromStdString(ChannelNumberLabel(window.CurrentLanguage()));
+    if (row == 0)
+        return model.headerData(col - 1, Qt::Horizontal).toString();
+    if (col == 0)
+        return model.headerData(row - 1, Qt::Vertical).toString();
+    return model.index(row - 1, col - 1).data().toString();
+}
+
+QStringList RowTexts(const MainWindow& window, int channel)
+{
+    QStringList texts;
+    for (int col = 1; col <= kChannelFieldCount; ++col)
+        texts << CellText(window, channel, col);
+    return texts;
+}
+
+QStringList GridTexts(const MainWindow& window)
+{
+    QStringList texts;
+    for (int channel = 1; channel <= kZq614.channelCount; ++channel)
+        texts << RowTexts(window, channel);
+    return texts;
+}
+
 void ChooseItem(QComboBox& list, int position)
 {
     while (list.currentIndex() < position)
@@ -94,28 +176,31 @@ void ChooseItem(QComboBox& list, int position)
         QTest::keyClick(&list, Qt::Key_Up);
 }
 
-E2prom SampleImage()
+Frequency Mhz(double megahertz) { return { std::llround(megahertz * 100000) }; }
+
+Channel MakeChannel(
+    double rx, std::optional<double> tx, Tone decode, Tone encode, BusyLockout lockout)
 {
-    E2prom image;
-    FillDefaultContent(image);
-    SetFreq(image, 1, "Rx", "439.12500");
-    SetFreq(image, 1, "Tx", "439.12500");
-    SetTone(image, 1, "Dec", "67.0");
-    SetTone(image, 1, "Enc", "D023N");
-    image[RecordAddress(1, kFlags1Byte)] = 0x00;
-    image[RecordAddress(1, kFlags2Byte)] = 0x30;
-    image[kVoiceAnnounceAddr] = 2;
-    image[kVoxGainAddr] = 1; // the default 5 cannot be shown, so it would not survive a store
-    return image;
+    Channel channel = NewChannel(Mhz(rx));
+    channel.tx = tx ? std::optional<Frequency>(Mhz(*tx)) : std::nullopt;
+    channel.decode = decode;
+    channel.encode = tx ? encode : Tone::None();
+    channel.busyLockout = lockout;
+    return channel;
 }
 
-QStringList GridTexts(const ChannelTable& table)
+std::string RxText(const MemoryImage& image, int channel)
 {
-    QStringList texts;
-    for (int row = 1; row < ChannelTable::kRows; ++row)
-        for (int col = 1; col < ChannelTable::kColumns; ++col)
-            texts << table.TextMatrix(row, col);
-    return texts;
+    return ChannelTexts(ReadChannel(image, channel, kZq614.band), Language::kEnglish)[0];
+}
+
+MemoryImage SampleImage()
+{
+    MemoryImage image = DefaultImage();
+    WriteChannel(image, 1, MakeChannel(439.125, 439.125, Tone::Ctcss(670), Tone::Dcs(023, false)));
+    image[kVoiceAnnounceAddress] = 2;
+    image[kVoxGainAddress] = 1; // the default 5 cannot be shown, so it would not survive a store
+    return image;
 }
 
 QByteArray FileBytes(const QString& path)
