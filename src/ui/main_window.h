@@ -14,6 +14,7 @@
 #include "document_commands.h"
 #include "edited_document.h"
 #include "export_commands.h"
+#include "main_bar.h"
 #include "row_commands.h"
 
 #include <QMainWindow>
@@ -24,7 +25,6 @@
 class ChannelTable;
 class ChannelTableModel;
 class LinkDialogs;
-class MainBar;
 class ModelPanel;
 class QLabel;
 class SettingPanel;

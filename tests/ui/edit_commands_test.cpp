@@ -2,14 +2,11 @@
 // driven through the bar's tools, the grid's context menu and the keyboard:
 // every step restores the grid, the panel and the message exactly, a paste
 // reports what the radio cannot hold, and moved channels keep Priority CH.
-#include "core/app_state.h"
-#include "core/channel_binding.h"
-#include "core/freq_codec.h"
-#include "core/message_lines.h"
-#include "core/settings_binding.h"
+#include "core/embedded_message.h"
+#include "core/memory_map.h"
 #include "files/channel_clipboard.h"
 #include "files/data_file.h"
-#include "ui/embed_info_form.h"
+#include "ui/channel_view.h"
 #include "ui/setting_spin_box.h"
 #include "ui_fixture.h"
 
@@ -24,7 +21,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -45,10 +41,11 @@ struct View {
     }
 };
 
-View Look(frmMain& window)
+View Look(MainWindow& window)
 {
-    View view { GridTexts(*window.fraChannel), {}, {}, window.windowTitle() };
-    for (QComboBox* list : window.fraSetting->CboSetting) {
+    View view { GridTexts(window), {}, {}, window.windowTitle() };
+    for (Settings::List shown : Settings::kLists) {
+        const QComboBox* list = &SettingList(window, shown);
         QStringList items;
         for (int index = 0; index < list->count(); ++index)
             items << list->itemText(index);
@@ -56,9 +53,10 @@ View Look(frmMain& window)
                           .arg(items.join(QLatin1Char('|')), list->currentText())
                           .arg(list->isEnabled());
     }
-    for (SettingSpinBox* spinner : window.fraSetting->updSetting)
-        view.panel << spinner->text();
-    view.message = ReadMessageLine(gbytE2prom, 0) + "/" + ReadMessageLine(gbytE2prom, 1);
+    for (int index = 0; index < 2; ++index)
+        view.panel << TimerBox(window, index).text();
+    const EmbeddedMessage message = window.Edited().Get().Message();
+    view.message = MessageLineText(message, 0) + "/" + MessageLineText(message, 1);
     return view;
 }
 
@@ -91,23 +89,22 @@ struct EditFixture : WindowFixture {
     EditFixture()
     {
         Click("miLEnglish");
-        gbytE2prom = SampleImage();
-        window->RefreshData();
+        Put(SampleImage());
         window->show();
         if (!QTest::qWaitForWindowActive(window.get()))
             QTest::qFail("the window did not become active", __FILE__, __LINE__);
         grid().setFocus();
     }
 
-    QTableWidget& grid() { return *window->fraChannel->Channelgrid; }
-    QComboBox& list(int index) { return *window->fraSetting->CboSetting[index]; }
+    ChannelView& grid() { return Grid(*window); }
+    QComboBox& list(Settings::List shown) { return SettingList(*window, shown); }
 
     void SelectRows(int first, int last)
     {
         std::vector<int> channels;
         for (int channel = first; channel <= last; ++channel)
             channels.push_back(channel);
-        window->fraChannel->SelectChannels(channels);
+        grid().SelectChannels(channels);
     }
 
     // A dialog or a menu that was shown leaves no window active offscreen.
@@ -154,13 +151,7 @@ struct EditFixture : WindowFixture {
         emit grid().customContextMenuRequested(grid().viewport()->rect().center());
     }
 
-    QStringList Row(int channel)
-    {
-        QStringList texts;
-        for (int col = kColRxFreq; col < kChannelColumns; ++col)
-            texts << window->fraChannel->TextMatrix(channel, col);
-        return texts;
-    }
+    QStringList Row(int channel) { return RowTexts(*window, channel); }
 };
 
 const QStringList kEmptyRow(8, QString());
@@ -179,42 +170,42 @@ private slots:
     void undoAndRedoRestoreEveryStepExactly()
     {
         const QString otherFile = m_dir.filePath(QStringLiteral("other.dat"));
-        E2prom other = SampleImage();
-        SetFreq(other, 7, "Rx", "460.00000");
+        MemoryImage other = SampleImage();
+        WriteChannel(other, 7, MakeChannel(460, 460));
         QVERIFY(WriteDataFile(QFile::encodeName(otherFile).toStdString(), other).empty());
 
         const QString startFile = m_dir.filePath(QStringLiteral("start.dat"));
         QVERIFY(WriteDataFile(QFile::encodeName(startFile).toStdString(), SampleImage()).empty());
 
         EditFixture fixture;
-        frmMain& window = *fixture.window;
+        MainWindow& window = *fixture.window;
         // The language switch below builds the bar anew.
         const auto canUndo
             = [&] { return window.Bar().Tool(QStringLiteral("miEUndo"))->isEnabled(); };
         const auto canRedo
             = [&] { return window.Bar().Tool(QStringLiteral("miERedo"))->isEnabled(); };
-        QVERIFY(!canUndo() && !canRedo());
+        QVERIFY(canUndo() && !canRedo()); // the fixture put its image in as an edit
         fixture.prompts.answers << QMessageBox::No; // the fixture's image is not saved
         fixture.prompts.openAnswers << startFile;
         fixture.Click("miFOpen");
         QList<View> views { Look(window) };
         const auto step = [&] { views << Look(window); };
 
-        fixture.TypeFrequency(2, kColRxFreq, QStringLiteral("446.1"));
+        fixture.TypeFrequency(2, 1, QStringLiteral("446.1"));
         step();
-        QComboBox& priority = fixture.list(kSetPriority);
+        QComboBox& priority = fixture.list(Settings::List::kPriority);
         ChooseItem(priority, priority.currentIndex() == 0 ? 1 : 0); // Priority CH. follows
         step();
-        SettingSpinBox& dropout = *window.fraSetting->updSetting[0];
+        SettingSpinBox& dropout = TimerBox(window, 0);
         dropout.setFocus();
         dropout.selectAll();
         QTest::keyClicks(&dropout, QStringLiteral("120"));
         QTest::keyClick(&dropout, Qt::Key_Return);
         step();
         fixture.prompts.dialogAnswer = [](QDialog& dialog) {
-            auto& form = dynamic_cast<EmbedInfoForm&>(dialog);
-            form.txtMsg[0]->setText(QStringLiteral("HELLO"));
-            form.CmdClose->click();
+            dialog.findChild<QLineEdit*>(QStringLiteral("txtMsg0"))
+                ->setText(QStringLiteral("HELLO"));
+            dialog.findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
             return 0;
         };
         fixture.Click("mipMessage");
@@ -233,7 +224,7 @@ private slots:
         fixture.prompts.answers << QMessageBox::Ok;
         fixture.Click("miFNew");
         step();
-        fixture.TypeFrequency(3, kColRxFreq, QStringLiteral("430"));
+        fixture.TypeFrequency(3, 1, QStringLiteral("430"));
         step();
         fixture.prompts.answers << QMessageBox::No; // do not save the changes
         fixture.prompts.openAnswers << otherFile;
@@ -260,7 +251,7 @@ private slots:
         fixture.Click("miEUndo");
         QVERIFY(window.windowTitle().endsWith(QStringLiteral("[FileName: Untitled.dat]")));
         fixture.Click("miEUndo"); // the fixture put its image in place as an edit would
-        QCOMPARE(GridTexts(*window.fraChannel), QStringList(16 * 8, QString()));
+        QCOMPARE(GridTexts(window), QStringList(16 * 8, QString()));
         QVERIFY(!canUndo() && canRedo());
         fixture.Click("miERedo");
         fixture.Click("miERedo");
@@ -281,8 +272,8 @@ private slots:
         const QString path = m_dir.filePath(QStringLiteral("opened.dat"));
         QVERIFY(WriteDataFile(QFile::encodeName(path).toStdString(), SampleImage()).empty());
         EditFixture fixture;
-        frmMain& window = *fixture.window;
-        fixture.TypeFrequency(2, kColRxFreq, QStringLiteral("440"));
+        MainWindow& window = *fixture.window;
+        fixture.TypeFrequency(2, 1, QStringLiteral("440"));
         const QString untitled = window.windowTitle();
         fixture.prompts.answers << QMessageBox::No;
         fixture.prompts.openAnswers << path;
@@ -292,14 +283,12 @@ private slots:
         fixture.Click("miEUndo");
         QCOMPARE(window.windowTitle(), untitled);
         QCOMPARE(fixture.Row(2).first(), QStringLiteral("440.00000"));
-        window.UpdateE2prom();
-        QVERIFY(E2promChanged());
+        QVERIFY(window.Edited().Get().DiffersFromSaved());
 
         fixture.Click("miERedo");
         QVERIFY(window.windowTitle().endsWith(QDir::toNativeSeparators(path) + QLatin1Char(']')));
         QCOMPARE(fixture.Row(2), kEmptyRow);
-        window.UpdateE2prom();
-        QVERIFY(!E2promChanged());
+        QVERIFY(!window.Edited().Get().DiffersFromSaved());
     }
 
     // Copied rows go out as CHIRP's tab-separated columns and as the
@@ -308,9 +297,12 @@ private slots:
     void copyAndPasteRoundTrip()
     {
         EditFixture fixture;
-        gbytE2prom[RecordAddress(1, kFlags1Byte)] = 0x08; // BCL Carrier
-        gbytE2prom[RecordAddress(1, 14)] = 0x5A;
-        fixture.window->RefreshData();
+        MemoryImage image = fixture.Shown().Image();
+        Channel carrier = ReadChannel(image, 1, kZq614.band);
+        carrier.busyLockout = BusyLockout::kCarrier;
+        WriteChannel(image, 1, carrier);
+        image[RecordStart(1) + 14] = 0x5A; // a byte the grid does not show
+        fixture.Put(image);
         const QStringList channel1 = fixture.Row(1);
         QCOMPARE(channel1.last(), QStringLiteral("Carrier"));
 
@@ -326,8 +318,8 @@ private slots:
         fixture.SelectRows(16, 16);
         QTest::keyClick(&fixture.grid(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(fixture.Row(16), channel1);
-        QCOMPARE(gbytE2prom[RecordAddress(16, 14)], 0x5A);
-        QCOMPARE(fixture.window->fraChannel->SelectedChannels(), std::vector<int> { 16 });
+        QCOMPARE(fixture.Shown().Image()[RecordStart(16) + 14], 0x5A);
+        QCOMPARE(fixture.grid().SelectedChannels(), std::vector<int> { 16 });
 
         QApplication::clipboard()->setText(lines.join(QStringLiteral("\r\n")));
         fixture.SelectRows(9, 12);
@@ -347,7 +339,7 @@ private slots:
         EditFixture fixture;
         QApplication::clipboard()->setText(
             QString::fromUtf8(FileBytes(QStringLiteral(ZQ614_CSV_FIXTURE))));
-        const QStringList before = GridTexts(*fixture.window->fraChannel);
+        const QStringList before = GridTexts(*fixture.window);
         fixture.SelectRows(8, 8);
         fixture.prompts.answers << QMessageBox::Cancel << QMessageBox::Ok;
         fixture.Click("miEPaste");
@@ -359,21 +351,21 @@ private slots:
                  "Line 14: no channel is left for this row after channel 16",
                  "Line 12: Frequency 440.012300", "from channel 8 on" })
             QVERIFY2(report.text.contains(QString::fromUtf8(line)), line);
-        QCOMPARE(GridTexts(*fixture.window->fraChannel), before);
+        QCOMPARE(GridTexts(*fixture.window), before);
 
         fixture.Click("miEPaste");
         QCOMPARE(fixture.Row(1).first(), QStringLiteral("439.12500")); // untouched
         QCOMPARE(fixture.Row(8).first(), QStringLiteral("446.00000"));
         QCOMPARE(fixture.Row(16).first(), QStringLiteral("440.01250"));
         fixture.Click("miEUndo");
-        QCOMPARE(GridTexts(*fixture.window->fraChannel), before);
+        QCOMPARE(GridTexts(*fixture.window), before);
 
         QApplication::clipboard()->setText(QStringLiteral("hello"));
         fixture.prompts.answers << QMessageBox::Ok;
         fixture.Click("miEPaste");
         QVERIFY(fixture.prompts.asked.last().text.startsWith(
             QStringLiteral("The clipboard holds no channel rows")));
-        QCOMPARE(GridTexts(*fixture.window->fraChannel), before);
+        QCOMPARE(GridTexts(*fixture.window), before);
     }
 
     void cutClearsTheRowsItCopied()
@@ -383,7 +375,7 @@ private slots:
         fixture.SelectRows(1, 1);
         QTest::keyClick(&fixture.grid(), Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(fixture.Row(1), kEmptyRow);
-        QCOMPARE(fixture.list(kSetPriorityChannel).count(), 0);
+        QCOMPARE(fixture.list(Settings::List::kPriorityChannel).count(), 0);
         fixture.SelectRows(4, 4);
         fixture.Click("miEPaste");
         QCOMPARE(fixture.Row(4), channel1);
@@ -393,23 +385,24 @@ private slots:
     void movedChannelsKeepTheirPriority()
     {
         EditFixture fixture;
-        SetFreq(gbytE2prom, 2, "Rx", "450.00000");
-        gbytE2prom[kPriorityChannelAddr] = 1;
-        fixture.window->RefreshData();
+        MemoryImage image = fixture.Shown().Image();
+        WriteChannel(image, 2, MakeChannel(450, 450));
+        image[kPriorityChannelAddress] = 1;
+        fixture.Put(image);
         const QStringList channel1 = fixture.Row(1);
         const QStringList channel2 = fixture.Row(2);
-        QCOMPARE(fixture.list(kSetPriorityChannel).currentText(), QStringLiteral("1"));
+        QCOMPARE(fixture.list(Settings::List::kPriorityChannel).currentText(), QStringLiteral("1"));
 
         fixture.SelectRows(1, 1);
         fixture.ChooseFromChannelMenu({ "Move Down" });
         QCOMPARE(fixture.Row(1), channel2);
         QCOMPARE(fixture.Row(2), channel1);
-        QCOMPARE(fixture.list(kSetPriorityChannel).currentText(), QStringLiteral("2"));
-        QCOMPARE(fixture.window->fraChannel->SelectedChannels(), std::vector<int> { 2 });
+        QCOMPARE(fixture.list(Settings::List::kPriorityChannel).currentText(), QStringLiteral("2"));
+        QCOMPARE(fixture.grid().SelectedChannels(), std::vector<int> { 2 });
 
         fixture.ChooseFromChannelMenu({ "Move Up" });
         QCOMPARE(fixture.Row(1), channel1);
-        QCOMPARE(fixture.list(kSetPriorityChannel).currentText(), QStringLiteral("1"));
+        QCOMPARE(fixture.list(Settings::List::kPriorityChannel).currentText(), QStringLiteral("1"));
     }
 
     // Bulk settings reach every selected programmed channel that offers the
@@ -417,15 +410,15 @@ private slots:
     void bulkSettingsReachTheSelectedChannels()
     {
         EditFixture fixture;
-        fixture.TypeFrequency(3, kColRxFreq, QStringLiteral("450")); // decode tone None
+        fixture.TypeFrequency(3, 1, QStringLiteral("450")); // decode tone None
         fixture.SelectRows(1, 3);
         fixture.prompts.dialogAnswer = [](QDialog& dialog) {
             dynamic_cast<QInputDialog&>(dialog).setTextValue(QStringLiteral("D065N"));
             return int(QDialog::Accepted);
         };
         fixture.ChooseFromChannelMenu({ "Set Enc..." });
-        QCOMPARE(fixture.Row(1)[kColEncode - 1], QStringLiteral("D065N"));
-        QCOMPARE(fixture.Row(3)[kColEncode - 1], QStringLiteral("D065N"));
+        QCOMPARE(fixture.Row(1)[3], QStringLiteral("D065N"));
+        QCOMPARE(fixture.Row(3)[3], QStringLiteral("D065N"));
         QCOMPARE(fixture.Row(2), kEmptyRow);
 
         fixture.prompts.answers << QMessageBox::Ok;
