@@ -102,8 +102,8 @@ private slots:
 
     void digitOnAnEmptyChannelMakesANewChannel()
     {
-        EditingFixture fixture({ { 3, MakeChannel(439.125, std::nullopt) },
-            { 9, MakeChannel(440, 440) } });
+        EditingFixture fixture(
+            { { 3, MakeChannel(439.125, std::nullopt) }, { 9, MakeChannel(440, 440) } });
         ChooseItem(SettingList(*fixture.window, Settings::List::kPriority), 1); // Fixed
         ChooseItem(fixture.priorityChannels(), 1); // channel 9
         fixture.grid().SetCurrentCell(5, 1);
@@ -223,8 +223,8 @@ private slots:
         const auto* list = qobject_cast<QComboBox*>(open[0]);
         QCOMPARE(list ? list->currentText() : fixture.frequencyEditor().text(), text);
         // Laid over the edited cell.
-        const QPoint centre
-            = fixture.grid().viewport()->mapFrom(open[0]->parentWidget(), open[0]->geometry().center());
+        const QPoint centre = fixture.grid().viewport()->mapFrom(
+            open[0]->parentWidget(), open[0]->geometry().center());
         const QModelIndex under = fixture.grid().indexAt(centre);
         QCOMPARE(QPoint(under.row() + 1, under.column() + 1), edited);
     }
@@ -291,8 +291,8 @@ private slots:
 
     void emptyingTheReceiveFrequencyEmptiesTheChannel()
     {
-        EditingFixture fixture({ { 2, MakeChannel(439.125, 439.125, k670) },
-            { 4, MakeChannel(445, std::nullopt) } });
+        EditingFixture fixture(
+            { { 2, MakeChannel(439.125, 439.125, k670) }, { 4, MakeChannel(445, std::nullopt) } });
         ChooseItem(SettingList(*fixture.window, Settings::List::kPriority), 1);
         ChooseItem(fixture.priorityChannels(), 0); // channel 2
 
@@ -335,7 +335,8 @@ private slots:
 
     void noDecodeToneTurnsToneLockoutOff()
     {
-        EditingFixture fixture({ { 1, MakeChannel(439.125, std::nullopt, k670, Tone::None(), BusyLockout::kQtDqt) } });
+        EditingFixture fixture(
+            { { 1, MakeChannel(439.125, std::nullopt, k670, Tone::None(), BusyLockout::kQtDqt) } });
         fixture.ClickCell(1, 8);
         QCOMPARE(fixture.shortList().count(), 3);
         QCOMPARE(fixture.shortList().currentText(), QStringLiteral("QT/DQT"));
@@ -357,7 +358,9 @@ private slots:
     // lacks the cell's text and shows no choice, which must not empty the cell.
     void listWithoutTheCellsTextLeavesTheCell()
     {
-        EditingFixture fixture({ { 1, MakeChannel(439.125, std::nullopt, Tone::None(), Tone::None(), BusyLockout::kQtDqt) } });
+        EditingFixture fixture({ { 1,
+            MakeChannel(
+                439.125, std::nullopt, Tone::None(), Tone::None(), BusyLockout::kQtDqt) } });
         fixture.ClickCell(1, 8);
         QCOMPARE(fixture.shortList().currentIndex(), -1);
         fixture.Key(Qt::Key_Return);
@@ -377,7 +380,9 @@ private slots:
     {
         QFETCH(int, row);
         QFETCH(QPoint, next);
-        EditingFixture fixture({ { row, MakeChannel(439.125, std::nullopt, Tone::None(), Tone::None(), BusyLockout::kCarrier) } });
+        EditingFixture fixture({ { row,
+            MakeChannel(
+                439.125, std::nullopt, Tone::None(), Tone::None(), BusyLockout::kCarrier) } });
         fixture.ClickCell(row, 8);
         QCOMPARE(fixture.shortList().currentText(), QStringLiteral("Carrier"));
         fixture.Key(Qt::Key_Return);

@@ -1,39 +1,52 @@
 // The main window driven through its real widgets and its tool dispatch:
 // start-up, New, the language switch, the optional features panel, the radio
 // commands and accessibility.
-#include "core/app_state.h"
-#include "core/channel_binding.h"
-#include "core/e2prom.h"
-#include "core/text_table.h"
+#include "core/memory_map.h"
+#include "files/data_file.h"
+#include "ui/channel_view.h"
+#include "ui/setting_panel.h"
 #include "ui/setting_spin_box.h"
 #include "ui_fixture.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-QString ListText(const frmMain& window, int index)
+using List = Settings::List;
+
+QString ListText(const MainWindow& window, List list)
 {
-    return window.fraSetting->CboSetting[index]->currentText();
+    return SettingList(window, list).currentText();
 }
 
 // Selected text of every list and the two spinner values.
-QStringList PanelState(const frmMain& window)
+QStringList PanelState(const MainWindow& window)
 {
     QStringList state;
-    for (QComboBox* list : window.fraSetting->CboSetting)
-        state << QString::number(list->currentIndex());
-    for (SettingSpinBox* spinner : window.fraSetting->updSetting)
-        state << QString::number(spinner->value());
+    for (List list : Settings::kLists)
+        state << QString::number(SettingList(window, list).currentIndex());
+    for (int index = 0; index < 2; ++index)
+        state << QString::number(TimerBox(window, index).value());
     return state;
+}
+
+// The lists and number boxes of the optional features panel.
+QList<QComboBox*> PanelLists(const MainWindow& window)
+{
+    QList<QComboBox*> lists;
+    for (List list : Settings::kLists)
+        lists << &SettingList(window, list);
+    return lists;
 }
 
 // Width in which a list shows its text.
@@ -46,6 +59,20 @@ int TextRoom(const QComboBox& list)
         .width();
 }
 
+// The items of the tone list editor, opened on channel 1's Dec.
+QStringList ToneListTexts(MainWindow& window)
+{
+    ChannelView& grid = Grid(window);
+    grid.SetCurrentCell(1, 3);
+    grid.OpenEditor();
+    QStringList texts;
+    if (auto* list = grid.findChild<QComboBox*>(QStringLiteral("CboChannel0")))
+        for (int index = 0; index < list->count(); ++index)
+            texts << list->itemText(index);
+    grid.CommitOpenEditor();
+    return texts;
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -56,43 +83,39 @@ private slots:
 
     void startsInChineseWithDefaultDocument()
     {
-        gbytLanguage = kEnglish; // whatever the previous run ended with
         WindowFixture fixture;
-        frmMain& window = *fixture.window;
+        MainWindow& window = *fixture.window;
         QCOMPARE(
             window.windowTitle(), QStringLiteral("ZQ-614[400 - 470 MHz][FileName: Untitled.dat]"));
         QCOMPARE(window.PortPanel().text(), QStringLiteral("端口1"));
         QVERIFY(window.Bar().Tool("miLChinese")->isChecked());
         QVERIFY(!window.Bar().Tool("miLEnglish")->isChecked());
-        QCOMPARE(window.fraChannel->title(), QStringLiteral("信道信息"));
-        QCOMPARE(window.fraChannel->TextMatrix(0, 0), QStringLiteral("信道"));
-        QCOMPARE(window.fraChannel->TextMatrix(0, 8), QStringLiteral("繁忙锁定"));
-        QCOMPARE(window.fraChannel->TextMatrix(16, 0), QStringLiteral("16"));
-        QCOMPARE(GridTexts(*window.fraChannel), QStringList(16 * 8, QString()));
-        QCOMPARE(window.fraChannel->Row(), 1);
-        QCOMPARE(window.fraChannel->Col(), 1);
-        QCOMPARE(window.fraChannel->CboChannel[0]->count(), 265);
-        QCOMPARE(int(window.fraChannel->mbytRow), 16);
-        QVERIFY(!E2promChanged());
+        QCOMPARE(ChannelFrame(window).title(), QStringLiteral("信道信息"));
+        QCOMPARE(CellText(window, 0, 0), QStringLiteral("信道"));
+        QCOMPARE(CellText(window, 0, 8), QStringLiteral("繁忙锁定"));
+        QCOMPARE(CellText(window, 16, 0), QStringLiteral("16"));
+        QCOMPARE(GridTexts(window), QStringList(16 * 8, QString()));
+        QCOMPARE(Grid(window).Row(), 1);
+        QCOMPARE(Grid(window).Col(), 1);
+        QVERIFY(!window.Edited().Get().HasUnsavedEdits());
 
         const QStringList shown = { "60", "3", "开", "关", "开", "中文", "关", "0.5", "关", "关",
             "", "选定＋当前通话" };
-        for (int index = 0; index < kSettingLists; ++index)
-            QCOMPARE(ListText(window, index), shown[index]);
-        QVERIFY(!window.fraSetting->CboSetting[kSetPriorityChannel]->isEnabled());
-        QCOMPARE(window.fraSetting->updSetting[0]->text(), QStringLiteral("3"));
-        QCOMPARE(window.fraSetting->updSetting[1]->text(), QStringLiteral("3"));
-        QCOMPARE(window.fraModel->CboModel[0]->currentText(), QStringLiteral("ZQ-614"));
-        QCOMPARE(window.fraModel->CboModel[1]->currentText(), QStringLiteral("400-470 MHz"));
+        for (int index = 0; index < SettingPanel::kListCount; ++index)
+            QCOMPARE(ListText(window, Settings::kLists[index]), shown[index]);
+        QVERIFY(!SettingList(window, List::kPriorityChannel).isEnabled());
+        QCOMPARE(TimerBox(window, 0).text(), QStringLiteral("3"));
+        QCOMPARE(TimerBox(window, 1).text(), QStringLiteral("3"));
+        QCOMPARE(ModelList(window, 0).currentText(), QStringLiteral("ZQ-614"));
+        QCOMPARE(ModelList(window, 1).currentText(), QStringLiteral("400-470 MHz"));
     }
 
     void captionDropsTrailingBackslash()
     {
-        WindowFixture fixture;
-        gstrFileName = "C:\\radios\\";
-        QCOMPARE(fixture.window->ModifyCaption(),
-            QStringLiteral("ZQ-614[400 - 470 MHz][FileName: C:\\radios]"));
-        QCOMPARE(gstrFileName, std::string("C:\\radios"));
+        Document document;
+        document.Open(DefaultImage(), "C:\\radios\\");
+        QCOMPARE(
+            WindowCaption(document), QStringLiteral("ZQ-614[400 - 470 MHz][FileName: C:\\radios]"));
     }
 
     void enterInAListMovesTheFocusOn()
@@ -100,8 +123,8 @@ private slots:
         WindowFixture fixture;
         fixture.window->show();
         QVERIFY(QTest::qWaitForWindowActive(fixture.window.get()));
-        for (QComboBox* list : { fixture.window->fraModel->CboModel[0],
-                 fixture.window->fraSetting->CboSetting[kSetTot] }) {
+        for (QComboBox* list :
+            { &ModelList(*fixture.window, 0), &SettingList(*fixture.window, List::kTot) }) {
             list->setFocus();
             QTRY_VERIFY(list->hasFocus());
             const int position = list->currentIndex();
@@ -114,15 +137,17 @@ private slots:
     void toolsWithoutCommandDoNothing()
     {
         WindowFixture fixture;
-        gbytE2prom[0xFFF] = 0x12;
-        const E2prom before = gbytE2prom;
+        MemoryImage image = fixture.Shown().Image();
+        image[0xFFF] = 0x12;
+        fixture.Put(image);
+        const MemoryImage before = fixture.Shown().Image();
         const QString caption = fixture.window->windowTitle();
         for (const char* tool : { "miPScan", "miMModel", "noSuchTool" }) {
             if (QAction* action = fixture.window->Bar().Tool(QString::fromLatin1(tool)))
                 QVERIFY2(!action->isEnabled(), tool);
-            fixture.window->MainBar_ToolClick(QString::fromLatin1(tool));
+            fixture.window->RunTool(QString::fromLatin1(tool));
         }
-        QVERIFY(gbytE2prom == before);
+        QVERIFY(fixture.Shown().Image() == before);
         QCOMPARE(fixture.window->windowTitle(), caption);
         QVERIFY(fixture.prompts.asked.isEmpty());
     }
@@ -140,11 +165,12 @@ private slots:
         QFETCH(QMessageBox::StandardButton, answer);
         QFETCH(bool, cleared);
         WindowFixture fixture;
-        gbytE2prom = SampleImage();
-        fixture.window->RefreshData();
-        gstrFileName = "/some/where/radio.dat";
-        const QString caption = fixture.window->ModifyCaption();
-        fixture.window->setWindowTitle(caption);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("radio.dat"));
+        QVERIFY(WriteDataFile(QFile::encodeName(path).toStdString(), SampleImage()).empty());
+        fixture.window->OpenAtStart(path);
+        const QString caption = fixture.window->windowTitle();
+        QVERIFY(caption.endsWith(QStringLiteral("radio.dat]")));
         fixture.prompts.answers = { answer };
 
         fixture.Click("miFNew");
@@ -155,53 +181,53 @@ private slots:
         QCOMPARE(question.title, QStringLiteral("Alert!"));
         QCOMPARE(question.icon, QMessageBox::Warning);
         QCOMPARE(question.defaultButton, QMessageBox::Cancel);
-        E2prom expected = SampleImage();
-        if (cleared)
-            FillDefaultContent(expected);
-        QVERIFY(gbytE2prom == expected);
-        QCOMPARE(fixture.window->fraChannel->TextMatrix(1, 1).isEmpty(), cleared);
+        QCOMPARE(fixture.Shown().ProgrammedChannels().empty(), cleared);
+        QCOMPARE(fixture.Shown().Image()[kVoiceAnnounceAddress], cleared ? 1 : 2);
+        QCOMPARE(CellText(*fixture.window, 1, 1).isEmpty(), cleared);
         QCOMPARE(fixture.window->windowTitle(), caption);
     }
 
     void languageSwitchKeepsDocumentAndSelections()
     {
         WindowFixture fixture;
-        frmMain& window = *fixture.window;
-        gbytE2prom = SampleImage();
-        window.RefreshData();
-        ChooseItem(*window.fraSetting->CboSetting[kSetTot], 5);
-        ChooseItem(*window.fraSetting->CboSetting[kSetPriority], 1);
-        ChooseItem(*window.fraSetting->CboSetting[kSetPriorityChannel], 0);
-        ChooseItem(*window.fraSetting->CboSetting[kSetRevertChannel], 3);
+        MainWindow& window = *fixture.window;
+        fixture.Put(SampleImage());
+        ChooseItem(SettingList(window, List::kTot), 5);
+        ChooseItem(SettingList(window, List::kPriority), 1);
+        ChooseItem(SettingList(window, List::kPriorityChannel), 0);
+        ChooseItem(SettingList(window, List::kRevertChannel), 3);
         const QStringList panel = PanelState(window);
 
         fixture.Click("miLEnglish");
 
-        QCOMPARE(gbytLanguage, kEnglish);
+        QCOMPARE(window.CurrentLanguage(), Language::kEnglish);
         QCOMPARE(PanelState(window), panel);
-        QCOMPARE(ListText(window, kSetVoiceAnnounce), QStringLiteral("English"));
-        QCOMPARE(ListText(window, kSetRevertChannel), QStringLiteral("Priority + Talk Back "));
-        QCOMPARE(window.fraChannel->TextMatrix(0, 1), QStringLiteral("Rx Freq"));
-        QCOMPARE(window.fraChannel->TextMatrix(1, 5), QStringLiteral("High"));
-        QCOMPARE(window.fraChannel->TextMatrix(1, 3), QStringLiteral("67.0"));
+        QCOMPARE(ListText(window, List::kVoiceAnnounce), QStringLiteral("English"));
+        QCOMPARE(ListText(window, List::kRevertChannel), QStringLiteral("Priority + Talk Back "));
+        QCOMPARE(CellText(window, 0, 1), QStringLiteral("Rx Freq"));
+        QCOMPARE(CellText(window, 1, 5), QStringLiteral("High"));
+        QCOMPARE(CellText(window, 1, 3), QStringLiteral("67.0"));
         QCOMPARE(window.PortPanel().text(), QStringLiteral("COM1"));
         QVERIFY(window.Bar().Tool("miLEnglish")->isChecked());
         QVERIFY(!window.Bar().Tool("miLChinese")->isChecked());
         QCOMPARE(window.Bar().Tool("miFNew")->text(), QStringLiteral("&New..."));
-        QCOMPARE(window.fraChannel->CboChannel[0]->count(), 265);
-        QCOMPARE(window.fraChannel->CboChannel[0]->itemText(0), QStringLiteral("None"));
-        QCOMPARE(window.fraModel->CboModel[0]->count(), 1);
-        const E2prom english = gbytE2prom;
+        QCOMPARE(ToneListTexts(window).size(), 265);
+        QCOMPARE(ToneListTexts(window).first(), QStringLiteral("None"));
+        QCOMPARE(ModelList(window, 0).count(), 1);
+        const MemoryImage english = fixture.Shown().Image();
+        const bool couldUndo = window.Edited().Get().CanUndo();
 
         fixture.Click("miLChinese");
         fixture.Click("miLChinese"); // the same language rebuilds all the same
 
-        QVERIFY(gbytE2prom == english);
+        QVERIFY(fixture.Shown().Image() == english);
+        QCOMPARE(window.Edited().Get().CanUndo(), couldUndo);
         QCOMPARE(PanelState(window), panel);
-        QCOMPARE(window.fraChannel->TextMatrix(1, 5), QStringLiteral("高"));
+        QCOMPARE(CellText(window, 1, 5), QStringLiteral("高"));
         QCOMPARE(window.Bar().Tool("miFNew")->text(), QStringLiteral("新建(&N)..."));
-        QCOMPARE(window.fraChannel->CboChannel[0]->count(), 265);
-        QCOMPARE(window.fraModel->CboModel[1]->count(), 1);
+        QCOMPARE(ToneListTexts(window).size(), 265);
+        QCOMPARE(ToneListTexts(window).last(), QStringLiteral("D754I"));
+        QCOMPARE(ModelList(window, 1).count(), 1);
         QCOMPARE(
             window.windowTitle(), QStringLiteral("ZQ-614[400 - 470 MHz][FileName: Untitled.dat]"));
     }
@@ -212,28 +238,31 @@ private slots:
     void optionalFeaturesFitAtOneSizePerKind()
     {
         WindowFixture fixture;
-        SettingPanel& panel = *fixture.window->fraSetting;
-        QCOMPARE(panel.geometry().right(), fixture.window->fraChannel->geometry().right());
+        MainWindow& window = *fixture.window;
+        QGroupBox& panel = SettingFrame(window);
+        QCOMPARE(panel.geometry().right(), ChannelFrame(window).geometry().right());
         for (const char* language : { "miLEnglish", "miLChinese" }) {
             fixture.Click(language);
-            ChooseItem(*panel.CboSetting[kSetPriority], 1); // Fixed: all four Revert CH. items
+            ChooseItem(SettingList(window, List::kPriority), 1); // Fixed: all four Revert CH. items
             QList<QWidget*> controls;
-            for (QLabel* label : panel.lblSetting) {
-                QCOMPARE(label->font(), panel.lblSetting[0]->font());
+            const QList<QLabel*> labels = panel.findChildren<QLabel*>();
+            QCOMPARE(labels.size(), SettingPanel::kListCount + SettingPanel::kTimerCount);
+            for (QLabel* label : labels) {
+                QCOMPARE(label->font(), labels[0]->font());
                 QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                     qPrintable(label->text()));
                 controls << label;
             }
-            for (QComboBox* list : panel.CboSetting) {
-                QCOMPARE(list->font(), panel.CboSetting[0]->font());
+            for (QComboBox* list : PanelLists(window)) {
+                QCOMPARE(list->font(), PanelLists(window)[0]->font());
                 for (int item = 0; item < list->count(); ++item)
                     QVERIFY2(list->fontMetrics().horizontalAdvance(list->itemText(item))
                             <= TextRoom(*list),
                         qPrintable(list->itemText(item)));
                 controls << list;
             }
-            for (SettingSpinBox* spinner : panel.updSetting)
-                controls << spinner;
+            for (int index = 0; index < SettingPanel::kTimerCount; ++index)
+                controls << &TimerBox(window, index);
             for (QWidget* control : controls) {
                 QVERIFY(panel.contentsRect().contains(control->geometry()));
                 for (QWidget* other : controls)
@@ -246,37 +275,36 @@ private slots:
     void priorityDecidesPriorityChannelAndRevertChoices()
     {
         WindowFixture fixture;
-        SettingPanel& panel = *fixture.window->fraSetting;
+        const MainWindow& window = *fixture.window;
         fixture.Click("miLEnglish");
-        QComboBox& priority = *panel.CboSetting[kSetPriority];
-        QComboBox& revert = *panel.CboSetting[kSetRevertChannel];
+        QComboBox& priority = SettingList(window, List::kPriority);
+        QComboBox& revert = SettingList(window, List::kRevertChannel);
 
         ChooseItem(priority, 1); // Fixed
-        QVERIFY(panel.CboSetting[kSetPriorityChannel]->isEnabled());
+        QVERIFY(SettingList(window, List::kPriorityChannel).isEnabled());
         QCOMPARE(revert.count(), 4);
         ChooseItem(revert, 3);
         ChooseItem(priority, 2); // Selected: the same choice is there
         QCOMPARE(revert.currentText(), QStringLiteral("Priority + Talk Back "));
-        QVERIFY(!panel.CboSetting[kSetPriorityChannel]->isEnabled());
+        QVERIFY(!SettingList(window, List::kPriorityChannel).isEnabled());
         ChooseItem(priority, 0); // Off: it is not, the first item it is
         QCOMPARE(revert.currentText(), QStringLiteral("Selected"));
         QCOMPARE(revert.count(), 2);
 
-        fixture.window->UpdateE2prom();
-        QCOMPARE(gbytE2prom[kPriorityAddr], 0);
-        QCOMPARE(gbytE2prom[kRevertChannelAddr], 0);
+        QCOMPARE(fixture.Shown().Image()[kPriorityAddress], 0);
+        QCOMPARE(fixture.Shown().Image()[kRevertChannelAddress], 0);
     }
 
     void refreshKeepsWhatAFailedStepCannotShow()
     {
         WindowFixture fixture;
-        gbytE2prom[kSqLevelAddr] = 10; // the list has the positions 0-9
-        gbytE2prom[kDropoutDelayAddr] = 0xFF;
-        gbytE2prom[kDropoutDelayAddr + 1] = 0xFF;
-        fixture.window->RefreshData();
-        QCOMPARE(ListText(*fixture.window, kSetSqLevel), QStringLiteral("3"));
-        QCOMPARE(fixture.window->fraSetting->updSetting[0]->value(), 300);
-        QCOMPARE(int(fixture.window->fraChannel->mbytRow), 16);
+        MemoryImage image = fixture.Shown().Image();
+        image[kSqLevelAddress] = 10; // the list has the positions 0-9
+        image[kDropoutDelayAddress] = 0xFF;
+        image[kDropoutDelayAddress + 1] = 0xFF;
+        fixture.Put(image);
+        QCOMPARE(ListText(*fixture.window, List::kSqLevel), QStringLiteral("3"));
+        QCOMPARE(TimerBox(*fixture.window, 0).value(), 300);
     }
 
     void numberBoxes_data()
@@ -299,7 +327,7 @@ private slots:
         WindowFixture fixture;
         fixture.window->show();
         QVERIFY(QTest::qWaitForWindowActive(fixture.window.get()));
-        SettingSpinBox& box = *fixture.window->fraSetting->updSetting[0];
+        SettingSpinBox& box = TimerBox(*fixture.window, 0);
         box.setFocus();
         QTRY_VERIFY(box.hasFocus());
         QTest::keyClick(&box, Qt::Key_Backspace); // the whole text is selected on focus
@@ -309,43 +337,47 @@ private slots:
         QCOMPARE(box.text(), shown);
         if (endKey != Qt::Key_Escape)
             QVERIFY(!box.hasFocus());
-        fixture.window->UpdateE2prom();
+        fixture.Click("miTWrite"); // enters what is still in the box
+        QVERIFY(fixture.link.written);
+        const MemoryImage& written = *fixture.link.written;
         QCOMPARE(
-            gbytE2prom[kDropoutDelayAddr] | gbytE2prom[kDropoutDelayAddr + 1] << 8, shown.toInt());
+            written[kDropoutDelayAddress] | written[kDropoutDelayAddress + 1] << 8, shown.toInt());
     }
 
     void readCommandReplacesDocumentOnlyWhenCompleted()
     {
         WindowFixture fixture;
-        frmMain& window = *fixture.window;
-        ChooseItem(*window.fraSetting->CboSetting[kSetTot], 7); // a pending edit
-        const E2prom before = gbytE2prom;
+        MainWindow& window = *fixture.window;
+        ChooseItem(SettingList(window, List::kTot), 7);
+        const MemoryImage before = fixture.Shown().Image();
 
         fixture.Click("miTRead"); // the read fails or is cancelled
-        QVERIFY(gbytE2prom == before);
-        QCOMPARE(ListText(window, kSetTot), QStringLiteral("120"));
+        QVERIFY(fixture.Shown().Image() == before);
+        QCOMPARE(ListText(window, List::kTot), QStringLiteral("120"));
         QCOMPARE(
             window.windowTitle(), QStringLiteral("ZQ-614[400 - 470 MHz][FileName: Untitled.dat]"));
 
         fixture.link.radioImage = SampleImage();
         fixture.Click("miTRead");
-        QVERIFY(gbytE2prom == SampleImage());
-        QCOMPARE(window.fraChannel->TextMatrix(1, 1), QStringLiteral("439.12500"));
-        QCOMPARE(ListText(window, kSetTot), QStringLiteral("60"));
+        QVERIFY(fixture.Shown().Image() == SampleImage());
+        QCOMPARE(CellText(window, 1, 1), QStringLiteral("439.12500"));
+        QCOMPARE(ListText(window, List::kTot), QStringLiteral("60"));
         QCOMPARE(
             window.windowTitle(), QStringLiteral("ZQ-614[400 - 470 MHz][FileName: ZQ-614.dat]"));
-        QCOMPARE(fixture.link.modes, QList<int>({ kCloneRead, kCloneRead }));
-        QVERIFY(E2promChanged()); // a freshly read image is not saved yet
+        QCOMPARE(fixture.link.directions,
+            QList<CloneDirection>({ CloneDirection::kRead, CloneDirection::kRead }));
+        QVERIFY(fixture.Shown().DiffersFromSaved()); // a freshly read image is not saved yet
     }
 
     void writeCommandStoresPendingEditsFirst()
     {
         WindowFixture fixture;
-        ChooseItem(*fixture.window->fraSetting->CboSetting[kSetSqLevel], 7);
+        ChooseItem(SettingList(*fixture.window, List::kSqLevel), 7);
         fixture.Click("miTWrite");
         QVERIFY(fixture.link.written);
-        QCOMPARE((*fixture.link.written)[kSqLevelAddr], 7);
-        QCOMPARE(fixture.link.modes, QList<int>({ kCloneWrite }));
+        QCOMPARE((*fixture.link.written)[kSqLevelAddress], 7);
+        QCOMPARE(fixture.link.directions, QList<CloneDirection>({ CloneDirection::kWrite }));
+        QCOMPARE(fixture.link.ports, QList<int>({ 1 }));
     }
 
     // On at first, in both languages; the choice reaches every transfer and
@@ -368,10 +400,10 @@ private slots:
         QVERIFY(!verify->isChecked());
         QCOMPARE(fixture.link.verified, QList<bool>({ true, false }));
 
-        frmMain nextRun(fixture.prompts, fixture.link);
+        MainWindow nextRun(fixture.prompts, fixture.link, Language::kChinese, 1);
         QVERIFY(!nextRun.Bar().Tool(QStringLiteral("miTVerify"))->isChecked());
         nextRun.Bar().Tool(QStringLiteral("miTVerify"))->trigger();
-        frmMain thirdRun(fixture.prompts, fixture.link);
+        MainWindow thirdRun(fixture.prompts, fixture.link, Language::kChinese, 1);
         QVERIFY(thirdRun.Bar().Tool(QStringLiteral("miTVerify"))->isChecked());
     }
 
@@ -379,8 +411,9 @@ private slots:
     {
         WindowFixture fixture;
         fixture.Click("miSPort");
-        QCOMPARE(gbytCommPort, 3);
         QCOMPARE(fixture.window->PortPanel().text(), QStringLiteral("COM3"));
+        fixture.Click("miTWrite");
+        QCOMPARE(fixture.link.ports, QList<int>({ 3 }));
         fixture.Click("miLChinese");
         QCOMPARE(fixture.window->PortPanel().text(), QStringLiteral("端口3"));
     }
@@ -396,8 +429,7 @@ private slots:
     void everyControlIsNamedForAssistiveTools()
     {
         WindowFixture fixture;
-        gbytE2prom = SampleImage();
-        fixture.window->RefreshData();
+        fixture.Put(SampleImage());
         const QList<QWidget*> widgets = fixture.window->findChildren<QWidget*>();
         for (QWidget* widget : widgets) {
             const QString name = widget->objectName();
@@ -408,8 +440,7 @@ private slots:
             QVERIFY2(
                 !accessible->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
         }
-        QAccessibleInterface* grid
-            = QAccessible::queryAccessibleInterface(fixture.window->fraChannel->Channelgrid);
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(&Grid(*fixture.window));
         QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("信道信息"));
         QAccessibleTableInterface* table = grid->tableInterface();
         QVERIFY(table);
