@@ -1,7 +1,6 @@
 // New documents, Open, Save and Save As on real files, the question before
 // a document is replaced or the window closes, and the language stored at exit.
-#include "core/app_state.h"
-#include "core/e2prom.h"
+#include "core/memory_map.h"
 #include "files/data_file.h"
 #include "ui_fixture.h"
 
@@ -17,7 +16,7 @@ namespace {
 
 const QString kSaveChanges = QStringLiteral("文件已被修改，是否保存？");
 
-QByteArray StoredFile(const E2prom& image)
+QByteArray StoredFile(const MemoryImage& image)
 {
     const Bytes stored = EncodeDataFile(image);
     return QByteArray(
@@ -27,7 +26,7 @@ QByteArray StoredFile(const E2prom& image)
 // A stored stream that applies no pass: the plain layout and a pass count 0.
 QByteArray PlainFile(QByteArray layout) { return layout.append('\0'); }
 
-QByteArray PlainLayout(const E2prom& image)
+QByteArray PlainLayout(const MemoryImage& image)
 {
     const Bytes layout = BuildPlainLayout(image);
     return QByteArray(
@@ -61,7 +60,7 @@ private slots:
     {
         WindowFixture fixture;
         FakePrompts& prompts = fixture.prompts;
-        ChooseItem(*fixture.window->fraSetting->CboSetting[kSetBeep], 0);
+        ChooseItem(SettingList(*fixture.window, Settings::List::kBeep), 0);
 
         fixture.Click("miFSave"); // the Save As dialog, cancelled
         QCOMPARE(prompts.saveProposals.size(), 1);
@@ -74,11 +73,11 @@ private slots:
         prompts.saveAnswers = { path };
         fixture.Click("miFSave");
         QCOMPARE(fixture.window->windowTitle(), Caption(path));
-        QCOMPARE(FileBytes(path), StoredFile(gbytE2prom));
-        QCOMPARE(gbytE2prom[kBeepAddr], 0);
-        QVERIFY(!E2promChanged());
+        QCOMPARE(FileBytes(path), StoredFile(fixture.Shown().Image()));
+        QCOMPARE(fixture.Shown().Image()[kBeepAddress], 0);
+        QVERIFY(!fixture.Shown().DiffersFromSaved());
 
-        ChooseItem(*fixture.window->fraSetting->CboSetting[kSetBeep], 1);
+        ChooseItem(SettingList(*fixture.window, Settings::List::kBeep), 1);
         fixture.Click("miFSave"); // now the document has its file
         QCOMPARE(prompts.saveProposals.size(), 2);
         QCOMPARE(ReadDataFile(path.toStdString()).image[kBeepAddr], 1);
@@ -105,7 +104,7 @@ private slots:
         WindowFixture fixture;
         const QString folder = Path("a-folder.dat");
         QVERIFY(QDir().mkpath(folder));
-        ChooseItem(*fixture.window->fraSetting->CboSetting[kSetSqLevel], 5);
+        ChooseItem(SettingList(*fixture.window, Settings::List::kSqLevel), 5);
         fixture.prompts.saveAnswers = { folder, Path("missing/radio.dat") };
         fixture.Click("miFSaveAs");
         fixture.Click("miFSaveAs");
@@ -118,7 +117,7 @@ private slots:
         }
         QVERIFY(QFileInfo(folder).isDir());
         QCOMPARE(fixture.window->windowTitle(), Caption("Untitled.dat"));
-        QVERIFY(E2promChanged()); // still unsaved, so Open and exit will ask
+        QVERIFY(fixture.Shown().DiffersFromSaved()); // still unsaved, so Open and exit will ask
     }
 
     void openAcceptsGoodFiles_data()
@@ -137,17 +136,15 @@ private slots:
         WindowFixture fixture;
         const QString path = Path("good.dat");
         WriteBytes(path, content);
-        gintBandHigh = 500;
         fixture.prompts.answers = { QMessageBox::No }; // the start-up question, see below
         fixture.prompts.openAnswers = { path };
 
         fixture.Click("miFOpen");
 
-        QVERIFY(gbytE2prom == SampleImage());
-        QVERIFY(!E2promChanged());
-        QCOMPARE(gintBandHigh, 470);
-        QCOMPARE(fixture.window->fraChannel->TextMatrix(1, 1), QStringLiteral("439.12500"));
-        QCOMPARE(fixture.window->fraSetting->CboSetting[kSetVoiceAnnounce]->currentText(),
+        QVERIFY(fixture.Shown().Image() == SampleImage());
+        QVERIFY(!fixture.Shown().DiffersFromSaved());
+        QCOMPARE(CellText(*fixture.window, 1, 1), QStringLiteral("439.12500"));
+        QCOMPARE(SettingList(*fixture.window, Settings::List::kVoiceAnnounce).currentText(),
             QStringLiteral("英文"));
         QCOMPARE(fixture.window->windowTitle(), Caption(path));
         QCOMPARE(fixture.prompts.filters[0], QStringLiteral("KZV Data Files (*.dat)"));
@@ -173,12 +170,14 @@ private slots:
         WindowFixture fixture;
         const QString path = Path("bad.dat");
         WriteBytes(path, content);
-        gstrFileName = "kept.dat";
-        fixture.window->setWindowTitle(fixture.window->ModifyCaption());
+        const QString kept = Path("kept.dat");
+        fixture.prompts.saveAnswers = { kept };
+        fixture.Click("miFSaveAs");
+        ChooseItem(SettingList(*fixture.window, Settings::List::kSqLevel), 5);
         fixture.prompts.answers = { QMessageBox::No };
         fixture.prompts.openAnswers = { path };
-        const E2prom before = gbytE2prom;
-        const QStringList grid = GridTexts(*fixture.window->fraChannel);
+        const MemoryImage before = fixture.Shown().Image();
+        const QStringList grid = GridTexts(*fixture.window);
 
         fixture.Click("miFOpen");
 
@@ -187,11 +186,9 @@ private slots:
         QCOMPARE(message.text, QStringLiteral("文件类型不正确。"));
         QCOMPARE(message.title, QStringLiteral("Error"));
         QCOMPARE(message.icon, QMessageBox::Critical);
-        QCOMPARE(gbytE2prom[kVoxGainAddr], 0); // the store before the question
-        gbytE2prom[kVoxGainAddr] = before[kVoxGainAddr];
-        QVERIFY(gbytE2prom == before);
-        QCOMPARE(GridTexts(*fixture.window->fraChannel), grid);
-        QCOMPARE(fixture.window->windowTitle(), Caption("kept.dat"));
+        QVERIFY(fixture.Shown().Image() == before);
+        QCOMPARE(GridTexts(*fixture.window), grid);
+        QCOMPARE(fixture.window->windowTitle(), Caption(QDir::toNativeSeparators(kept)));
     }
 
     // zq614-gui FILE.dat: the file is the first document, with nothing to
@@ -204,7 +201,7 @@ private slots:
         QVERIFY(WriteDataFile(path.toStdString(), SampleImage()).empty());
         fixture.window->OpenAtStart(path);
         QCOMPARE(fixture.window->windowTitle(), Caption(QDir::toNativeSeparators(path)));
-        QVERIFY(gbytE2prom == SampleImage());
+        QVERIFY(fixture.Shown().Image() == SampleImage());
         QVERIFY(fixture.prompts.asked.isEmpty());
         QVERIFY(!fixture.window->Bar().Tool("miEUndo")->isEnabled());
         fixture.window->show();
@@ -249,7 +246,7 @@ private slots:
         QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         QCOMPARE(question.defaultButton, QMessageBox::Yes);
         QCOMPARE(prompts.openDialogs, 0);
-        QCOMPARE(gbytE2prom[kVoxGainAddr], 0);
+        QCOMPARE(fixture.Shown().Image()[kVoxGainAddress], 0);
 
         // Yes saves as Save would: a new document asks for its name first,
         // and cancelling that cancels the Open.
@@ -276,7 +273,7 @@ private slots:
         const QString path = Path("switch.dat");
         fixture.prompts.saveAnswers = { path };
         fixture.Click("miFSaveAs");
-        ChooseItem(*fixture.window->fraSetting->CboSetting[kSetTot], 9);
+        ChooseItem(SettingList(*fixture.window, Settings::List::kTot), 9);
         fixture.Click("miLEnglish");
         fixture.prompts.answers = { QMessageBox::Cancel };
         fixture.Click("miFOpen");
@@ -304,7 +301,7 @@ private slots:
     {
         WindowFixture fixture;
         fixture.window->show();
-        ChooseItem(*fixture.window->fraSetting->CboSetting[kSetTot], 9);
+        ChooseItem(SettingList(*fixture.window, Settings::List::kTot), 9);
         fixture.prompts.answers = { QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::No };
         fixture.Click("miFExit"); // Cancel keeps the window
         QVERIFY(fixture.window->isVisible());
@@ -349,7 +346,7 @@ private slots:
         if (before == "miFOpen")
             fixture.prompts.answers = { QMessageBox::No }; // the question before Open
         if (before == "miFSaveAs" || before == "miEUndo") // one step: TOT 60 -> 75
-            ChooseItem(*fixture.window->fraSetting->CboSetting[kSetTot], 4);
+            ChooseItem(SettingList(*fixture.window, Settings::List::kTot), 4);
         if (!before.isEmpty())
             fixture.Click(before.toLatin1().constData());
         const qsizetype asked = fixture.prompts.asked.size();
