@@ -1,9 +1,6 @@
 // The window's CSV commands on real files: the report of rows the radio
 // cannot represent (OK imports the rest, Cancel changes nothing), export ->
 // import round trips, and failures that leave the document as it was.
-#include "core/app_state.h"
-#include "core/channel_binding.h"
-#include "core/e2prom.h"
 #include "files/chirp_csv.h"
 #include "ui_fixture.h"
 
@@ -20,9 +17,9 @@ namespace {
 // represented; line 12 is read with its frequency snapped to the raster.
 const QString kChirpFile = QStringLiteral(ZQ614_CSV_FIXTURE);
 
-QString BeepText(const frmMain& window)
+QString BeepText(const MainWindow& window)
 {
-    return window.fraSetting->CboSetting[kSetBeep]->currentText();
+    return SettingList(window, Settings::List::kBeep).currentText();
 }
 
 } // namespace
@@ -36,13 +33,12 @@ private slots:
     void importReportsUnrepresentableRowsThenCancelOrImport()
     {
         WindowFixture fixture;
-        frmMain& window = *fixture.window;
-        gbytE2prom = SampleImage();
-        window.RefreshData();
-        CopyE2prom();
-        ChooseItem(*window.fraSetting->CboSetting[kSetBeep], 0); // a pending edit
+        MainWindow& window = *fixture.window;
+        fixture.Put(SampleImage());
+        ChooseItem(SettingList(window, Settings::List::kBeep), 0);
         const QString beep = BeepText(window);
-        const QStringList before = GridTexts(*window.fraChannel);
+        const QStringList before = GridTexts(window);
+        const MemoryImage image = fixture.Shown().Image();
 
         fixture.prompts.openAnswers << kChirpFile;
         fixture.prompts.answers << QMessageBox::Cancel;
@@ -59,34 +55,33 @@ private slots:
                 "以下数值已按本机调整：\n第 12 行：Frequency 440.012300 MHz 不在" })
             QVERIFY2(report.text.contains(QString::fromUtf8(line)), line);
         QVERIFY(!report.text.contains(QStringLiteral("第 2 行")));
-        QCOMPARE(GridTexts(*window.fraChannel), before);
-        QCOMPARE(gbytE2prom, SampleImage());
-        QVERIFY(!E2promChanged());
+        QCOMPARE(GridTexts(window), before);
+        QCOMPARE(fixture.Shown().Image(), image);
 
         fixture.prompts.openAnswers << kChirpFile;
         fixture.prompts.answers << QMessageBox::Ok;
         fixture.Click("miFImportCsv");
-        E2prom expected = SampleImage();
+        MemoryImage expected = image;
         ImportCsvChannels(expected, ReadChirpCsv(FileBytes(kChirpFile).toStdString()).channels);
-        for (int channel = 1; channel <= kChannelCount; ++channel)
-            QCOMPARE(ReadChannelCells(gbytE2prom, channel), ReadChannelCells(expected, channel));
-        QCOMPARE(window.fraChannel->TextMatrix(1, kColRxFreq), QStringLiteral("446.00000"));
-        QCOMPARE(window.fraChannel->TextMatrix(11, kColRxFreq), QStringLiteral("440.01250"));
+        for (int channel = 1; channel <= kZq614.channelCount; ++channel)
+            QVERIFY(fixture.Shown().ChannelAt(channel) == ReadChannel(expected, channel, kZq614.band));
+        QCOMPARE(CellText(window, 1, 1), QStringLiteral("446.00000"));
+        QCOMPARE(CellText(window, 11, 1), QStringLiteral("440.01250"));
         for (int rejected : { 9, 10, 12 })
-            QCOMPARE(window.fraChannel->TextMatrix(rejected, kColRxFreq), QString());
+            QCOMPARE(CellText(window, rejected, 1), QString());
         QCOMPARE(BeepText(window), beep);
-        QVERIFY(E2promChanged());
+        QVERIFY(fixture.Shown().DiffersFromSaved());
         QCOMPARE(window.windowTitle(), "ZQ-614[400 - 470 MHz][FileName: Untitled.dat]");
     }
 
     void exportThenImportGivesTheSameChannels()
     {
         WindowFixture fixture;
-        frmMain& window = *fixture.window;
+        MainWindow& window = *fixture.window;
         fixture.prompts.openAnswers << kChirpFile;
         fixture.prompts.answers << QMessageBox::Ok;
         fixture.Click("miFImportCsv");
-        const QStringList imported = GridTexts(*window.fraChannel);
+        const QStringList imported = GridTexts(window);
 
         const QString path = m_dir.filePath("channels.csv");
         fixture.prompts.saveAnswers << path;
@@ -95,8 +90,8 @@ private slots:
         QCOMPARE(fixture.prompts.filters.last(), QStringLiteral("CSV Files (*.csv)"));
         QVERIFY(FileBytes(path).startsWith("Location,Name,Frequency,Duplex,Offset,Tone,"));
         int programmed = 0;
-        for (int channel = 1; channel <= kChannelCount; ++channel)
-            programmed += window.fraChannel->TextMatrix(channel, kColRxFreq).isEmpty() ? 0 : 1;
+        for (int channel = 1; channel <= kZq614.channelCount; ++channel)
+            programmed += CellText(window, channel, 1).isEmpty() ? 0 : 1;
         QCOMPARE(window.statusBar()->currentMessage(),
             QStringLiteral("已将已编程的信道（%1 个）导出到 %2")
                 .arg(programmed)
@@ -104,12 +99,12 @@ private slots:
 
         fixture.prompts.answers << QMessageBox::Ok;
         fixture.Click("miFNew");
-        QVERIFY(GridTexts(*window.fraChannel) != imported);
+        QVERIFY(GridTexts(window) != imported);
         const int questions = fixture.prompts.asked.size();
         fixture.prompts.openAnswers << path;
         fixture.Click("miFImportCsv");
         QCOMPARE(fixture.prompts.asked.size(), questions); // nothing to report
-        QCOMPARE(GridTexts(*window.fraChannel), imported);
+        QCOMPARE(GridTexts(window), imported);
     }
 
     void failuresSayWhyAndChangeNothing_data()
@@ -146,9 +141,8 @@ private slots:
         if (!content.isEmpty())
             WriteBytes(file, content);
         WindowFixture fixture;
-        gbytE2prom = SampleImage();
-        fixture.window->RefreshData();
-        const QStringList before = GridTexts(*fixture.window->fraChannel);
+        fixture.Put(SampleImage());
+        const QStringList before = GridTexts(*fixture.window);
 
         fixture.prompts.openAnswers << file;
         fixture.prompts.saveAnswers << file;
@@ -157,8 +151,8 @@ private slots:
         QCOMPARE(fixture.prompts.asked[0].buttons, QMessageBox::Ok);
         QVERIFY2(fixture.prompts.asked[0].text.startsWith(message),
             qPrintable(fixture.prompts.asked[0].text));
-        QCOMPARE(GridTexts(*fixture.window->fraChannel), before);
-        QCOMPARE(gbytE2prom, SampleImage());
+        QCOMPARE(GridTexts(*fixture.window), before);
+        QCOMPARE(fixture.Shown().Image(), SampleImage());
         if (content.isEmpty())
             QVERIFY(!QFile::exists(file));
         QCOMPARE(fixture.window->statusBar()->currentMessage(), QString());
