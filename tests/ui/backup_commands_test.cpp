@@ -1,8 +1,6 @@
 // Automatic backups through the window: a completed transfer leaves a
 // backup, a failed one does not, a failure to back up shows in the status bar
 // without undoing the transfer, and the menu opens the folder.
-#include "core/app_state.h"
-#include "core/e2prom.h"
 #include "files/data_file.h"
 #include "ui/backups.h"
 #include "ui_fixture.h"
@@ -22,7 +20,7 @@ QStringList Backups()
     return QDir(BackupsFolder()).entryList({ "ZQ-614-*.dat" }, QDir::Files, QDir::Name);
 }
 
-E2prom BackedUpImage(const QString& name)
+MemoryImage BackedUpImage(const QString& name)
 {
     const DataFileRead read
         = ReadDataFile(QFile::encodeName(QDir(BackupsFolder()).filePath(name)).toStdString());
@@ -80,9 +78,9 @@ private slots:
         QVERIFY2(message.startsWith("自动备份出现问题（传输本身已完成）：cannot create the folder"),
             qPrintable(message));
         QVERIFY(fixture.prompts.asked.isEmpty());
-        QCOMPARE(gbytE2prom, SampleImage());
-        QCOMPARE(fixture.window->fraChannel->TextMatrix(1, 1), QStringLiteral("439.12500"));
-        QCOMPARE(QString::fromStdString(gstrFileName), QStringLiteral("ZQ-614.dat"));
+        QCOMPARE(fixture.Shown().Image(), SampleImage());
+        QCOMPARE(CellText(*fixture.window, 1, 1), QStringLiteral("439.12500"));
+        QCOMPARE(fixture.Shown().FileName(), std::string("ZQ-614.dat"));
     }
 
     void menuOpensTheFolderCreatingItFirst()

@@ -13,10 +13,9 @@ namespace {
 
 const QDateTime kNow(QDate(2026, 12, 15), QTime(10, 30, 0));
 
-E2prom ImageWith(std::uint8_t marker)
+MemoryImage ImageWith(std::uint8_t marker)
 {
-    E2prom image;
-    FillDefaultContent(image);
+    MemoryImage image = DefaultImage();
     image[0x300] = marker;
     return image;
 }

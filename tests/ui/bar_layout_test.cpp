@@ -1,8 +1,7 @@
 // The bar's layout files: the shipped files, the built-in copies, the
 // fallback for missing or broken files, and what makes a layout unusable.
-#include "core/app_state.h"
 #include "ui/bar_layout.h"
-#include "ui/frm_main.h"
+#include "ui/main_window.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -19,7 +18,7 @@ QByteArray ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray ShippedLayout(std::uint8_t language)
+QByteArray ShippedLayout(Language language)
 {
     return ReadAll(QStringLiteral(ZQ614_LAYOUT_DIR "/") + BarLayoutFileName(language));
 }
@@ -27,7 +26,7 @@ QByteArray ShippedLayout(std::uint8_t language)
 // The English layout with one change made to its JSON.
 QByteArray Edited(const std::function<void(QJsonObject&)>& edit)
 {
-    QJsonObject root = QJsonDocument::fromJson(ShippedLayout(kEnglish)).object();
+    QJsonObject root = QJsonDocument::fromJson(ShippedLayout(Language::kEnglish)).object();
     edit(root);
     return QJsonDocument(root).toJson();
 }
@@ -65,18 +64,18 @@ private slots:
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("newCaption");
-        QTest::newRow("ToolC.tb3") << int(kChinese) << "新建(&N)...";
-        QTest::newRow("ToolE.tb3") << int(kEnglish) << "&New...";
+        QTest::newRow("ToolC.tb3") << int(Language::kChinese) << "新建(&N)...";
+        QTest::newRow("ToolE.tb3") << int(Language::kEnglish) << "&New...";
     }
 
     void shippedLayoutsAreUsableAndBuiltIn()
     {
         QFETCH(int, language);
         QFETCH(QString, newCaption);
-        const auto which = static_cast<std::uint8_t>(language);
+        const auto which = static_cast<Language>(language);
         QString error;
         const std::optional<BarLayout> layout
-            = ParseBarLayout(ShippedLayout(which), frmMain::CommandTools(), error);
+            = ParseBarLayout(ShippedLayout(which), MainWindow::CommandTools(), error);
         QVERIFY2(layout, qPrintable(error));
         QCOMPARE(layout->Tool("miFNew")->caption, newCaption);
         const QStringList expectedKeys = { "miFNew", "Ctrl+N", "miFOpen", "Ctrl+O", "miFSave",
@@ -90,8 +89,8 @@ private slots:
     void missingOrBrokenFileFallsBackToBuiltIn()
     {
         QTemporaryDir folder;
-        const QStringList tools = frmMain::CommandTools();
-        QCOMPARE(LoadBarLayout(folder.path(), kEnglish, tools).Tool("miFNew")->caption,
+        const QStringList tools = MainWindow::CommandTools();
+        QCOMPARE(LoadBarLayout(folder.path(), Language::kEnglish, tools).Tool("miFNew")->caption,
             QStringLiteral("&New..."));
 
         QFile broken(folder.filePath("ToolE.tb3"));
@@ -99,7 +98,7 @@ private slots:
         broken.write("{ \"tools\": [");
         broken.close();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ToolE.tb3: .*built-in layout"));
-        QCOMPARE(LoadBarLayout(folder.path(), kEnglish, tools).Tool("miFNew")->caption,
+        QCOMPARE(LoadBarLayout(folder.path(), Language::kEnglish, tools).Tool("miFNew")->caption,
             QStringLiteral("&New..."));
 
         QVERIFY(broken.open(QIODevice::WriteOnly));
@@ -115,7 +114,7 @@ private slots:
             root["tools"] = defined;
         }));
         broken.close();
-        QCOMPARE(LoadBarLayout(folder.path(), kEnglish, tools).Tool("miFNew")->caption,
+        QCOMPARE(LoadBarLayout(folder.path(), Language::kEnglish, tools).Tool("miFNew")->caption,
             QStringLiteral("&Fresh"));
     }
 
@@ -155,7 +154,7 @@ private slots:
     {
         QFETCH(QByteArray, text);
         QString error;
-        QVERIFY(!ParseBarLayout(text, frmMain::CommandTools(), error));
+        QVERIFY(!ParseBarLayout(text, MainWindow::CommandTools(), error));
         QVERIFY(!error.isEmpty());
     }
 };

@@ -64,7 +64,8 @@ private slots:
         MemoryImage expected = image;
         ImportCsvChannels(expected, ReadChirpCsv(FileBytes(kChirpFile).toStdString()).channels);
         for (int channel = 1; channel <= kZq614.channelCount; ++channel)
-            QVERIFY(fixture.Shown().ChannelAt(channel) == ReadChannel(expected, channel, kZq614.band));
+            QVERIFY(
+                fixture.Shown().ChannelAt(channel) == ReadChannel(expected, channel, kZq614.band));
         QCOMPARE(CellText(window, 1, 1), QStringLiteral("446.00000"));
         QCOMPARE(CellText(window, 11, 1), QStringLiteral("440.01250"));
         for (int rejected : { 9, 10, 12 })

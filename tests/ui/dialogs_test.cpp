@@ -1,11 +1,9 @@
 // The about box and the embedded message dialog.
-#include "core/app_state.h"
-#include "core/e2prom.h"
-#include "core/message_lines.h"
+#include "core/embedded_message.h"
 #include "link/message_prompt.h"
 #include "link/title_width.h"
-#include "ui/embed_info_form.h"
-#include "ui/frm_about.h"
+#include "ui/about_dialog.h"
+#include "ui/message_dialog.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -21,16 +19,23 @@
 
 namespace {
 
-E2prom BlankImage()
+// The message of a new document.
+EmbeddedMessage BlankMessage() { return ReadEmbeddedMessage(DefaultImage()); }
+
+// The 32 bytes of line 0 or 1.
+QByteArray Line(const EmbeddedMessage& message, int line)
 {
-    E2prom image;
-    FillDefaultContent(image);
-    return image;
+    return QByteArray(reinterpret_cast<const char*>(message.bytes.data()) + line * 32, 32);
 }
 
-QByteArray Line(const E2prom& image, std::size_t address)
+QLineEdit* LineBox(const QDialog& dialog, int line)
 {
-    return QByteArray(reinterpret_cast<const char*>(image.data() + address), kMessageLineSize);
+    return dialog.findChild<QLineEdit*>(QStringLiteral("txtMsg%1").arg(line));
+}
+
+QPushButton* CloseButton(const QDialog& dialog)
+{
+    return dialog.findChild<QPushButton*>(QStringLiteral("CmdClose"));
 }
 
 // Types each character as a key press carrying that text.
@@ -42,10 +47,7 @@ void TypeText(QWidget* box, const QString& text)
     }
 }
 
-QByteArray Padded(const QByteArray& text)
-{
-    return text + QByteArray(kMessageLineSize - text.size(), '\xFF');
-}
+QByteArray Padded(const QByteArray& text) { return text + QByteArray(32 - text.size(), '\xFF'); }
 
 } // namespace
 
@@ -60,11 +62,12 @@ private slots:
         QTest::addColumn<QString>("firstLines");
         QTest::addColumn<QString>("released");
         QTest::addColumn<QString>("button");
-        QTest::newRow("Chinese") << int(kChinese) << "关于 ZQ-614 写频软件"
+        QTest::newRow("Chinese") << int(Language::kChinese) << "关于 ZQ-614 写频软件"
                                  << "  ZQ-614 写频软件\n   版本1.00\n\n"
                                  << "   发布于 "
                                  << "确定(&O)";
-        QTest::newRow("English") << int(kEnglish) << "About ZQ-614 Radio Programming SoftWare"
+        QTest::newRow("English") << int(Language::kEnglish)
+                                 << "About ZQ-614 Radio Programming SoftWare"
                                  << "  ZQ-614 Radio Programming SoftWare\n   Version 1.00\n\n"
                                  << "   Released "
                                  << "&OK";
@@ -77,15 +80,15 @@ private slots:
         QFETCH(QString, firstLines);
         QFETCH(QString, released);
         QFETCH(QString, button);
-        gbytLanguage = static_cast<std::uint8_t>(language);
-        frmAbout about(nullptr);
+        AboutDialog about(static_cast<Language>(language), nullptr);
         QCOMPARE(about.windowTitle(), caption);
         const QString date = QLocale::system().toString(QDate(2010, 11, 26), QLocale::ShortFormat);
-        QCOMPARE(about.LblAbout->text(), firstLines + released + date);
-        QCOMPARE(about.CmdClose->text(), button);
+        QCOMPARE(about.findChild<QLabel*>(QStringLiteral("LblAbout"))->text(),
+            firstLines + released + date);
+        QCOMPARE(CloseButton(about)->text(), button);
         QVERIFY(about.width() >= TitleBarWidth(caption));
         about.show();
-        QTest::mouseClick(about.CmdClose, Qt::LeftButton);
+        QTest::mouseClick(CloseButton(about), Qt::LeftButton);
         QCOMPARE(about.result(), int(QDialog::Accepted));
     }
 
@@ -120,48 +123,42 @@ private slots:
 
     void messageLinesAreRead()
     {
-        gbytLanguage = kEnglish;
-        E2prom image = BlankImage();
+        EmbeddedMessage message = BlankMessage();
         const QByteArray bytes("AB\xFF"
                                "CDEFGHIJKLMNO"
                                "\xE9t\xE9"
                                "\xFF"
                                "xyz",
             23);
-        std::copy(bytes.cbegin(), bytes.cend(), image.begin() + kMessageLine2Addr);
-        EmbedInfoForm dialog(image, nullptr);
+        std::copy(bytes.cbegin(), bytes.cend(), message.bytes.begin() + 32);
+        MessageDialog dialog(message, Language::kEnglish, nullptr);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Embedded Message"));
-        QCOMPARE(dialog.CmdClose->text(), QStringLiteral("&Close"));
-        QCOMPARE(dialog.txtMsg[0]->text(), QString());
+        QCOMPARE(CloseButton(dialog)->text(), QStringLiteral("&Close"));
+        QCOMPARE(LineBox(dialog, 0)->text(), QString());
         // Each 16-byte half up to its own first 0xFF.
-        QCOMPARE(dialog.txtMsg[1]->text(), QStringLiteral("AB") + QStringLiteral("été"));
+        QCOMPARE(LineBox(dialog, 1)->text(), QStringLiteral("AB") + QStringLiteral("été"));
     }
 
     void typingAndClosingStoresTheLines()
     {
-        E2prom image = BlankImage();
-        const E2prom before = image;
-        EmbedInfoForm dialog(image, nullptr);
+        MessageDialog dialog(BlankMessage(), Language::kEnglish, nullptr);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QTRY_VERIFY(dialog.txtMsg[0]->hasFocus()); // the dialog opens in line 1
-        TypeText(dialog.txtMsg[0], QStringLiteral("HELLO 中"));
-        QCOMPARE(dialog.txtMsg[0]->text(), QStringLiteral("HELLO "));
-        QTest::keyClick(dialog.txtMsg[0], Qt::Key_Return); // moves on and stores line 1
-        QTRY_VERIFY(dialog.txtMsg[1]->hasFocus());
+        QTRY_VERIFY(LineBox(dialog, 0)->hasFocus()); // the dialog opens in line 1
+        TypeText(LineBox(dialog, 0), QStringLiteral("HELLO 中"));
+        QCOMPARE(LineBox(dialog, 0)->text(), QStringLiteral("HELLO "));
+        QTest::keyClick(LineBox(dialog, 0), Qt::Key_Return); // moves on and stores line 1
+        QTRY_VERIFY(LineBox(dialog, 1)->hasFocus());
         QVERIFY(dialog.isVisible());
-        QCOMPARE(Line(image, kMessageLine1Addr), Padded("HELLO "));
+        QCOMPARE(Line(dialog.Message(), 0), Padded("HELLO "));
 
-        TypeText(dialog.txtMsg[1], QStringLiteral("é").repeated(33));
-        QCOMPARE(dialog.txtMsg[1]->text().size(), 32);
-        QTest::mouseClick(dialog.CmdClose, Qt::LeftButton);
-        QCOMPARE(Line(image, kMessageLine2Addr), QByteArray(32, '\xE9'));
-
-        std::fill_n(image.begin() + kMessageLine1Addr, 2 * kMessageLineSize, kErased);
-        QVERIFY(image == before); // nothing outside the two lines changed
+        TypeText(LineBox(dialog, 1), QStringLiteral("é").repeated(33));
+        QCOMPARE(LineBox(dialog, 1)->text().size(), 32);
+        QTest::mouseClick(CloseButton(dialog), Qt::LeftButton);
+        QCOMPARE(Line(dialog.Message(), 1), QByteArray(32, '\xE9'));
     }
 
-    // A line reaches the image when the focus moves to another control of
+    // A line reaches the message when the focus moves to another control of
     // the dialog; closing it without Close stores nothing more.
     void closingKeepsOnlyTheStoredLines_data()
     {
@@ -173,22 +170,21 @@ private slots:
     void closingKeepsOnlyTheStoredLines()
     {
         QFETCH(bool, escape);
-        E2prom image = BlankImage();
-        EmbedInfoForm dialog(image, nullptr);
+        MessageDialog dialog(BlankMessage(), Language::kEnglish, nullptr);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QTRY_VERIFY(dialog.txtMsg[0]->hasFocus());
-        TypeText(dialog.txtMsg[0], QStringLiteral("KEPT"));
-        QTest::keyClick(dialog.txtMsg[0], Qt::Key_Tab);
-        QTRY_VERIFY(dialog.txtMsg[1]->hasFocus());
-        TypeText(dialog.txtMsg[1], QStringLiteral("DROPPED"));
+        QTRY_VERIFY(LineBox(dialog, 0)->hasFocus());
+        TypeText(LineBox(dialog, 0), QStringLiteral("KEPT"));
+        QTest::keyClick(LineBox(dialog, 0), Qt::Key_Tab);
+        QTRY_VERIFY(LineBox(dialog, 1)->hasFocus());
+        TypeText(LineBox(dialog, 1), QStringLiteral("DROPPED"));
         if (escape)
-            QTest::keyClick(dialog.txtMsg[1], Qt::Key_Escape);
+            QTest::keyClick(LineBox(dialog, 1), Qt::Key_Escape);
         else
             QVERIFY(dialog.close());
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(Line(image, kMessageLine1Addr), Padded("KEPT"));
-        QCOMPARE(Line(image, kMessageLine2Addr), QByteArray(32, '\xFF'));
+        QCOMPARE(Line(dialog.Message(), 0), Padded("KEPT"));
+        QCOMPARE(Line(dialog.Message(), 1), QByteArray(32, '\xFF'));
     }
 
     // Like the port dialog, the message dialog has no window icon.
@@ -197,23 +193,21 @@ private slots:
         QPixmap icon(16, 16);
         icon.fill(Qt::red);
         QApplication::setWindowIcon(QIcon(icon));
-        E2prom image = BlankImage();
-        EmbedInfoForm dialog(image, nullptr);
+        MessageDialog dialog(BlankMessage(), Language::kEnglish, nullptr);
         QVERIFY(dialog.windowIcon().isNull());
         QApplication::setWindowIcon(QIcon());
     }
 
     void pastedTextOutsideLatin1IsRefused()
     {
-        E2prom image = BlankImage();
-        EmbedInfoForm dialog(image, nullptr);
-        dialog.txtMsg[0]->setText(QStringLiteral("ok"));
-        dialog.txtMsg[0]->selectAll();
-        dialog.txtMsg[0]->insert(QStringLiteral("频道 1"));
-        QCOMPARE(dialog.txtMsg[0]->text(), QStringLiteral("ok"));
-        QTest::mouseClick(dialog.CmdClose, Qt::LeftButton);
-        QCOMPARE(Line(image, kMessageLine1Addr), Padded("ok"));
-        QCOMPARE(Line(image, kMessageLine2Addr), QByteArray(32, '\xFF'));
+        MessageDialog dialog(BlankMessage(), Language::kEnglish, nullptr);
+        LineBox(dialog, 0)->setText(QStringLiteral("ok"));
+        LineBox(dialog, 0)->selectAll();
+        LineBox(dialog, 0)->insert(QStringLiteral("频道 1"));
+        QCOMPARE(LineBox(dialog, 0)->text(), QStringLiteral("ok"));
+        QTest::mouseClick(CloseButton(dialog), Qt::LeftButton);
+        QCOMPARE(Line(dialog.Message(), 0), Padded("ok"));
+        QCOMPARE(Line(dialog.Message(), 1), QByteArray(32, '\xFF'));
     }
 };
 

@@ -1,10 +1,7 @@
 // The channel sheet: its content in both languages, the PDF it renders to
 // (read back with pdftotext), pages added when it does not fit, and the
 // window's Print, Print Preview and Export PDF commands.
-#include "core/app_state.h"
-#include "core/e2prom.h"
-#include "core/freq_codec.h"
-#include "core/message_lines.h"
+#include "core/embedded_message.h"
 #include "files/data_file.h"
 #include "ui/channel_sheet.h"
 #include "ui_fixture.h"
@@ -34,14 +31,16 @@ const QDate kDate(2026, 12, 15);
 
 // Channel 1 of the sample image, channel 3 receive only, a message line with
 // a control character.
-E2prom SheetImage()
+MemoryImage SheetImage()
 {
-    E2prom image = SampleImage();
-    SetFreq(image, 3, "Rx", "462.55000");
-    StoreMessage(image,
+    MemoryImage image = SampleImage();
+    WriteChannel(image, 3, MakeChannel(462.55, std::nullopt));
+    EmbeddedMessage message = ReadEmbeddedMessage(image);
+    SetMessageLineText(message, 0,
         "NET\x01"
-        "CONTROL",
-        "");
+        "CONTROL");
+    SetMessageLineText(message, 1, "");
+    WriteEmbeddedMessage(image, message);
     return image;
 }
 
@@ -79,8 +78,8 @@ class PrintingTest : public QObject {
 private slots:
     void sheetShowsWhatTheWindowShowsInBothLanguages()
     {
-        gbytLanguage = kEnglish;
-        const ChannelSheet english = BuildChannelSheet(SheetImage(), "Caption", kDate);
+        const ChannelSheet english
+            = BuildChannelSheet(SheetImage(), Language::kEnglish, "Caption", kDate);
         QCOMPARE(english.caption, QStringLiteral("Caption"));
         QCOMPARE(english.printed, QStringLiteral("Printed: 2026-12-15"));
         QCOMPARE(english.headers,
@@ -91,33 +90,30 @@ private slots:
             QStringList(
                 { "1", "439.12500", "439.12500", "67.0", "D023N", "High", "Wide", "No", "Off" }));
         QCOMPARE(english.channels[1].mid(0, 3), QStringList({ "3", "462.55000", "" }));
-        QCOMPARE(english.features.size(), kSettingLists + kSettingSpinners);
-        QCOMPARE(english.features[kSetVoiceAnnounce],
+        QCOMPARE(english.features.size(), 12 + 2);
+        QCOMPARE(english.features[static_cast<int>(Settings::List::kVoiceAnnounce)],
             (QPair<QString, QString>("Voice Announce", "English")));
-        QCOMPARE(english.features[kSettingLists + kSpinDropoutDelay].first,
-            QStringLiteral("Dropout Delay Time [s]"));
+        QCOMPARE(english.features[12].first, QStringLiteral("Dropout Delay Time [s]"));
         QCOMPARE(english.message, QStringList({ "NET?CONTROL", "" }));
 
-        gbytLanguage = kChinese;
-        const ChannelSheet chinese = BuildChannelSheet(SheetImage(), "Caption", kDate);
+        const ChannelSheet chinese
+            = BuildChannelSheet(SheetImage(), Language::kChinese, "Caption", kDate);
         QCOMPARE(chinese.printed, QStringLiteral("打印日期：2026-12-15"));
         QCOMPARE(chinese.channelsTitle, QStringLiteral("信道信息"));
         QCOMPARE(chinese.headers[1], QStringLiteral("接收频率"));
         QCOMPARE(chinese.channels[0][5], QStringLiteral("高"));
-        QCOMPARE(
-            chinese.features[kSetVoiceAnnounce], (QPair<QString, QString>("语音通知", "英文")));
+        QCOMPARE(chinese.features[static_cast<int>(Settings::List::kVoiceAnnounce)],
+            (QPair<QString, QString>("语音通知", "英文")));
 
-        E2prom empty;
-        FillDefaultContent(empty);
-        QVERIFY(BuildChannelSheet(empty, "Caption", kDate).channels.isEmpty());
+        QVERIFY(BuildChannelSheet(DefaultImage(), Language::kChinese, "Caption", kDate)
+                    .channels.isEmpty());
     }
 
     void pdfHoldsTheSheet()
     {
         RequirePdfToText();
-        gbytLanguage = kEnglish;
-        const QByteArray pdf = ChannelSheetPdf(
-            BuildChannelSheet(SheetImage(), "ZQ-614[400 - 470 MHz][FileName: radio.dat]", kDate));
+        const QByteArray pdf = ChannelSheetPdf(BuildChannelSheet(
+            SheetImage(), Language::kEnglish, "ZQ-614[400 - 470 MHz][FileName: radio.dat]", kDate));
         QVERIFY(pdf.startsWith("%PDF"));
         const QString text = PdfText(WriteFile(m_dir.filePath("sheet.pdf"), pdf));
         for (const char* expected : { "ZQ-614[400 - 470 MHz][FileName: radio.dat]",
@@ -131,17 +127,16 @@ private slots:
     void sheetTooLongForAPageContinuesOnTheNext()
     {
         RequirePdfToText();
-        gbytLanguage = kEnglish;
-        E2prom image = SheetImage();
-        for (int channel = 1; channel <= kChannelCount; ++channel)
-            SetFreq(
-                image, channel, "Rx", QStringLiteral("44%1.00000").arg(channel % 10).toStdString());
+        MemoryImage image = SheetImage();
+        for (int channel = 1; channel <= kZq614.channelCount; ++channel)
+            WriteChannel(image, channel, MakeChannel(440 + channel % 10, std::nullopt));
         QByteArray pdf;
         QBuffer buffer(&pdf);
         QVERIFY(buffer.open(QIODevice::WriteOnly));
         QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A7));
-        QVERIFY(PaintChannelSheet(writer, BuildChannelSheet(image, "Caption", kDate)));
+        QVERIFY(PaintChannelSheet(
+            writer, BuildChannelSheet(image, Language::kEnglish, "Caption", kDate)));
 
         const QString text = PdfText(WriteFile(m_dir.filePath("long.pdf"), pdf));
         QVERIFY2(text.count(QLatin1Char('\f')) > 1, qPrintable(text));
@@ -155,9 +150,8 @@ private slots:
         RequirePdfToText();
         WindowFixture fixture;
         QCOMPARE(fixture.window->Bar().Tool("miFPrint")->shortcut(), QKeySequence("Ctrl+P"));
-        gbytE2prom = SheetImage();
-        fixture.window->RefreshData();
-        ChooseItem(*fixture.window->fraSetting->CboSetting[kSetVoiceAnnounce], 1); // Chinese
+        fixture.Put(SheetImage());
+        ChooseItem(SettingList(*fixture.window, Settings::List::kVoiceAnnounce), 1); // Chinese
 
         fixture.prompts.dialogAnswer = [](QDialog&) { return QDialog::Rejected; };
         fixture.Click("miFPrint");
@@ -222,8 +216,7 @@ private slots:
     void previewShowsTheSheet()
     {
         WindowFixture fixture;
-        gbytE2prom = SheetImage();
-        fixture.window->RefreshData();
+        fixture.Put(SheetImage());
         int pages = 0;
         QString title;
         fixture.prompts.dialogAnswer = [&](QDialog& dialog) {
@@ -247,8 +240,7 @@ private slots:
         RequirePdfToText();
         WindowFixture fixture;
         fixture.Click("miLEnglish");
-        gbytE2prom = SheetImage();
-        fixture.window->RefreshData();
+        fixture.Put(SheetImage());
 
         const QString path = m_dir.filePath("export.pdf");
         fixture.prompts.saveAnswers << path;

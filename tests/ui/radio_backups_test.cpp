@@ -2,8 +2,6 @@
 // through the real clone dialog on a pseudo-terminal, and each completed
 // transfer leaves one backup holding the image the window then has.
 #include "after_write.h"
-#include "core/app_state.h"
-#include "core/e2prom.h"
 #include "files/data_file.h"
 #include "link/clone_protocol.h"
 #include "radio_thread.h"
@@ -31,7 +29,7 @@ QStringList Backups(const QString& kind)
         .entryList({ QStringLiteral("ZQ-614-%1-*.dat").arg(kind) }, QDir::Files, QDir::Name);
 }
 
-E2prom BackedUpImage(const QString& name)
+MemoryImage BackedUpImage(const QString& name)
 {
     const DataFileRead read
         = ReadDataFile(QFile::encodeName(QDir(BackupsFolder()).filePath(name)).toStdString());
@@ -75,8 +73,7 @@ private slots:
 
     void readAndWriteWithTheRadioEachLeaveOneBackup()
     {
-        E2prom blank;
-        FillDefaultContent(blank);
+        const MemoryImage blank = DefaultImage();
         RadioThread source(SampleImage());
         RadioThread target(blank);
         if (source.DevicePath().isEmpty() || target.DevicePath().isEmpty())
@@ -85,18 +82,18 @@ private slots:
         SerialLinkDialogs radioLink;
         WindowFixture fixture(&radioLink);
         ScriptedPrompt cloneMessages; // a failure question gets OK, which cancels
-        E2prom expected = gbytE2prom;
+        MemoryImage expected = fixture.Shown().Image();
         CopyClonedRanges(SampleImage(), expected);
 
         Transfer(fixture, source, "miTRead");
 
         QCOMPARE(cloneMessages.asked.size(), size_t { 1 });
         QCOMPARE(cloneMessages.asked[0].request.text, QStringLiteral("读取完毕"));
-        QCOMPARE(gbytE2prom, expected);
-        QCOMPARE(fixture.window->fraChannel->TextMatrix(1, 1), QStringLiteral("439.12500"));
+        QCOMPARE(fixture.Shown().Image(), expected);
+        QCOMPARE(CellText(*fixture.window, 1, 1), QStringLiteral("439.12500"));
         const QStringList read = Backups("read");
         QCOMPARE(read.size(), 1);
-        QCOMPARE(BackedUpImage(read[0]), gbytE2prom);
+        QCOMPARE(BackedUpImage(read[0]), fixture.Shown().Image());
         QVERIFY(fixture.window->statusBar()->currentMessage().contains(read[0]));
         QCOMPARE(Backups("write"), QStringList());
 
@@ -105,10 +102,10 @@ private slots:
 
         QCOMPARE(cloneMessages.asked.size(), size_t { 2 });
         QCOMPARE(cloneMessages.asked[1].request.text, QStringLiteral("写入完毕"));
-        QCOMPARE(target.Radio().Memory(), AfterWrite(blank, gbytE2prom));
+        QCOMPARE(target.Radio().Memory(), AfterWrite(blank, fixture.Shown().Image()));
         const QStringList written = Backups("write");
         QCOMPARE(written.size(), 1);
-        QCOMPARE(BackedUpImage(written[0]), gbytE2prom);
+        QCOMPARE(BackedUpImage(written[0]), fixture.Shown().Image());
         QCOMPARE(Backups("read"), read);
         QVERIFY(fixture.prompts.asked.isEmpty());
     }

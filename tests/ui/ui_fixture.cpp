@@ -197,7 +197,9 @@ std::string RxText(const MemoryImage& image, int channel)
 MemoryImage SampleImage()
 {
     MemoryImage image = DefaultImage();
-    WriteChannel(image, 1, MakeChannel(439.125, 439.125, Tone::Ctcss(670), Tone::Dcs(023, false)));
+    Channel first = MakeChannel(439.125, 439.125, Tone::Ctcss(670), Tone::Dcs(023, false));
+    first.scanAdd = ScanAdd::kNo;
+    WriteChannel(image, 1, first);
     image[kVoiceAnnounceAddress] = 2;
     image[kVoxGainAddress] = 1; // the default 5 cannot be shown, so it would not survive a store
     return image;

@@ -115,7 +115,8 @@ Channel MakeChannel(double rx, std::optional<double> tx, Tone decode = Tone::Non
 std::string RxText(const MemoryImage& image, int channel);
 
 // An image that the window shows as it is: channel 1 programmed
-// (439.12500 MHz, 67.0 Hz decode, D023N encode, high power, wide), Voice
+// (439.12500 MHz, 67.0 Hz decode, D023N encode, high power, wide, not
+// scanned), Voice
 // Announce English, VOX Gain Level 1.
 MemoryImage SampleImage();
 
