@@ -1,0 +1,153 @@
+// The clone exchange for the page: the protocol, which the page drives with
+// its port and the browser's timers, and the virtual radio, which answers it
+// inside the page when there is no radio.
+#include "bytes.h"
+
+#include "link/clone_protocol.h"
+#include "sim/radio_model.h"
+
+#include <emscripten/bind.h>
+
+using emscripten::val;
+
+namespace {
+
+const char* ActionName(CloneAction::Kind kind)
+{
+    switch (kind) {
+    case CloneAction::Kind::kSend:
+        return "send";
+    case CloneAction::Kind::kArmStepTimer:
+        return "armStep";
+    case CloneAction::Kind::kStopStepTimer:
+        return "stopStep";
+    case CloneAction::Kind::kArmFailureTimer:
+        return "armFailure";
+    case CloneAction::Kind::kStopFailureTimer:
+        return "stopFailure";
+    case CloneAction::Kind::kProgress:
+        return "progress";
+    case CloneAction::Kind::kCompleted:
+        return "completed";
+    case CloneAction::Kind::kFailed:
+        break;
+    }
+    return "failed";
+}
+
+val ActionsArray(const CloneActions& actions)
+{
+    val array = val::array();
+    for (const CloneAction& action : actions) {
+        val object = val::object();
+        object.set("kind", std::string(ActionName(action.kind)));
+        object.set("value", action.value);
+        if (action.kind == CloneAction::Kind::kSend)
+            object.set("bytes", ToUint8Array(action.bytes));
+        if (action.kind == CloneAction::Kind::kFailed)
+            object.set("reason", action.reason);
+        array.call<void>("push", object);
+    }
+    return array;
+}
+
+} // namespace
+
+// One transfer, read or write; its events come in, the actions its driver
+// must take go out.
+class PageTransfer {
+public:
+    val Start(const std::string& direction, const val& image)
+    {
+        const std::optional<MemoryImage> start = ImageFrom(image);
+        if (!start)
+            return val::array();
+        return ActionsArray(m_protocol.Start(
+            direction == "write" ? CloneDirection::kWrite : CloneDirection::kRead, *start));
+    }
+
+    val Received(const val& bytes)
+    {
+        const std::vector<std::uint8_t> data = BytesFrom(bytes);
+        return ActionsArray(m_protocol.OnReceived(data.data(), data.size()));
+    }
+
+    val StepTimer() { return ActionsArray(m_protocol.OnStepTimer()); }
+    val FailureTimer() { return ActionsArray(m_protocol.OnFailureTimer()); }
+    val PortError(const std::string& description)
+    {
+        return ActionsArray(m_protocol.OnPortError(description));
+    }
+    val Cancel() { return ActionsArray(m_protocol.Cancel()); }
+    bool Active() const { return m_protocol.IsActive(); }
+    int TotalBlocks() const { return kCloneBlockCount; }
+    // After a completed read: the radio's blocks in the image it started from.
+    val Image() const { return ToUint8Array(m_protocol.Image()); }
+
+private:
+    CloneProtocol m_protocol;
+};
+
+// The virtual radio: its memory, and the faults it shows once each.
+class PageRadio {
+public:
+    explicit PageRadio(const val& memory)
+        : m_model(ImageFrom(memory).value_or(MemoryImage {}))
+    {
+    }
+
+    // "KIND" or "KIND:N"; the empty text when taken, otherwise why not.
+    std::string AddFault(const std::string& text)
+    {
+        std::string error;
+        const std::optional<RadioFault> fault = ParseRadioFault(text, error);
+        if (!fault)
+            return error.empty() ? "not a fault: " + text : error;
+        m_faults.push_back(*fault);
+        m_model = RadioModel(m_model.Memory(), m_faults);
+        return {};
+    }
+
+    // The replies now due to the bytes the program sent, each with the
+    // number of request bytes it answers and whether the line then drops.
+    val Feed(const val& bytes)
+    {
+        const std::vector<std::uint8_t> data = BytesFrom(bytes);
+        val replies = val::array();
+        for (const RadioModel::Reply& reply : m_model.Feed(data.data(), data.size())) {
+            val object = val::object();
+            object.set("bytes", ToUint8Array(reply.bytes));
+            object.set("hangUp", reply.hangUp);
+            replies.call<void>("push", object);
+        }
+        return replies;
+    }
+
+    val Memory() const { return ToUint8Array(m_model.Memory()); }
+    int EndedSessions() const { return m_model.EndedSessions(); }
+
+private:
+    RadioModel m_model;
+    std::vector<RadioFault> m_faults;
+};
+
+EMSCRIPTEN_BINDINGS(zq614_clone)
+{
+    emscripten::class_<PageTransfer>("Transfer")
+        .constructor<>()
+        .function("start", &PageTransfer::Start)
+        .function("received", &PageTransfer::Received)
+        .function("stepTimer", &PageTransfer::StepTimer)
+        .function("failureTimer", &PageTransfer::FailureTimer)
+        .function("portError", &PageTransfer::PortError)
+        .function("cancel", &PageTransfer::Cancel)
+        .function("active", &PageTransfer::Active)
+        .function("totalBlocks", &PageTransfer::TotalBlocks)
+        .function("image", &PageTransfer::Image);
+    emscripten::class_<PageRadio>("VirtualRadio")
+        .constructor<val>()
+        .function("addFault", &PageRadio::AddFault)
+        .function("feed", &PageRadio::Feed)
+        .function("memory", &PageRadio::Memory)
+        .function("endedSessions", &PageRadio::EndedSessions);
+}

@@ -1,0 +1,56 @@
+// The text table and the fixed facts of the radio model, for the page's
+// captions, labels and messages.
+#include "bytes.h"
+
+#include "core/channel_edits.h"
+#include "core/channel_texts.h"
+#include "core/radio_profile.h"
+#include "core/texts.h"
+#include "files/data_file.h"
+
+#include <emscripten/bind.h>
+
+using emscripten::val;
+
+namespace {
+
+std::string PageText(int base, const std::string& language)
+{
+    return Text(base, LanguageFrom(language));
+}
+
+std::string PageFormatText(int base, const std::string& language, const val& args)
+{
+    return FormatText(base, LanguageFrom(language), emscripten::vecFromJSArray<std::string>(args));
+}
+
+// "CH." for field -1, otherwise the header of the field's column.
+std::string ColumnLabel(int field, const std::string& language)
+{
+    if (field < 0 || field >= kChannelFieldCount)
+        return ChannelNumberLabel(LanguageFrom(language));
+    return ChannelFieldLabel(static_cast<ChannelField>(field), LanguageFrom(language));
+}
+
+val Profile()
+{
+    val object = val::object();
+    object.set("modelName", std::string(kZq614.modelName));
+    object.set("bandLowMhz", static_cast<int>(kZq614.band.low.tenHertz / 100000));
+    object.set("bandHighMhz", static_cast<int>(kZq614.band.high.tenHertz / 100000));
+    object.set("channelCount", kZq614.channelCount);
+    object.set("imageSize", static_cast<int>(kZq614.imageSize));
+    object.set("blockCount", kZq614.clone.blockCount);
+    object.set("maxFileSize", static_cast<double>(kMaxDataFileSize));
+    return object;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(zq614_texts)
+{
+    emscripten::function("text", &PageText);
+    emscripten::function("formatText", &PageFormatText);
+    emscripten::function("columnLabel", &ColumnLabel);
+    emscripten::function("profile", &Profile);
+}
