@@ -1,0 +1,659 @@
+// The page's main window: the bar, the model, optional features and channel
+// panels, the status line, and the commands the bar's tool ids run. Every
+// edit goes to the Document in the module; the views show what it says.
+import chineseLayout from '../../src/ui/layouts/ToolC.tb3';
+import englishLayout from '../../src/ui/layouts/ToolE.tb3';
+import { backupName, keepBackup, kKeptBackups, listBackups, type Backup } from './backups';
+import { MainBar, type BarTool, type Command } from './bar';
+import { runClone, showPortProblem, type CloneDirection } from './clone_dialog';
+import { askUser, type MessageIcon } from './dialogs';
+import { baseName, chooseSaveFile, download, fileInput, kCsvFile, kDataFile, readBytes, saveFilePicker, withExtension, writeFile, type FileKind } from './files';
+import { ChannelGrid } from './grid';
+import { closeAllMenus, openMenu, type MenuEntry } from './menu';
+import { Field, isError, type Changes, type EditAnswer, type Language, type RadioDocument, type RowsReport, type Zq614Module } from './module';
+import { ModelPanel, SettingPanel } from './panels';
+import { PortError, problemOf, webSerial, type SerialPortInfo, type SerialPortLike } from './serial';
+import { buildSheet } from './sheet';
+import { initialLanguage, storeLanguage, TextId, Texts } from './texts';
+import { VirtualSerialPort } from './virtual_port';
+import { chooseAndConfirm } from './rows_report';
+import { choosePort, chooseTone, editMessage, showAbout, showBackups, type PortKind } from './windows';
+
+const kPortKindKey = 'zq614.port';
+const kPortInfoKey = 'zq614.portInfo';
+const kRecordsType = 'application/x-zq614-channels';
+// Commands of the window that a page does not have: it is closed as a tab.
+const kAbsentTools = new Set(['miFExit']);
+
+export class App {
+  private document_: RadioDocument;
+  private texts_: Texts;
+  private readonly profile;
+  private readonly bar: MainBar;
+  private readonly model: ModelPanel;
+  private readonly settings: SettingPanel;
+  readonly grid: ChannelGrid;
+  private readonly captionElement: HTMLElement;
+  private readonly banner: HTMLElement;
+  private readonly portStatus: HTMLElement;
+  private readonly messageStatus: HTMLElement;
+  private readonly sheet: HTMLElement;
+  private readonly openInput: HTMLInputElement;
+  private readonly csvInput: HTMLInputElement;
+  // Files chosen through the File System Access API, by document name.
+  private readonly handles = new Map<string, FileSystemFileHandle>();
+  private portKind: PortKind;
+  private virtualPort: VirtualSerialPort | undefined;
+
+  constructor(
+    private readonly module: Zq614Module,
+    root: HTMLElement,
+  ) {
+    this.profile = module.profile();
+    this.document_ = new module.Document();
+    this.texts_ = new Texts(module, initialLanguage());
+    const stored = localStorage.getItem(kPortKindKey);
+    this.portKind = webSerial() && stored !== 'virtual' ? 'cable' : 'virtual';
+
+    const header = document.createElement('header');
+    header.id = 'frmMain-bar';
+    this.captionElement = document.createElement('h1');
+    this.captionElement.id = 'frmMain-caption';
+    header.append(this.captionElement);
+    this.banner = document.createElement('p');
+    this.banner.id = 'no-serial';
+    this.banner.setAttribute('role', 'note');
+    this.banner.hidden = !!webSerial();
+    root.append(header);
+    this.bar = new MainBar(header, this.buildCommands(), kAbsentTools, (tool) => this.toolCaption(tool));
+    root.append(this.banner);
+
+    const picture = document.createElement('main');
+    picture.id = 'Picture1';
+    const top = document.createElement('div');
+    top.className = 'panels';
+    picture.append(top);
+    this.model = new ModelPanel(top, this.profile.modelName, this.profile.bandLowMhz, this.profile.bandHighMhz);
+    this.settings = new SettingPanel(top, {
+      document: () => this.document_,
+      texts: () => this.texts_,
+      chooseSetting: (list, position) => this.apply(this.document_.chooseSetting(list, position, this.language)),
+      setTimer: (timer, seconds) => this.apply(this.document_.setTimer(timer, seconds, this.language)),
+    });
+    this.grid = new ChannelGrid(
+      picture,
+      {
+        document: () => this.document_,
+        texts: () => this.texts_,
+        warnOutOfBand: () => this.inform('warning', this.texts_.table(TextId.outOfRange)),
+        enterFrequency: (channel, field, text) => this.apply(this.document_.enterFrequency(channel, field, text, this.language)),
+        choose: (channel, field, position) => this.apply(this.document_.choose([channel], field, position, this.language)),
+        openContextMenu: (at) => this.openChannelMenu(at),
+        moveSelected: (step) => void this.moveSelected(step),
+      },
+      this.profile.channelCount,
+    );
+    root.append(picture);
+
+    const status = document.createElement('footer');
+    status.id = 'msBar';
+    this.portStatus = document.createElement('span');
+    this.portStatus.id = 'msBarPanel1';
+    this.messageStatus = document.createElement('span');
+    this.messageStatus.id = 'msBarPanel2';
+    this.messageStatus.setAttribute('role', 'status');
+    status.append(this.portStatus, this.messageStatus);
+    root.append(status);
+
+    this.sheet = document.createElement('section');
+    this.sheet.id = 'channel-sheet';
+    document.body.append(this.sheet);
+
+    this.openInput = fileInput('miFOpen', '.dat', 'Open');
+    this.openInput.addEventListener('change', () => this.takeInputFile(this.openInput, (file) => this.openFile(file)));
+    this.csvInput = fileInput('miFImportCsv', '.csv,text/csv', 'Import CSV');
+    this.csvInput.addEventListener('change', () => this.takeInputFile(this.csvInput, (file) => this.importCsv(file)));
+
+    this.bindPageEvents();
+    this.setupLanguage();
+  }
+
+  get language(): Language {
+    return this.texts_.language;
+  }
+
+  get document(): RadioDocument {
+    return this.document_;
+  }
+
+  // Builds every language-dependent part again, the document as it is.
+  private setupLanguage(): void {
+    document.documentElement.lang = this.language === 'zh' ? 'zh-CN' : 'en';
+    this.bar.load(this.language === 'zh' ? chineseLayout : englishLayout, (tool) => this.toolCaption(tool));
+    this.model.setup(this.texts_);
+    this.grid.setup(this.texts_);
+    this.settings.setup(this.texts_);
+    this.banner.textContent = this.texts_.page('noSerial');
+    this.openInput.setAttribute('aria-label', this.captionText('miFOpen'));
+    this.csvInput.setAttribute('aria-label', this.captionText('miFImportCsv'));
+    this.showCaption();
+    this.showPort();
+  }
+
+  private toolCaption(tool: BarTool): string {
+    return tool.id === 'miFBackups' ? this.texts_.page('backupsMenu') : tool.caption;
+  }
+
+  private captionText(id: string): string {
+    const layout = this.language === 'zh' ? chineseLayout : englishLayout;
+    const tool = layout.tools.find((candidate) => candidate.id === id);
+    return tool ? this.toolCaption(tool).replace('&', '') : id;
+  }
+
+  private caption(): string {
+    const name = this.document_.fileName().replace(/\\$/, '');
+    return `${this.profile.modelName}[${this.profile.bandLowMhz} - ${this.profile.bandHighMhz} MHz][FileName: ${name}]`;
+  }
+
+  private showCaption(): void {
+    const caption = this.caption();
+    document.title = caption;
+    this.captionElement.textContent = caption;
+  }
+
+  private showPort(info?: SerialPortInfo): void {
+    if (this.portKind === 'virtual') {
+      this.portStatus.textContent = this.texts_.page('portStatusVirtual');
+      return;
+    }
+    const known = info ?? (JSON.parse(localStorage.getItem(kPortInfoKey) ?? 'null') as SerialPortInfo | null);
+    const hex = (value: number) => value.toString(16).padStart(4, '0');
+    this.portStatus.textContent =
+      known?.usbVendorId !== undefined && known.usbProductId !== undefined
+        ? this.texts_.page('portStatusCableNamed', `${hex(known.usbVendorId)}:${hex(known.usbProductId)}`)
+        : this.texts_.page('portStatusCable');
+  }
+
+  private showStatus(text: string): void {
+    this.messageStatus.textContent = text;
+  }
+
+  // Shows what changed: the rows, the panel, the caption; the undo tools.
+  refresh(changes?: Changes): void {
+    if (!changes || changes.document) this.showCaption();
+    if (!changes || changes.document) this.grid.refreshRows();
+    else if (changes.channels.length) this.grid.refreshRows(changes.channels);
+    if (!changes || changes.settings || changes.document) this.settings.refresh();
+    this.bar.refresh();
+  }
+
+  private apply(answer: EditAnswer | Changes | null): void {
+    if (!answer) return;
+    if ('error' in answer) {
+      void this.inform('warning', answer.error);
+      return;
+    }
+    this.refresh(answer);
+  }
+
+  private inform(icon: MessageIcon, text: string, title = 'ZQ-614'): Promise<void> {
+    return askUser({
+      title,
+      text,
+      icon,
+      buttons: [{ id: 'ok', caption: this.texts_.table(TextId.ok) }],
+      defaultButton: 'ok',
+      escapeButton: 'ok',
+    }).then(() => undefined);
+  }
+
+  private buildCommands(): Map<string, Command> {
+    const run = (action: () => unknown): Command => ({ run: () => void action() });
+    const commands = new Map<string, Command>([
+      ['miFNew', run(() => this.newFile())],
+      ['miFOpen', run(() => this.openCommand())],
+      ['miFSave', run(() => this.save())],
+      ['miFSaveAs', run(() => this.saveAs())],
+      ['miFImportCsv', run(() => this.grid.commitOpenEditor().then(() => this.csvInput.click()))],
+      ['miFExportCsv', run(() => this.exportCsv())],
+      ['miFPrint', run(() => this.print())],
+      ['miFPrintPreview', run(() => this.print())],
+      ['miFExportPdf', run(() => this.print())],
+      ['miFBackups', run(() => this.backupsCommand())],
+      ['miTRead', run(() => this.transfer('read'))],
+      ['miTWrite', run(() => this.transfer('write'))],
+      ['mipMessage', run(() => this.messageCommand())],
+      ['miSPort', run(() => this.portCommand())],
+      ['miHAbout', run(() => showAbout(this.texts_, this.profile.modelName))],
+      ['miLChinese', { run: () => void this.switchLanguage('zh'), checked: () => this.language === 'zh' }],
+      ['miLEnglish', { run: () => void this.switchLanguage('en'), checked: () => this.language === 'en' }],
+      ['miEUndo', { run: () => void this.undo(true), enabled: () => this.document_.canUndo() }],
+      ['miERedo', { run: () => void this.undo(false), enabled: () => this.document_.canRedo() }],
+      ['miECut', run(() => this.cutCommand())],
+      ['miECopy', run(() => this.copyCommand())],
+      ['miEPaste', run(() => this.pasteCommand())],
+    ]);
+    return commands;
+  }
+
+  private async newFile(): Promise<void> {
+    await this.grid.commitOpenEditor();
+    const answer = await askUser({
+      title: 'Alert!',
+      text: this.texts_.table(TextId.clearAll),
+      icon: 'warning',
+      buttons: [
+        { id: 'ok', caption: this.texts_.table(TextId.ok) },
+        { id: 'cancel', caption: this.texts_.table(TextId.cancel) },
+      ],
+      defaultButton: 'cancel',
+      escapeButton: 'cancel',
+    });
+    if (answer === 'ok') this.refresh(this.document_.newDocument());
+  }
+
+  // Offers to save a document that differs from what was last saved; false
+  // when the user cancels or the save did not happen.
+  private async saveChangesFirst(): Promise<boolean> {
+    await this.grid.commitOpenEditor();
+    if (!this.document_.differsFromSaved()) return true;
+    const answer = await askUser({
+      title: 'ZQ-614',
+      text: this.texts_.table(TextId.saveChanges),
+      icon: 'warning',
+      buttons: [
+        { id: 'yes', caption: this.texts_.page('yes') },
+        { id: 'no', caption: this.texts_.page('no') },
+        { id: 'cancel', caption: this.texts_.table(TextId.cancel) },
+      ],
+      defaultButton: 'yes',
+      escapeButton: 'cancel',
+    });
+    if (answer === 'cancel') return false;
+    return answer === 'no' || (await this.save());
+  }
+
+  private async openCommand(): Promise<void> {
+    if (await this.saveChangesFirst()) this.openInput.click();
+  }
+
+  private takeInputFile(input: HTMLInputElement, use: (file: File) => Promise<void>): void {
+    const file = input.files?.[0];
+    input.value = '';
+    if (file) void use(file);
+  }
+
+  // A data file becomes the document; anything else is refused and the
+  // document stays as it was. An empty or unreadable file changes nothing.
+  async openFile(file: File, handle?: FileSystemFileHandle): Promise<void> {
+    let bytes: Uint8Array | undefined;
+    try {
+      bytes = await readBytes(file, this.profile.maxFileSize);
+    } catch {
+      return;
+    }
+    if (bytes && bytes.length === 0) return;
+    const changes = bytes ? this.document_.open(bytes, file.name) : null;
+    if (!changes) {
+      await this.inform('critical', this.texts_.table(TextId.incorrectFile), 'Error');
+      return;
+    }
+    if (handle) this.handles.set(file.name, handle);
+    else this.handles.delete(file.name);
+    this.refresh(changes);
+  }
+
+  private async dropFile(file: File, handle?: FileSystemFileHandle): Promise<void> {
+    if (await this.saveChangesFirst()) await this.openFile(file, handle);
+  }
+
+  // Save: a document without a file of its own goes through Save As; a file
+  // chosen before is written again without asking.
+  private async save(): Promise<boolean> {
+    await this.grid.commitOpenEditor();
+    if (this.document_.needsSaveAs()) return this.saveAs();
+    const name = this.document_.fileName();
+    const handle = this.handles.get(name);
+    if (handle) return this.writeDocument(handle, name);
+    return this.saveAs(true);
+  }
+
+  private async saveAs(keepName = false): Promise<boolean> {
+    await this.grid.commitOpenEditor();
+    const name = this.document_.fileName();
+    if (!saveFilePicker()) {
+      download(baseName(name), this.document_.fileBytes(), kDataFile);
+      this.document_.saved(name);
+      this.refresh({ channels: [], settings: false, message: false, document: true });
+      return true;
+    }
+    let handle: FileSystemFileHandle | undefined;
+    try {
+      handle = await chooseSaveFile(baseName(name), kDataFile);
+    } catch (error) {
+      await this.writeFailed(name, error);
+      return false;
+    }
+    if (!handle) return false;
+    this.handles.set(handle.name, handle);
+    return this.writeDocument(handle, keepName ? name : handle.name);
+  }
+
+  private async writeDocument(handle: FileSystemFileHandle, name: string): Promise<boolean> {
+    try {
+      await writeFile(handle, this.document_.fileBytes());
+    } catch (error) {
+      await this.writeFailed(handle.name, error);
+      return false;
+    }
+    this.handles.set(name, handle);
+    this.document_.saved(name);
+    this.refresh({ channels: [], settings: false, message: false, document: true });
+    return true;
+  }
+
+  private writeFailed(name: string, error: unknown): Promise<void> {
+    const reason = error instanceof Error ? error.message : String(error);
+    return this.inform('warning', this.texts_.page('writeFailed', baseName(name), reason));
+  }
+
+  private async importCsv(file: File): Promise<void> {
+    const bytes = await readBytes(file, 1 << 20).catch(() => undefined);
+    if (!bytes) {
+      await this.inform('warning', this.texts_.table(TextId.tooLarge, file.name));
+      return;
+    }
+    const report = this.document_.readCsvRows(new TextDecoder().decode(bytes), this.language);
+    const go = await this.confirmRows(report, file.name, this.texts_.table(TextId.nothingToImport, file.name), this.texts_.table(TextId.importChoice));
+    if (go) this.apply(this.document_.applyRows(this.language));
+  }
+
+  private confirmRows(report: RowsReport, source: string, nothing: string, choice: string): Promise<boolean> {
+    return chooseAndConfirm(this.texts_, report, source, nothing, choice);
+  }
+
+  private async saveText(name: string, text: string, kind: FileKind): Promise<void> {
+    if (!saveFilePicker()) {
+      download(name, text, kind);
+      return;
+    }
+    try {
+      const handle = await chooseSaveFile(name, kind);
+      if (handle) await writeFile(handle, text);
+    } catch (error) {
+      await this.writeFailed(name, error);
+    }
+  }
+
+  private async exportCsv(): Promise<void> {
+    await this.grid.commitOpenEditor();
+    await this.saveText(withExtension(this.document_.fileName(), '.csv'), this.document_.exportCsv(), kCsvFile);
+  }
+
+  private async print(): Promise<void> {
+    await this.grid.commitOpenEditor();
+    buildSheet(this.sheet, this.document_, this.texts_, this.caption(), new Date());
+    window.print();
+  }
+
+  private async transfer(direction: CloneDirection): Promise<void> {
+    await this.grid.commitOpenEditor();
+    const outcome = await runClone({
+      module: this.module,
+      texts: this.texts_,
+      direction,
+      image: this.document_.image(),
+      acquirePort: () => this.acquirePort(),
+    });
+    this.grid.focus();
+    if (!outcome.completed) return;
+    if (direction === 'read' && outcome.image) this.refresh(this.document_.takeRead(outcome.image) ?? undefined);
+    const backup = { kind: direction, date: new Date().toISOString() };
+    try {
+      await keepBackup(direction, this.document_.fileBytes(), new Date(backup.date));
+      this.showStatus(this.texts_.table(TextId.backupSaved, backupName(backup)));
+    } catch (error) {
+      this.showStatus(this.texts_.table(TextId.backupFailed, error instanceof Error ? error.message : String(error)));
+    }
+  }
+
+  // The virtual radio, or the cable's port: the one used last, else the one
+  // the user chooses in the browser's list.
+  private async acquirePort(): Promise<SerialPortLike> {
+    const serial = webSerial();
+    if (this.portKind === 'virtual' || !serial) {
+      this.virtualPort ??= new VirtualSerialPort(this.module);
+      return this.virtualPort;
+    }
+    let port: SerialPortLike;
+    try {
+      const ports = await serial.getPorts();
+      const known = JSON.parse(localStorage.getItem(kPortInfoKey) ?? 'null') as SerialPortInfo | null;
+      const same = (info: SerialPortInfo) =>
+        !!known && info.usbVendorId === known.usbVendorId && info.usbProductId === known.usbProductId;
+      port = ports.find((candidate) => same(candidate.getInfo())) ?? ports[0] ?? (await serial.requestPort());
+    } catch (error) {
+      throw new PortError(problemOf(error));
+    }
+    this.rememberPort(port.getInfo());
+    return port;
+  }
+
+  private rememberPort(info: SerialPortInfo): void {
+    localStorage.setItem(kPortInfoKey, JSON.stringify(info));
+    this.showPort(info);
+  }
+
+  private async portCommand(): Promise<void> {
+    const serial = webSerial();
+    const kind = await choosePort(this.texts_, this.portKind, !!serial);
+    if (!kind) return;
+    this.portKind = kind;
+    localStorage.setItem(kPortKindKey, kind);
+    this.showPort();
+    if (kind !== 'cable' || !serial) return;
+    // Choosing the cable asks the browser for its port now (OK is the
+    // user's gesture the browser wants); the next transfer uses it.
+    try {
+      this.rememberPort((await serial.requestPort()).getInfo());
+    } catch (error) {
+      const problem = problemOf(error);
+      if (problem.kind !== 'notChosen') await showPortProblem(this.texts_, problem);
+    }
+  }
+
+  private async messageCommand(): Promise<void> {
+    await this.grid.commitOpenEditor();
+    const lines = await editMessage(this.texts_, this.document_.messageLines(), (first, second) => {
+      const answer = this.document_.setMessage(first, second, this.language);
+      if (isError(answer)) return answer.error;
+      this.refresh(answer);
+      return undefined;
+    });
+    if (!lines) return;
+  }
+
+  private async backupsCommand(): Promise<void> {
+    let backups: Backup[] = [];
+    try {
+      backups = await listBackups();
+    } catch (error) {
+      this.showStatus(this.texts_.table(TextId.backupFailed, error instanceof Error ? error.message : String(error)));
+    }
+    await showBackups(this.texts_, backups, backupName, kKeptBackups, {
+      open: (backup) => void this.dropFile(new File([backup.file as BlobPart], backupName(backup))),
+      download: (backup) => download(backupName(backup), backup.file, kDataFile),
+    });
+  }
+
+  private async switchLanguage(language: Language): Promise<void> {
+    await this.grid.commitOpenEditor();
+    storeLanguage(language);
+    this.texts_ = new Texts(this.module, language);
+    this.setupLanguage();
+    this.grid.focus();
+  }
+
+  private async undo(back: boolean): Promise<void> {
+    await this.grid.commitOpenEditor();
+    this.refresh(back ? this.document_.undo() : this.document_.redo());
+  }
+
+  // The clipboard: the copy, cut and paste events carry both forms of the
+  // rows (CHIRP CSV with tabs, and the program's own records); the menu's
+  // commands go through them, or the clipboard API for Paste.
+  private copyRows(data: DataTransfer | null): number[] {
+    const rows = this.document_.copyRows(this.grid.selectedChannels());
+    data?.setData('text/plain', rows.text);
+    data?.setData(kRecordsType, rows.records);
+    return rows.channels;
+  }
+
+  private copyCommand(): void {
+    this.grid.focus();
+    document.execCommand('copy');
+  }
+
+  private cutCommand(): void {
+    this.grid.focus();
+    document.execCommand('cut');
+  }
+
+  private async pasteCommand(): Promise<void> {
+    let text = '';
+    try {
+      text = await navigator.clipboard.readText();
+    } catch {
+      // Without permission the clipboard reads as empty: nothing to paste.
+    }
+    await this.pasteRows(text, '');
+  }
+
+  private async pasteRows(text: string, records: string): Promise<void> {
+    await this.grid.commitOpenEditor();
+    const first = this.grid.selectedChannels()[0];
+    const report = this.document_.readPastedRows(text, records, first, this.language);
+    const go = await this.confirmRows(
+      report,
+      this.texts_.table(TextId.pastedText),
+      this.texts_.table(TextId.nothingToPaste),
+      this.texts_.table(TextId.pasteChoice, String(first)),
+    );
+    if (!go) return;
+    const answer = this.document_.applyRows(this.language);
+    this.apply(answer);
+    if (!isError(answer) && answer.placed) this.grid.selectChannels(answer.placed);
+  }
+
+  private inTextBox(): boolean {
+    const active = document.activeElement;
+    return !!active && active.matches('input, textarea, select') && !active.matches('[type=file]');
+  }
+
+  private bindPageEvents(): void {
+    document.addEventListener('copy', (event) => {
+      if (this.inTextBox() || document.querySelector('dialog[open]')) return;
+      event.preventDefault();
+      this.copyRows(event.clipboardData);
+    });
+    document.addEventListener('cut', (event) => {
+      if (this.inTextBox() || document.querySelector('dialog[open]')) return;
+      event.preventDefault();
+      const copied = this.copyRows(event.clipboardData);
+      if (copied.length) this.apply(this.document_.clearChannels(copied, this.language));
+    });
+    document.addEventListener('paste', (event) => {
+      if (this.inTextBox() || document.querySelector('dialog[open]')) return;
+      event.preventDefault();
+      void this.pasteRows(event.clipboardData?.getData('text/plain') ?? '', event.clipboardData?.getData(kRecordsType) ?? '');
+    });
+    document.addEventListener('dragover', (event) => {
+      if (event.dataTransfer?.types.includes('Files')) event.preventDefault();
+    });
+    document.addEventListener('drop', (event) => {
+      const item = event.dataTransfer?.items[0];
+      const file = event.dataTransfer?.files[0];
+      if (!file) return;
+      event.preventDefault();
+      const withHandle = item as DataTransferItem & { getAsFileSystemHandle?: () => Promise<FileSystemHandle | null> };
+      const handle = withHandle?.getAsFileSystemHandle?.().catch(() => null) ?? Promise.resolve(null);
+      void handle.then((found) => this.dropFile(file, found?.kind === 'file' ? (found as FileSystemFileHandle) : undefined));
+    });
+    window.addEventListener('beforeunload', (event) => {
+      if (!this.document_.hasUnsavedEdits()) return;
+      event.preventDefault();
+      event.returnValue = '';
+    });
+  }
+
+  // The grid's context menu: the row commands for the selected channels.
+  private openChannelMenu(at: { x: number; y: number }): void {
+    closeAllMenus();
+    const channels = this.grid.selectedChannels();
+    const texts = this.texts_;
+    const programmed = channels.filter((channel) => this.grid.cellText(channel, 1) !== '');
+    const setColumn = (field: Field): MenuEntry => {
+      const { items } = this.document_.cellItems(programmed, field, this.language);
+      return {
+        caption: texts.table(TextId.setColumn, texts.column(field)),
+        enabled: items.length > 0,
+        submenu: items.map((item, position) => ({ caption: item.replace(/&/g, '&&'), action: () => void this.setSelected(field, position, item) })),
+      };
+    };
+    const chooseToneFor = (field: Field): MenuEntry => {
+      const header = texts.column(field).replace(/\.$/, '');
+      return {
+        caption: `${texts.table(TextId.setColumn, header)}...`,
+        enabled: channels.some((channel) => this.grid.cellText(channel, field + 1) !== ''),
+        action: () => void this.chooseToneForSelected(field),
+      };
+    };
+    const clipboard = (id: string): MenuEntry => ({ caption: this.captionText(id), tool: id, action: () => this.bar.run(id) });
+    const entries: MenuEntry[] = [
+      { caption: texts.table(TextId.clearChannels), action: () => this.apply(this.document_.clearChannels(channels, this.language)) },
+      'separator',
+      { caption: texts.table(TextId.moveUp), enabled: channels[0] > 1, action: () => void this.moveSelected(-1) },
+      { caption: texts.table(TextId.moveDown), enabled: channels[channels.length - 1] < this.profile.channelCount, action: () => void this.moveSelected(1) },
+      'separator',
+      setColumn(Field.Power),
+      setColumn(Field.Bandwidth),
+      setColumn(Field.ScanAdd),
+      setColumn(Field.BusyLockout),
+      chooseToneFor(Field.Decode),
+      chooseToneFor(Field.Encode),
+      'separator',
+      clipboard('miECut'),
+      clipboard('miECopy'),
+      clipboard('miEPaste'),
+    ];
+    const menu = openMenu(entries, at, { label: texts.table(TextId.channelInformation), onClose: () => undefined });
+    menu.element.id = 'mnuChannel';
+    (menu.element.querySelector('[role=menuitem]:not([aria-disabled=true])') as HTMLElement | null)?.focus();
+  }
+
+  private async moveSelected(step: number): Promise<void> {
+    await this.grid.commitOpenEditor();
+    const channels = this.grid.selectedChannels();
+    const answer = this.document_.moveChannels(channels, step, this.language);
+    if (isError(answer)) return;
+    this.refresh(answer);
+    if (answer.channels.length) this.grid.selectChannels(channels.map((channel) => channel + step));
+  }
+
+  private async setSelected(field: Field, position: number, item: string): Promise<void> {
+    await this.grid.commitOpenEditor();
+    const answer = this.document_.choose(this.grid.selectedChannels(), field, position, this.language);
+    this.apply(answer);
+    if (!isError(answer) && answer.notOffered?.length)
+      await this.inform('information', this.texts_.table(TextId.notOffered, item, answer.notOffered.join(', ')));
+  }
+
+  private async chooseToneForSelected(field: Field): Promise<void> {
+    const channels = this.grid.selectedChannels();
+    const { items, selected } = this.document_.cellItems(channels, field, this.language);
+    const header = this.texts_.column(field);
+    const position = await chooseTone(this.texts_, this.texts_.table(TextId.chooseForSelected, header), items, selected);
+    if (position !== undefined) await this.setSelected(field, position, items[position]);
+    this.grid.focus();
+  }
+}

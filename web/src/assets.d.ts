@@ -1,0 +1,9 @@
+// Files the bundler brings in: the bar's layout files as data, icons as text.
+declare module '*.tb3' {
+  const layout: import('./bar').BarLayout;
+  export default layout;
+}
+declare module '*.svg' {
+  const markup: string;
+  export default markup;
+}

@@ -1,0 +1,240 @@
+// The menu bar and the toolbar, built from the window's layout files
+// (ToolE.tb3, ToolC.tb3): the same menus, captions, icons, shortcuts and tool
+// ids. Every command carries its tool id as data-tool. A tool the page has
+// no command for is shown disabled, as in the window.
+import { kToolbarIcons } from './icons';
+import { closeAllMenus, focusFirstItem, openMenu, type MenuEntry, type OpenMenu } from './menu';
+import { setCaption, splitAccessKey } from './texts';
+
+export interface BarTool {
+  id: string;
+  caption: string;
+  icon?: string;
+  shortcut?: string;
+  band?: string;
+  checkable?: boolean;
+}
+
+export interface BarBand {
+  name: string;
+  type: 'menubar' | 'menu' | 'toolbar';
+  caption: string;
+  tools: string[];
+}
+
+export interface BarLayout {
+  tools: BarTool[];
+  bands: BarBand[];
+}
+
+export interface Command {
+  run(): void;
+  enabled?(): boolean;
+  checked?(): boolean;
+}
+
+export class MainBar {
+  private readonly menubar: HTMLElement;
+  private readonly toolbar: HTMLElement;
+  private layout: BarLayout | undefined;
+  private open: { menu: OpenMenu; index: number } | undefined;
+
+  constructor(
+    container: HTMLElement,
+    private readonly commands: Map<string, Command>,
+    // Tool ids the page leaves out (commands a page does not have).
+    private readonly absent: Set<string>,
+    // Captions the page words its own way.
+    private captionFor: (tool: BarTool) => string,
+  ) {
+    this.menubar = document.createElement('nav');
+    this.menubar.id = 'MainBar';
+    this.menubar.setAttribute('role', 'menubar');
+    this.toolbar = document.createElement('div');
+    this.toolbar.id = 'barStandard';
+    this.toolbar.setAttribute('role', 'toolbar');
+    container.append(this.menubar, this.toolbar);
+    document.addEventListener('keydown', (event) => this.onKey(event));
+  }
+
+  load(layout: BarLayout, captionFor: (tool: BarTool) => string): void {
+    this.layout = layout;
+    this.captionFor = captionFor;
+    closeAllMenus();
+    this.menubar.textContent = '';
+    this.toolbar.textContent = '';
+    const menubar = layout.bands.find((band) => band.type === 'menubar');
+    menubar?.tools.forEach((id, index) => {
+      const tool = this.tool(id);
+      if (!tool) return;
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.className = 'menubar-item';
+      button.setAttribute('role', 'menuitem');
+      button.setAttribute('aria-haspopup', 'menu');
+      button.setAttribute('aria-expanded', 'false');
+      button.tabIndex = index === 0 ? 0 : -1;
+      button.dataset.tool = id;
+      const text = setCaption(button, this.captionFor(tool));
+      button.setAttribute('aria-label', text);
+      button.addEventListener('click', () => this.openBandMenu(index));
+      button.addEventListener('keydown', (event) => this.onMenubarKey(event, index));
+      this.menubar.append(button);
+    });
+    const toolbar = layout.bands.find((band) => band.type === 'toolbar');
+    toolbar?.tools.forEach((id) => {
+      if (id === '-') {
+        const line = document.createElement('span');
+        line.className = 'toolbar-separator';
+        line.setAttribute('role', 'separator');
+        this.toolbar.append(line);
+        return;
+      }
+      const tool = this.tool(id);
+      if (!tool || this.absent.has(id)) return;
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.className = 'tool-button';
+      button.dataset.tool = id;
+      const text = splitAccessKey(this.captionFor(tool)).text;
+      button.setAttribute('aria-label', text);
+      button.title = tool.shortcut ? `${text} (${tool.shortcut})` : text;
+      button.innerHTML = tool.icon ? kToolbarIcons[tool.icon] ?? '' : '';
+      button.querySelector('svg')?.setAttribute('aria-hidden', 'true');
+      button.addEventListener('click', () => this.run(id));
+      this.toolbar.append(button);
+    });
+    this.refresh();
+  }
+
+  // Enables the toolbar's buttons as their commands allow.
+  refresh(): void {
+    for (const button of this.toolbar.querySelectorAll<HTMLButtonElement>('button[data-tool]')) {
+      button.disabled = !this.enabled(button.dataset.tool ?? '');
+    }
+  }
+
+  run(id: string): void {
+    const command = this.commands.get(id);
+    if (command && this.enabled(id)) command.run();
+  }
+
+  private tool(id: string): BarTool | undefined {
+    return this.layout?.tools.find((tool) => tool.id === id);
+  }
+
+  private enabled(id: string): boolean {
+    const command = this.commands.get(id);
+    return !!command && (command.enabled?.() ?? true);
+  }
+
+  private entries(bandName: string): MenuEntry[] {
+    const band = this.layout?.bands.find((candidate) => candidate.name === bandName);
+    const entries: MenuEntry[] = [];
+    for (const id of band?.tools ?? []) {
+      if (id === '-') {
+        if (entries.length && entries[entries.length - 1] !== 'separator') entries.push('separator');
+        continue;
+      }
+      const tool = this.tool(id);
+      if (!tool || this.absent.has(id)) continue;
+      const command = this.commands.get(id);
+      entries.push({
+        caption: this.captionFor(tool),
+        tool: id,
+        shortcut: tool.shortcut,
+        checked: tool.checkable ? command?.checked?.() ?? false : undefined,
+        enabled: tool.band ? true : this.enabled(id),
+        submenu: tool.band ? this.entries(tool.band) : undefined,
+        action: () => this.run(id),
+      });
+    }
+    while (entries[entries.length - 1] === 'separator') entries.pop();
+    return entries;
+  }
+
+  private buttons(): HTMLButtonElement[] {
+    return [...this.menubar.querySelectorAll<HTMLButtonElement>('.menubar-item')];
+  }
+
+  private openBandMenu(index: number, focus = true): void {
+    const buttons = this.buttons();
+    const count = buttons.length;
+    index = (index + count) % count;
+    const button = buttons[index];
+    const tool = this.tool(button.dataset.tool ?? '');
+    if (this.open) {
+      const sameMenu = this.open.index === index;
+      this.open.menu.close();
+      if (sameMenu && !focus) return;
+    }
+    if (!tool?.band) return;
+    const box = button.getBoundingClientRect();
+    const menu = openMenu(this.entries(tool.band), { x: box.left, y: box.bottom }, {
+      label: splitAccessKey(this.captionFor(tool)).text,
+      onSideKey: (key) => this.openBandMenu(index + (key === 'ArrowRight' ? 1 : -1)),
+      onClose: () => {
+        button.setAttribute('aria-expanded', 'false');
+        if (this.open?.menu === menu) this.open = undefined;
+      },
+    });
+    button.setAttribute('aria-expanded', 'true');
+    this.open = { menu, index };
+    buttons.forEach((other) => (other.tabIndex = other === button ? 0 : -1));
+    if (focus) focusFirstItem(menu);
+  }
+
+  private onMenubarKey(event: KeyboardEvent, index: number): void {
+    const buttons = this.buttons();
+    if (event.key === 'ArrowRight' || event.key === 'ArrowLeft') {
+      event.preventDefault();
+      const next = buttons[(index + (event.key === 'ArrowRight' ? 1 : -1) + buttons.length) % buttons.length];
+      buttons.forEach((button) => (button.tabIndex = button === next ? 0 : -1));
+      next.focus();
+    } else if (event.key === 'ArrowDown' || event.key === 'Enter' || event.key === ' ') {
+      event.preventDefault();
+      this.openBandMenu(index);
+    }
+  }
+
+  // Alt + an access key opens its menu; F10 goes to the menu bar; the
+  // layout's shortcuts run their commands. Nothing while a dialog is open.
+  private onKey(event: KeyboardEvent): void {
+    if (document.querySelector('dialog[open]')) return;
+    if (event.altKey && !event.ctrlKey && !event.metaKey && event.key.length === 1) {
+      const index = this.buttons().findIndex(
+        (button) => button.querySelector('u')?.textContent?.toLowerCase() === event.key.toLowerCase(),
+      );
+      if (index >= 0) {
+        event.preventDefault();
+        this.openBandMenu(index);
+      }
+      return;
+    }
+    if (event.key === 'F10' && !event.shiftKey) {
+      event.preventDefault();
+      this.buttons()[0]?.focus();
+      return;
+    }
+    const pressed = shortcutOf(event);
+    if (!pressed || !this.layout) return;
+    for (const tool of this.layout.tools) {
+      if (tool.shortcut !== pressed || this.absent.has(tool.id)) continue;
+      // The clipboard goes through the copy, cut and paste events, and a
+      // text box keeps its own undo.
+      if (['miECopy', 'miECut', 'miEPaste'].includes(tool.id)) return;
+      const target = event.target as HTMLElement;
+      if (['miEUndo', 'miERedo'].includes(tool.id) && target.matches('input, textarea')) return;
+      event.preventDefault();
+      this.run(tool.id);
+      return;
+    }
+  }
+}
+
+// "Ctrl+Shift+S" for the key event, as the layout files write shortcuts.
+function shortcutOf(event: KeyboardEvent): string | undefined {
+  if (!event.ctrlKey && !event.metaKey) return undefined;
+  if (event.key.length !== 1) return undefined;
+  return `Ctrl+${event.shiftKey ? 'Shift+' : ''}${event.key.toUpperCase()}`;
+}

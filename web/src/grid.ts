@@ -1,0 +1,439 @@
+// The channel grid: an ARIA grid of the 16 channels, the in-place editors
+// laid into a cell and the key and mouse rules of the window's grid. An
+// edit goes to the Document through the host; the grid shows what the
+// Document then says.
+//
+//   click          an empty channel is edited from Rx Freq, Enc. of a channel
+//                  without Tx Freq from Tx Freq; the cell's editor opens
+//   Enter          Rx/Tx Freq: one cell right; the lists: open the editor
+//                  (an empty channel goes to Rx Freq)
+//   0-9 .          on Rx/Tx Freq: the frequency editor with that character
+//   editor Enter   commit, one cell right (after BCL the next row's Rx Freq)
+//   editor Escape  the frequency editor takes back the text it opened with
+import type { Language, RadioDocument } from './module';
+import { Field, kFieldCount } from './module';
+import type { Texts } from './texts';
+
+export interface GridHost {
+  document(): RadioDocument;
+  texts(): Texts;
+  // Shows "Frequency is out of range." and waits for OK.
+  warnOutOfBand(): Promise<void>;
+  // Enters a typed frequency or a list choice and refreshes the views.
+  enterFrequency(channel: number, field: Field, text: string): void;
+  choose(channel: number, field: Field, position: number): void;
+  openContextMenu(at: { x: number; y: number }): void;
+  moveSelected(step: number): void;
+}
+
+const kColumns = kFieldCount; // Rx Freq to BCL; column n is field n - 1
+const kMaxFrequencyLength = 9; // "439.12500"
+
+function isFrequencyCharacter(key: string): boolean {
+  return key.length === 1 && ((key >= '0' && key <= '9') || key === '.');
+}
+
+function typesCharacter(event: KeyboardEvent): boolean {
+  return event.key.length === 1 && !event.ctrlKey && !event.altKey && !event.metaKey;
+}
+
+export class ChannelGrid {
+  readonly frame: HTMLElement;
+  readonly table: HTMLTableElement;
+  private readonly caption: HTMLElement;
+  private readonly headers: HTMLTableCellElement[] = [];
+  private readonly cells: HTMLTableCellElement[][] = []; // [row][col], 1-based
+  private readonly rowElements: HTMLTableRowElement[] = [];
+  private readonly frequencyEditor: HTMLInputElement;
+  private readonly listEditor: HTMLSelectElement;
+  private readonly channelCount: number;
+  private row = 1;
+  private col = 1;
+  private selection = new Set<number>();
+  private anchor = 1;
+  private dragging = false;
+  // The cell an editor was opened on, and the text the frequency editor had.
+  private editRow = 1;
+  private editCol = 1;
+  private oldText = '';
+  private committing = false;
+
+  constructor(
+    container: HTMLElement,
+    private readonly host: GridHost,
+    channelCount: number,
+  ) {
+    this.channelCount = channelCount;
+    this.frame = document.createElement('section');
+    this.frame.id = 'fraChannel';
+    this.frame.className = 'frame';
+    this.caption = document.createElement('h2');
+    this.caption.id = 'fraChannel-caption';
+    this.frame.append(this.caption);
+    const wrap = document.createElement('div');
+    wrap.className = 'grid-wrap';
+    this.table = document.createElement('table');
+    this.table.id = 'Channelgrid';
+    this.table.setAttribute('role', 'grid');
+    this.table.setAttribute('aria-labelledby', this.caption.id);
+    this.table.setAttribute('aria-multiselectable', 'true');
+    this.table.setAttribute('aria-rowcount', String(channelCount + 1));
+    this.table.setAttribute('aria-colcount', String(kColumns + 1));
+    this.table.tabIndex = 0;
+    const head = this.table.createTHead().insertRow();
+    head.setAttribute('role', 'row');
+    for (let col = 0; col <= kColumns; ++col) {
+      const header = document.createElement('th');
+      header.setAttribute('role', 'columnheader');
+      header.scope = 'col';
+      head.append(header);
+      this.headers.push(header);
+    }
+    const body = this.table.createTBody();
+    this.cells.push([]);
+    this.rowElements.push(head);
+    for (let row = 1; row <= channelCount; ++row) {
+      const tr = body.insertRow();
+      tr.setAttribute('role', 'row');
+      tr.setAttribute('aria-rowindex', String(row + 1));
+      tr.setAttribute('aria-selected', 'false');
+      tr.dataset.row = String(row);
+      const number = document.createElement('th');
+      number.setAttribute('role', 'rowheader');
+      number.scope = 'row';
+      number.textContent = String(row);
+      tr.append(number);
+      const line: HTMLTableCellElement[] = [number];
+      for (let col = 1; col <= kColumns; ++col) {
+        const cell = tr.insertCell();
+        cell.setAttribute('role', 'gridcell');
+        cell.id = `cell-${row}-${col}`;
+        cell.dataset.row = String(row);
+        cell.dataset.col = String(col);
+        const text = document.createElement('span');
+        text.className = 'cell-text';
+        cell.append(text);
+        line.push(cell);
+      }
+      this.cells.push(line);
+      this.rowElements.push(tr);
+    }
+    wrap.append(this.table);
+    this.frame.append(wrap);
+    container.append(this.frame);
+
+    this.frequencyEditor = document.createElement('input');
+    this.frequencyEditor.id = 'txtChannel';
+    this.frequencyEditor.className = 'cell-editor';
+    this.frequencyEditor.maxLength = kMaxFrequencyLength;
+    this.frequencyEditor.inputMode = 'decimal';
+    this.frequencyEditor.autocomplete = 'off';
+    this.listEditor = document.createElement('select');
+    this.listEditor.id = 'CboChannel';
+    this.listEditor.className = 'cell-editor';
+
+    this.table.addEventListener('keydown', (event) => this.onGridKey(event));
+    this.table.addEventListener('mousedown', (event) => this.onMouseDown(event));
+    this.table.addEventListener('mousemove', (event) => this.onMouseMove(event));
+    document.addEventListener('mouseup', (event) => this.onMouseUp(event));
+    this.table.addEventListener('contextmenu', (event) => this.onContextMenu(event));
+    this.frequencyEditor.addEventListener('keydown', (event) => this.onFrequencyKey(event));
+    // Pasted or dropped text obeys the key filter too.
+    this.frequencyEditor.addEventListener('input', () => {
+      const filtered = this.frequencyEditor.value.replace(/[^0-9.]/g, '').slice(0, kMaxFrequencyLength);
+      if (filtered !== this.frequencyEditor.value) this.frequencyEditor.value = filtered;
+    });
+    this.frequencyEditor.addEventListener('blur', () => void this.commitFrequency());
+    this.listEditor.addEventListener('keydown', (event) => this.onListKey(event));
+    this.listEditor.addEventListener('blur', () => this.commitList());
+    this.setCurrent(1, 1);
+  }
+
+  // Captions and every row in `language`.
+  setup(texts: Texts): void {
+    this.caption.textContent = texts.table(1100);
+    for (let col = 0; col <= kColumns; ++col) this.headers[col].textContent = texts.column(col - 1);
+    this.refreshRows();
+  }
+
+  refreshRows(channels?: number[]): void {
+    const document = this.host.document();
+    const language: Language = this.host.texts().language;
+    for (const row of channels ?? this.allChannels()) {
+      const texts = document.rowTexts(row, language);
+      for (let col = 1; col <= kColumns; ++col) {
+        const cell = this.cells[row][col];
+        (cell.querySelector('.cell-text') as HTMLElement).textContent = texts[col - 1] ?? '';
+      }
+    }
+  }
+
+  // The selected channels, or the current one when none is selected.
+  selectedChannels(): number[] {
+    const selected = [...this.selection].sort((a, b) => a - b);
+    return selected.length ? selected : [this.row];
+  }
+
+  selectChannels(channels: number[]): void {
+    if (!channels.length) return;
+    this.selection = new Set(channels);
+    this.anchor = channels[0];
+    this.setCurrent(channels[0], this.col);
+  }
+
+  // Commits an open editor, as leaving it would: a typed value is never lost
+  // when a command uses the document.
+  async commitOpenEditor(): Promise<void> {
+    await this.commitFrequency();
+    this.commitList();
+  }
+
+  focus(): void {
+    this.table.focus();
+  }
+
+  cellText(row: number, col: number): string {
+    return (this.cells[row]?.[col]?.querySelector('.cell-text') as HTMLElement | null)?.textContent ?? '';
+  }
+
+  currentCell(): { row: number; col: number } {
+    return { row: this.row, col: this.col };
+  }
+
+  cellBox(row: number, col: number): DOMRect {
+    return this.cells[row][col].getBoundingClientRect();
+  }
+
+  private allChannels(): number[] {
+    return Array.from({ length: this.channelCount }, (_, index) => index + 1);
+  }
+
+  private setCurrent(row: number, col: number): void {
+    this.cells[this.row]?.[this.col]?.classList.remove('current');
+    this.row = Math.min(Math.max(row, 1), this.channelCount);
+    this.col = Math.min(Math.max(col, 1), kColumns);
+    const cell = this.cells[this.row][this.col];
+    cell.classList.add('current');
+    this.table.setAttribute('aria-activedescendant', cell.id);
+    cell.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    for (let channel = 1; channel <= this.channelCount; ++channel) {
+      const selected = this.selection.has(channel);
+      this.rowElements[channel].setAttribute('aria-selected', String(selected));
+      this.rowElements[channel].classList.toggle('selected', selected);
+    }
+  }
+
+  private programmed(row: number): boolean {
+    return this.cellText(row, 1) !== '';
+  }
+
+  private moveRight(): void {
+    let row = this.row;
+    let col = this.col + 1;
+    if (col > kColumns) {
+      col = 1;
+      row = (row % this.channelCount) + 1;
+    }
+    this.selectOnly(row);
+    this.setCurrent(row, col);
+  }
+
+  private selectOnly(row: number): void {
+    this.selection = new Set([row]);
+    this.anchor = row;
+  }
+
+  private selectRange(row: number): void {
+    this.selection = new Set();
+    for (let channel = Math.min(this.anchor, row); channel <= Math.max(this.anchor, row); ++channel)
+      this.selection.add(channel);
+  }
+
+  private onGridKey(event: KeyboardEvent): void {
+    if (event.target !== this.table) return;
+    const { row, col } = this;
+    const moves: Record<string, [number, number]> = {
+      ArrowUp: [row - 1, col],
+      ArrowDown: [row + 1, col],
+      ArrowLeft: [row, col - 1],
+      ArrowRight: [row, col + 1],
+      Home: event.ctrlKey ? [1, 1] : [row, 1],
+      End: event.ctrlKey ? [this.channelCount, kColumns] : [row, kColumns],
+      PageUp: [1, col],
+      PageDown: [this.channelCount, col],
+    };
+    if (event.altKey && (event.key === 'ArrowUp' || event.key === 'ArrowDown')) {
+      event.preventDefault();
+      this.host.moveSelected(event.key === 'ArrowUp' ? -1 : 1);
+      return;
+    }
+    if (event.key in moves) {
+      event.preventDefault();
+      const [nextRow, nextCol] = moves[event.key];
+      const target = Math.min(Math.max(nextRow, 1), this.channelCount);
+      if (event.shiftKey) this.selectRange(target);
+      else this.selectOnly(target);
+      this.setCurrent(target, nextCol);
+      return;
+    }
+    if (event.key === 'ContextMenu' || (event.key === 'F10' && event.shiftKey)) {
+      event.preventDefault();
+      const box = this.cellBox(this.row, this.col);
+      this.host.openContextMenu({ x: box.left + box.width / 2, y: box.bottom });
+      return;
+    }
+    if (event.key === 'Enter') {
+      event.preventDefault();
+      if (col <= 2) this.moveRight();
+      else if (this.programmed(row)) this.showCellEditor();
+      else this.setCurrent(row, 1);
+      return;
+    }
+    if (isFrequencyCharacter(event.key) && !event.ctrlKey && !event.altKey && !event.metaKey) {
+      event.preventDefault();
+      // Typing on an empty channel's Tx Freq goes to its Rx Freq, as a click would.
+      if (col === 2 && !this.programmed(row)) this.setCurrent(row, 1);
+      if (this.col <= 2) {
+        this.showCellEditor();
+        this.frequencyEditor.value = event.key;
+        this.frequencyEditor.setSelectionRange(1, 1);
+      }
+      return;
+    }
+    if (typesCharacter(event)) event.preventDefault();
+  }
+
+  private cellAt(event: MouseEvent): { row: number; col: number } | undefined {
+    const target = (event.target as HTMLElement).closest<HTMLElement>('td[data-row], th[data-row], tr[data-row] > th');
+    const rowElement = (event.target as HTMLElement).closest<HTMLElement>('tr[data-row]');
+    if (!target || !rowElement) return undefined;
+    return { row: Number(rowElement.dataset.row), col: Number(target.dataset.col ?? 0) };
+  }
+
+  private onMouseDown(event: MouseEvent): void {
+    const at = this.cellAt(event);
+    if (!at || event.target === this.frequencyEditor || event.target === this.listEditor) return;
+    if (event.button !== 0 && this.selection.has(at.row)) return;
+    event.preventDefault(); // no text selection; the grid takes the focus itself
+    void this.commitOpenEditor().then(() => this.table.focus());
+    if (event.shiftKey) this.selectRange(at.row);
+    else if (event.ctrlKey || event.metaKey) {
+      if (this.selection.has(at.row)) this.selection.delete(at.row);
+      else this.selection.add(at.row);
+      this.anchor = at.row;
+    } else this.selectOnly(at.row);
+    this.setCurrent(at.row, at.col || this.col);
+    this.dragging = event.button === 0;
+  }
+
+  private onMouseMove(event: MouseEvent): void {
+    if (!this.dragging || !(event.buttons & 1)) return;
+    const at = this.cellAt(event);
+    if (!at || at.row === this.row) return;
+    this.selectRange(at.row);
+    this.setCurrent(at.row, this.col);
+  }
+
+  // A left click without Shift or Ctrl on a cell opens its editor; the
+  // number column and a click that ended in a message box open none.
+  private onMouseUp(event: MouseEvent): void {
+    const wasDragging = this.dragging;
+    this.dragging = false;
+    if (!wasDragging || event.button !== 0 || event.shiftKey || event.ctrlKey || event.metaKey) return;
+    const at = this.cellAt(event);
+    if (!at || at.col === 0 || at.row !== this.row || document.querySelector('dialog[open]')) return;
+    if (!this.programmed(this.row)) this.setCurrent(this.row, 1);
+    else if (this.cellText(this.row, 2) === '' && this.col === 4) this.setCurrent(this.row, 2);
+    this.showCellEditor();
+  }
+
+  private onContextMenu(event: MouseEvent): void {
+    event.preventDefault();
+    const at = this.cellAt(event);
+    if (at && !this.selection.has(at.row)) {
+      this.selectOnly(at.row);
+      this.setCurrent(at.row, at.col || this.col);
+    }
+    this.host.openContextMenu({ x: event.clientX, y: event.clientY });
+  }
+
+  private showCellEditor(): void {
+    const { row, col } = this;
+    const text = this.cellText(row, col);
+    this.editRow = row;
+    this.editCol = col;
+    const cell = this.cells[row][col];
+    const label = this.headers[col].textContent ?? '';
+    if (col <= 2) {
+      this.frequencyEditor.value = text;
+      this.frequencyEditor.setAttribute('aria-label', label);
+      cell.append(this.frequencyEditor);
+      this.oldText = text;
+      this.frequencyEditor.focus();
+      this.frequencyEditor.select();
+      return;
+    }
+    if (text === '') return;
+    const { items, selected } = this.host.document().cellItems([row], col - 1, this.host.texts().language);
+    this.listEditor.textContent = '';
+    for (const item of items) this.listEditor.add(new Option(item, item));
+    this.listEditor.selectedIndex = selected;
+    this.listEditor.setAttribute('aria-label', label);
+    cell.append(this.listEditor);
+    this.listEditor.focus();
+  }
+
+  private onFrequencyKey(event: KeyboardEvent): void {
+    if (event.key === 'Enter') {
+      event.preventDefault();
+      void this.commitFrequency().then(() => {
+        this.table.focus();
+        this.moveRight();
+      });
+    } else if (event.key === 'Escape') {
+      event.preventDefault();
+      this.frequencyEditor.value = this.oldText;
+    } else if (typesCharacter(event) && !isFrequencyCharacter(event.key)) {
+      event.preventDefault();
+    }
+  }
+
+  private onListKey(event: KeyboardEvent): void {
+    if (event.key !== 'Enter') return;
+    event.preventDefault();
+    this.commitList();
+    this.table.focus();
+    this.moveRight();
+  }
+
+  // Runs on Enter and when the editor loses the focus; the second of the two
+  // finds the editor closed and does nothing.
+  private async commitFrequency(): Promise<void> {
+    const editor = this.frequencyEditor;
+    if (!editor.isConnected || this.committing) return;
+    this.committing = true;
+    try {
+      const text = editor.value;
+      const hadFocus = document.activeElement === editor;
+      editor.remove();
+      if (hadFocus) this.table.focus();
+      if (text === this.oldText) return;
+      if (text !== '' && this.host.document().outOfBand(text)) await this.host.warnOutOfBand();
+      this.host.enterFrequency(this.editRow, this.editCol - 1, text);
+    } finally {
+      this.committing = false;
+    }
+  }
+
+  // A list without a selection (its cell held a text the list lacks) leaves
+  // the cell as it was.
+  private commitList(): void {
+    const editor = this.listEditor;
+    if (!editor.isConnected || this.committing) return;
+    const position = editor.selectedIndex;
+    const hadFocus = document.activeElement === editor;
+    editor.remove();
+    if (hadFocus) this.table.focus();
+    if (position >= 0) this.host.choose(this.editRow, this.editCol - 1, position);
+  }
+}

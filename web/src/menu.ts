@@ -1,0 +1,187 @@
+// Popup menus: the bar's menus and the grid's context menu. A menu is a
+// role=menu list of menu items; the arrow keys move through it and open or
+// close a submenu, Enter chooses, Escape closes, a letter chooses the item
+// whose access key it is.
+import { setCaption, splitAccessKey } from './texts';
+
+export interface MenuItem {
+  caption: string; // "&" marks the access key
+  tool?: string; // the tool id of the window's layout files
+  enabled?: boolean;
+  checked?: boolean;
+  shortcut?: string;
+  action?: () => void;
+  submenu?: MenuEntry[];
+}
+export type MenuEntry = MenuItem | 'separator';
+
+export interface OpenMenu {
+  element: HTMLElement;
+  parent?: OpenMenu;
+  close(restoreFocus?: boolean): void;
+}
+
+let openMenus: OpenMenu[] = [];
+
+export function closeAllMenus(restoreFocus = false): void {
+  for (const menu of [...openMenus].reverse()) menu.close(restoreFocus);
+  openMenus = [];
+}
+
+export interface MenuOptions {
+  label: string;
+  // Left and right arrows on a top-level menu go to the bar's neighbours.
+  onSideKey?: (key: 'ArrowLeft' | 'ArrowRight') => void;
+  onClose?: () => void;
+  parent?: OpenMenu;
+}
+
+function items(menu: HTMLElement): HTMLElement[] {
+  return [...menu.querySelectorAll<HTMLElement>(':scope > [role=menuitem], :scope > [role=menuitemcheckbox]')];
+}
+
+function moveFocus(menu: HTMLElement, step: number): void {
+  const list = items(menu).filter((item) => item.getAttribute('aria-disabled') !== 'true');
+  if (!list.length) return;
+  const index = list.indexOf(document.activeElement as HTMLElement);
+  list[(index + step + list.length) % list.length].focus();
+}
+
+// Opens a menu at a point (a context menu) or below an element (the bar).
+export function openMenu(entries: MenuEntry[], at: { x: number; y: number }, options: MenuOptions): OpenMenu {
+  const previousFocus = document.activeElement as HTMLElement | null;
+  const element = document.createElement('div');
+  element.className = 'popup-menu';
+  element.setAttribute('role', 'menu');
+  element.setAttribute('aria-label', options.label);
+  const menu: OpenMenu = {
+    element,
+    parent: options.parent,
+    close: (restoreFocus = false) => {
+      if (!element.isConnected) return;
+      for (const child of openMenus.filter((open) => open.parent === menu)) child.close();
+      element.remove();
+      openMenus = openMenus.filter((open) => open !== menu);
+      options.onClose?.();
+      if (restoreFocus) previousFocus?.focus();
+    },
+  };
+
+  const openSubmenu = (item: HTMLElement, entry: MenuItem) => {
+    const box = item.getBoundingClientRect();
+    const sub = openMenu(entry.submenu ?? [], { x: box.right - 2, y: box.top }, {
+      label: splitAccessKey(entry.caption).text,
+      parent: menu,
+      onClose: () => item.setAttribute('aria-expanded', 'false'),
+    });
+    item.setAttribute('aria-expanded', 'true');
+    moveFocus(sub.element, 1);
+  };
+
+  for (const entry of entries) {
+    if (entry === 'separator') {
+      const line = document.createElement('div');
+      line.setAttribute('role', 'separator');
+      line.className = 'menu-separator';
+      element.append(line);
+      continue;
+    }
+    const item = document.createElement('div');
+    item.className = 'menu-item';
+    item.tabIndex = -1;
+    item.setAttribute('role', entry.checked === undefined ? 'menuitem' : 'menuitemcheckbox');
+    if (entry.checked !== undefined) item.setAttribute('aria-checked', String(entry.checked));
+    if (entry.tool) item.dataset.tool = entry.tool;
+    const label = document.createElement('span');
+    label.className = 'menu-caption';
+    const text = setCaption(label, entry.caption);
+    item.setAttribute('aria-label', text);
+    item.append(label);
+    if (entry.shortcut) {
+      const keys = document.createElement('span');
+      keys.className = 'menu-shortcut';
+      keys.textContent = entry.shortcut;
+      keys.setAttribute('aria-hidden', 'true');
+      item.append(keys);
+    }
+    if (entry.enabled === false) item.setAttribute('aria-disabled', 'true');
+    if (entry.submenu) {
+      item.setAttribute('aria-haspopup', 'menu');
+      item.setAttribute('aria-expanded', 'false');
+    }
+    const choose = () => {
+      if (entry.enabled === false) return;
+      if (entry.submenu) {
+        openSubmenu(item, entry);
+        return;
+      }
+      closeAllMenus(true);
+      entry.action?.();
+    };
+    item.addEventListener('click', (event) => {
+      event.stopPropagation();
+      choose();
+    });
+    item.addEventListener('mouseenter', () => item.focus());
+    item.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter' || event.key === ' ') {
+        event.preventDefault();
+        choose();
+      } else if (event.key === 'ArrowRight' && entry.submenu) {
+        event.preventDefault();
+        choose();
+      }
+    });
+    element.append(item);
+  }
+
+  element.addEventListener('keydown', (event) => {
+    const key = event.key;
+    if (key === 'ArrowDown' || key === 'ArrowUp') {
+      event.preventDefault();
+      event.stopPropagation();
+      moveFocus(element, key === 'ArrowDown' ? 1 : -1);
+    } else if (key === 'Home' || key === 'End') {
+      event.preventDefault();
+      const list = items(element).filter((item) => item.getAttribute('aria-disabled') !== 'true');
+      (key === 'Home' ? list[0] : list[list.length - 1])?.focus();
+    } else if (key === 'Escape' || (key === 'ArrowLeft' && options.parent)) {
+      event.preventDefault();
+      event.stopPropagation();
+      menu.close(true);
+    } else if ((key === 'ArrowLeft' || key === 'ArrowRight') && options.onSideKey) {
+      event.preventDefault();
+      event.stopPropagation();
+      options.onSideKey(key);
+    } else if (key === 'Tab') {
+      event.preventDefault();
+      closeAllMenus(true);
+    } else if (key.length === 1 && !event.ctrlKey && !event.metaKey) {
+      const found = items(element).find((item) => item.querySelector('u')?.textContent?.toLowerCase() === key.toLowerCase());
+      if (found) {
+        event.preventDefault();
+        event.stopPropagation();
+        found.click();
+      }
+    }
+  });
+
+  document.body.append(element);
+  // Keep the menu on the screen.
+  const box = element.getBoundingClientRect();
+  element.style.left = `${Math.max(0, Math.min(at.x, window.innerWidth - box.width))}px`;
+  element.style.top = `${Math.max(0, Math.min(at.y, window.innerHeight - box.height))}px`;
+  openMenus.push(menu);
+  return menu;
+}
+
+export function focusFirstItem(menu: OpenMenu): void {
+  moveFocus(menu.element, 1);
+}
+
+// A click outside every open menu closes them.
+document.addEventListener('mousedown', (event) => {
+  if (!openMenus.length) return;
+  if (openMenus.some((menu) => menu.element.contains(event.target as Node))) return;
+  closeAllMenus();
+});

@@ -1,0 +1,181 @@
+// The WebAssembly module: the C++ core, file layer, clone protocol and
+// virtual radio, as the page sees them through the binding.
+
+export type Language = 'en' | 'zh';
+
+export interface Changes {
+  channels: number[];
+  settings: boolean;
+  message: boolean;
+  document: boolean;
+}
+
+// What an edit answers: what changed, or why nothing did.
+export type EditAnswer = (Changes & { notOffered?: number[]; placed?: number[] }) | { error: string };
+
+export interface CellItems {
+  items: string[];
+  selected: number; // -1: none
+}
+
+export interface SettingList {
+  label: string;
+  items: string[];
+  selected: number; // -1: none
+  enabled: boolean;
+}
+
+export interface TimerView {
+  label: string;
+  seconds: number;
+  maximum: number;
+}
+
+export interface RowProblem {
+  line: number;
+  reason: string;
+  rejected: boolean;
+}
+
+export interface RowsReport {
+  rows: number;
+  problems: RowProblem[];
+}
+
+export interface ClipboardRows {
+  text: string;
+  records: string;
+  channels: number[];
+}
+
+export interface ModuleObject {
+  delete(): void;
+}
+
+export interface RadioDocument extends ModuleObject {
+  fileName(): string;
+  origin(): 'new' | 'file' | 'radio';
+  needsSaveAs(): boolean;
+  differsFromSaved(): boolean;
+  hasUnsavedEdits(): boolean;
+  canUndo(): boolean;
+  canRedo(): boolean;
+  image(): Uint8Array;
+  fileBytes(): Uint8Array;
+  programmedChannels(): number[];
+  rowTexts(channel: number, language: Language): string[];
+  cellItems(channels: number[], field: number, language: Language): CellItems;
+  choose(channels: number[], field: number, position: number, language: Language): EditAnswer;
+  outOfBand(text: string): boolean;
+  enterFrequency(channel: number, field: number, text: string, language: Language): EditAnswer;
+  clearChannels(channels: number[], language: Language): EditAnswer;
+  moveChannels(channels: number[], step: number, language: Language): EditAnswer;
+  settingLists(language: Language): SettingList[];
+  timers(language: Language): TimerView[];
+  chooseSetting(list: number, position: number, language: Language): EditAnswer;
+  setTimer(timer: number, seconds: number, language: Language): EditAnswer;
+  messageLines(): string[];
+  setMessage(first: string, second: string, language: Language): EditAnswer;
+  newDocument(): Changes;
+  open(bytes: Uint8Array, name: string): Changes | null;
+  takeRead(image: Uint8Array): Changes | null;
+  saved(name: string): void;
+  undo(): Changes;
+  redo(): Changes;
+  exportCsv(): string;
+  copyRows(channels: number[]): ClipboardRows;
+  readCsvRows(text: string, language: Language): RowsReport;
+  readPastedRows(text: string, records: string, first: number, language: Language): RowsReport;
+  applyRows(language: Language): EditAnswer;
+}
+
+export type CloneActionKind =
+  | 'send'
+  | 'armStep'
+  | 'stopStep'
+  | 'armFailure'
+  | 'stopFailure'
+  | 'progress'
+  | 'completed'
+  | 'failed';
+
+export interface CloneAction {
+  kind: CloneActionKind;
+  value: number;
+  bytes?: Uint8Array;
+  reason?: string;
+}
+
+export interface Transfer extends ModuleObject {
+  start(direction: 'read' | 'write', image: Uint8Array): CloneAction[];
+  received(bytes: Uint8Array): CloneAction[];
+  stepTimer(): CloneAction[];
+  failureTimer(): CloneAction[];
+  portError(description: string): CloneAction[];
+  cancel(): CloneAction[];
+  active(): boolean;
+  totalBlocks(): number;
+  image(): Uint8Array;
+}
+
+export interface RadioReply {
+  bytes: Uint8Array;
+  hangUp: boolean;
+}
+
+export interface VirtualRadio extends ModuleObject {
+  addFault(text: string): string;
+  feed(bytes: Uint8Array): RadioReply[];
+  memory(): Uint8Array;
+  endedSessions(): number;
+}
+
+export interface Profile {
+  modelName: string;
+  bandLowMhz: number;
+  bandHighMhz: number;
+  channelCount: number;
+  imageSize: number;
+  blockCount: number;
+  maxFileSize: number;
+}
+
+export interface Zq614Module {
+  Document: new () => RadioDocument;
+  Transfer: new () => Transfer;
+  VirtualRadio: new (memory: Uint8Array) => VirtualRadio;
+  text(base: number, language: Language): string;
+  formatText(base: number, language: Language, args: string[]): string;
+  columnLabel(field: number, language: Language): string;
+  profile(): Profile;
+}
+
+export type ModuleFactory = (options?: { wasmBinary?: ArrayBuffer | Uint8Array }) => Promise<Zq614Module>;
+
+declare global {
+  // Defined by zq614.js, which the page loads before its own script.
+  // eslint-disable-next-line no-var
+  var createZq614Module: ModuleFactory | undefined;
+}
+
+export function loadModule(): Promise<Zq614Module> {
+  if (!globalThis.createZq614Module) return Promise.reject(new Error('zq614.js is not loaded'));
+  return globalThis.createZq614Module();
+}
+
+// The channel row's cells, in the grid's column order after "CH.".
+export const enum Field {
+  Rx = 0,
+  Tx = 1,
+  Decode = 2,
+  Encode = 3,
+  Power = 4,
+  Bandwidth = 5,
+  ScanAdd = 6,
+  BusyLockout = 7,
+}
+export const kFieldCount = 8;
+
+export function isError(answer: EditAnswer): answer is { error: string } {
+  return 'error' in answer;
+}

@@ -1,0 +1,143 @@
+// The virtual radio behind the shape of a Web Serial port, so that Read and
+// Write run the same clone exchange without a radio. It paces both
+// directions like a 9600-baud line with 11-bit bytes: a request reaches the
+// radio when its last byte has crossed the line, and an answer arrives when
+// its last byte has come back. Its memory keeps what is written to it, also
+// across visits.
+import type { VirtualRadio, Zq614Module } from './module';
+import type { SerialOptions, SerialPortInfo, SerialPortLike } from './serial';
+
+export const kByteMs = (11 * 1000) / 9600;
+// After a hang-up the line stays dead this long, as a pulled cable would.
+const kHangUpMs = 300;
+const kMemoryKey = 'zq614.virtualRadio';
+
+function loadMemory(module: Zq614Module): Uint8Array {
+  const stored = localStorage.getItem(kMemoryKey);
+  if (stored) {
+    const bytes = Uint8Array.from(atob(stored), (c) => c.charCodeAt(0));
+    if (bytes.length === module.profile().imageSize) return bytes;
+  }
+  const document = new module.Document();
+  const image = document.image();
+  document.delete();
+  return image;
+}
+
+function storeMemory(memory: Uint8Array): void {
+  let text = '';
+  memory.forEach((byte) => (text += String.fromCharCode(byte)));
+  try {
+    localStorage.setItem(kMemoryKey, btoa(text));
+  } catch {
+    // Without storage the radio forgets at the next visit, as a new one would.
+  }
+}
+
+export class VirtualSerialPort extends EventTarget implements SerialPortLike {
+  readable: ReadableStream<Uint8Array> | null = null;
+  writable: WritableStream<Uint8Array> | null = null;
+  private radio: VirtualRadio;
+  private controller: ReadableStreamDefaultController<Uint8Array> | undefined;
+  private sendFreeAt = 0; // when the line towards the radio is free
+  private answerFreeAt = 0; // when the line back is free
+  private timers = new Set<ReturnType<typeof setTimeout>>();
+  private deadUntil = 0;
+  private sessions = 0;
+
+  constructor(
+    module: Zq614Module,
+    memory?: Uint8Array,
+    private readonly keepMemory = memory === undefined,
+  ) {
+    super();
+    this.radio = new module.VirtualRadio(memory ?? loadMemory(module));
+  }
+
+  // A fault for the next transfer ("no-handshake", "bad-block:3", ...).
+  addFault(text: string): string {
+    return this.radio.addFault(text);
+  }
+
+  memory(): Uint8Array {
+    return this.radio.memory();
+  }
+
+  getInfo(): SerialPortInfo {
+    return {};
+  }
+
+  async open(options: SerialOptions): Promise<void> {
+    if (this.readable) throw new DOMException('The port is already open.', 'InvalidStateError');
+    if (performance.now() < this.deadUntil) throw new DOMException('Failed to open serial port.', 'NetworkError');
+    if (options.baudRate !== 9600) throw new DOMException('The radio answers at 9600 baud only.', 'NetworkError');
+    this.readable = new ReadableStream<Uint8Array>({
+      start: (controller) => {
+        this.controller = controller;
+      },
+    });
+    this.writable = new WritableStream<Uint8Array>({
+      write: (chunk) => this.send(chunk),
+    });
+  }
+
+  async close(): Promise<void> {
+    this.stopTimers();
+    try {
+      this.controller?.close();
+    } catch {
+      // Already ended by a hang-up.
+    }
+    this.controller = undefined;
+    this.readable = null;
+    this.writable = null;
+  }
+
+  private send(chunk: Uint8Array): void {
+    if (!this.controller) throw new DOMException('The device has been lost.', 'NetworkError');
+    const now = performance.now();
+    this.sendFreeAt = Math.max(now, this.sendFreeAt) + chunk.length * kByteMs;
+    const bytes = chunk.slice();
+    this.later(this.sendFreeAt - now, () => this.arrive(bytes));
+  }
+
+  // The request has reached the radio: its answers go back one after another.
+  private arrive(bytes: Uint8Array): void {
+    for (const reply of this.radio.feed(bytes)) {
+      const now = performance.now();
+      this.answerFreeAt = Math.max(now, this.answerFreeAt) + reply.bytes.length * kByteMs;
+      this.later(this.answerFreeAt - now, () => {
+        if (reply.bytes.length) this.controller?.enqueue(reply.bytes);
+        if (reply.hangUp) this.hangUp();
+      });
+    }
+    if (this.keepMemory && this.radio.endedSessions() !== this.sessions) {
+      this.sessions = this.radio.endedSessions();
+      storeMemory(this.radio.memory());
+    }
+  }
+
+  private hangUp(): void {
+    this.stopTimers();
+    this.deadUntil = performance.now() + kHangUpMs;
+    const controller = this.controller;
+    this.controller = undefined;
+    this.readable = null;
+    this.writable = null;
+    controller?.error(new DOMException('The device has been lost.', 'NetworkError'));
+    this.dispatchEvent(new Event('disconnect'));
+  }
+
+  private later(ms: number, action: () => void): void {
+    const timer = setTimeout(() => {
+      this.timers.delete(timer);
+      action();
+    }, Math.max(0, ms));
+    this.timers.add(timer);
+  }
+
+  private stopTimers(): void {
+    this.timers.forEach((timer) => clearTimeout(timer));
+    this.timers.clear();
+  }
+}

@@ -1,0 +1,236 @@
+// The page's small dialogs: the about box, the embedded message, the port
+// choice, the backups and the tone for the selected channels.
+import { askUser, bindAccessKeys, createButton, createDialog } from './dialogs';
+import type { Backup } from './backups';
+import { TextId, type Texts } from './texts';
+import appIcon from '../../src/ui/icons/zq614.svg';
+
+// Shows a dialog and resolves with what `finish` was called with; Escape
+// resolves with `escape`.
+function runDialog<T>(
+  title: string,
+  className: string,
+  fill: (body: HTMLElement, finish: (value: T) => void) => HTMLElement | undefined,
+  escape: T,
+): Promise<T> {
+  return new Promise((resolve) => {
+    const { dialog, body } = createDialog(title, className);
+    let done = false;
+    const finish = (value: T) => {
+      if (done) return;
+      done = true;
+      dialog.close();
+      dialog.remove();
+      resolve(value);
+    };
+    const first = fill(body, finish);
+    dialog.addEventListener('cancel', (event) => {
+      event.preventDefault();
+      finish(escape);
+    });
+    bindAccessKeys(dialog);
+    const returnFocus = document.activeElement as HTMLElement | null;
+    dialog.addEventListener('close', () => returnFocus?.focus?.(), { once: true });
+    dialog.showModal();
+    first?.focus();
+  });
+}
+
+function buttonRow(...buttons: HTMLButtonElement[]): HTMLElement {
+  const row = document.createElement('div');
+  row.className = 'dialog-buttons';
+  row.append(...buttons);
+  return row;
+}
+
+export function showAbout(texts: Texts, modelName: string): Promise<void> {
+  const product = texts.table(TextId.product);
+  const title = `${texts.table(TextId.about)} ${modelName} ${product}`;
+  return runDialog<void>(
+    title,
+    'about-box',
+    (body, finish) => {
+      const icon = document.createElement('div');
+      icon.className = 'about-icon';
+      icon.innerHTML = appIcon;
+      icon.querySelector('svg')?.setAttribute('aria-hidden', 'true');
+      const label = document.createElement('p');
+      label.id = 'LblAbout';
+      const released = new Date(2010, 10, 26).toLocaleDateString(texts.language === 'zh' ? 'zh-CN' : undefined);
+      label.textContent = [
+        `  ${modelName} ${product}`,
+        `   ${texts.table(TextId.version)}1.00`,
+        '',
+        `   ${texts.table(TextId.released)} ${released}`,
+      ].join('\n');
+      const row = document.createElement('div');
+      row.className = 'message-row';
+      row.append(icon, label);
+      const close = createButton(texts.table(TextId.ok), () => finish());
+      close.id = 'CmdClose';
+      body.append(row, buttonRow(close));
+      return close;
+    },
+    undefined,
+  );
+}
+
+// The two lines of the embedded message; Close answers them, Escape
+// answers nothing. At most 32 characters a line.
+export function editMessage(texts: Texts, lines: string[], check: (first: string, second: string) => string | undefined): Promise<string[] | undefined> {
+  return runDialog<string[] | undefined>(
+    texts.table(TextId.embeddedMessage),
+    'message-dialog',
+    (body, finish) => {
+      const boxes = lines.map((line, index) => {
+        const box = document.createElement('input');
+        box.type = 'text';
+        box.id = `txtMsg${index}`;
+        box.maxLength = 32;
+        box.value = line;
+        box.spellcheck = false;
+        box.setAttribute('aria-label', `${texts.table(TextId.embeddedMessage)} ${index + 1}`);
+        box.addEventListener('focus', () => box.select());
+        return box;
+      });
+      const close = createButton(texts.table(TextId.close), async () => {
+        const problem = check(boxes[0].value, boxes[1].value);
+        if (problem === undefined) {
+          finish(boxes.map((box) => box.value));
+          return;
+        }
+        await askUser({
+          title: 'ZQ-614',
+          text: problem,
+          icon: 'warning',
+          buttons: [{ id: 'ok', caption: texts.table(TextId.ok) }],
+          defaultButton: 'ok',
+          escapeButton: 'ok',
+        });
+      });
+      close.id = 'CmdClose';
+      // Enter moves on to the next control, as Tab does.
+      const order: HTMLElement[] = [...boxes, close];
+      boxes.forEach((box, index) =>
+        box.addEventListener('keydown', (event) => {
+          if (event.key !== 'Enter') return;
+          event.preventDefault();
+          order[index + 1].focus();
+        }),
+      );
+      body.append(...boxes, buttonRow(close));
+      return boxes[0];
+    },
+    undefined,
+  );
+}
+
+export type PortKind = 'cable' | 'virtual';
+
+export function choosePort(texts: Texts, current: PortKind, cableAvailable: boolean): Promise<PortKind | undefined> {
+  return runDialog<PortKind | undefined>(
+    texts.table(TextId.communicationPort),
+    'port-dialog',
+    (body, finish) => {
+      const group = document.createElement('fieldset');
+      group.id = 'fraPort';
+      const legend = document.createElement('legend');
+      legend.textContent = texts.table(TextId.communicationPort);
+      group.append(legend);
+      const options: HTMLInputElement[] = [];
+      for (const [kind, caption] of [
+        ['cable', texts.page('portCable')],
+        ['virtual', texts.page('portVirtual')],
+      ] as const) {
+        const label = document.createElement('label');
+        const option = document.createElement('input');
+        option.type = 'radio';
+        option.name = 'port';
+        option.value = kind;
+        option.checked = kind === current;
+        option.disabled = kind === 'cable' && !cableAvailable;
+        label.append(option, ` ${caption}`);
+        group.append(label);
+        options.push(option);
+      }
+      const ok = createButton(texts.table(TextId.ok), () =>
+        finish(options.find((option) => option.checked)?.value as PortKind | undefined),
+      );
+      const cancel = createButton(texts.table(TextId.cancel), () => finish(undefined));
+      body.append(group, buttonRow(ok, cancel));
+      return options.find((option) => option.checked) ?? ok;
+    },
+    undefined,
+  );
+}
+
+export interface BackupActions {
+  open(backup: Backup): void;
+  download(backup: Backup): void;
+}
+
+export function showBackups(texts: Texts, backups: Backup[], names: (backup: Backup) => string, kept: number, actions: BackupActions): Promise<void> {
+  return runDialog<void>(
+    texts.page('backups'),
+    'backups-dialog',
+    (body, finish) => {
+      const note = document.createElement('p');
+      note.textContent = backups.length ? texts.page('backupsKept', String(kept)) : texts.page('backupsNone');
+      body.append(note);
+      let first: HTMLElement | undefined;
+      if (backups.length) {
+        const list = document.createElement('table');
+        list.className = 'backup-list';
+        const rows = list.createTBody();
+        for (const backup of backups) {
+          const row = rows.insertRow();
+          row.insertCell().textContent = new Date(backup.date).toLocaleString(texts.language === 'zh' ? 'zh-CN' : undefined);
+          row.insertCell().textContent = texts.page(backup.kind === 'read' ? 'backupRead' : 'backupWrite');
+          row.insertCell().textContent = names(backup);
+          const open = createButton(texts.page('backupOpen'), () => {
+            finish();
+            actions.open(backup);
+          });
+          open.setAttribute('aria-label', `${texts.page('backupOpen')} ${names(backup)}`);
+          const save = createButton(texts.page('backupDownload'), () => actions.download(backup));
+          save.setAttribute('aria-label', `${texts.page('backupDownload')} ${names(backup)}`);
+          row.insertCell().append(open, save);
+          first ??= open;
+        }
+        body.append(list);
+      }
+      const close = createButton(texts.table(TextId.close), () => finish());
+      body.append(buttonRow(close));
+      return first ?? close;
+    },
+    undefined,
+  );
+}
+
+// A tone for the selected channels: the position in `items`, or nothing.
+export function chooseTone(texts: Texts, label: string, items: string[], selected: number): Promise<number | undefined> {
+  return runDialog<number | undefined>(
+    'ZQ-614',
+    'tone-choice',
+    (body, finish) => {
+      const caption = document.createElement('label');
+      caption.htmlFor = 'ToneChoice';
+      caption.textContent = label;
+      const list = document.createElement('select');
+      list.id = 'ToneChoice';
+      for (const item of items) list.add(new Option(item, item));
+      list.selectedIndex = Math.max(selected, 0);
+      const ok = createButton(texts.table(TextId.ok), () => finish(list.selectedIndex));
+      const cancel = createButton(texts.table(TextId.cancel), () => finish(undefined));
+      list.addEventListener('keydown', (event) => {
+        if (event.key === 'Enter') {
+          event.preventDefault();
+          finish(list.selectedIndex);
+        }
+      });
+      body.append(caption, list, buttonRow(ok, cancel));
+      return list;
+    },
+    undefined,
+  );
+}
