@@ -1,0 +1,29 @@
+# Sourced after scripts/setup.sh by ./run --web, ./test and CI: installs what
+# the browser edition needs (emscripten, node with npm, chromium, the node
+# packages of web/package-lock.json) and builds its site folder.
+
+ZQ614_WEB_BUILD="${ZQ614_WEB_BUILD:-$ZQ614_ROOT/build-web}"
+# Debian's emcc runs its tools with the system's node and finds acorn there.
+export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+
+zq614_web_install() {
+  local packages=(emscripten chromium)
+  command -v node >/dev/null || packages+=(nodejs)
+  command -v npm >/dev/null || packages+=(npm)
+  zq614_install "${packages[@]}"
+  local web="$ZQ614_ROOT/web"
+  if [ ! -f "$web/node_modules/.package-lock.json" ] ||
+     ! cmp -s "$web/package-lock.json" "$web/node_modules/.zq614-lock"; then
+    (cd "$web" && npm ci --no-audit --no-fund --loglevel=error && cp package-lock.json node_modules/.zq614-lock)
+  fi
+}
+
+# The module (emcmake, incrementally in $ZQ614_WEB_BUILD) and the site folder
+# $ZQ614_WEB_BUILD/site.
+zq614_web_build() {
+  if [ ! -f "$ZQ614_WEB_BUILD/CMakeCache.txt" ]; then
+    emcmake cmake -S "$ZQ614_ROOT/web" -B "$ZQ614_WEB_BUILD" "$@" >/dev/null
+  fi
+  cmake --build "$ZQ614_WEB_BUILD" -j"$(nproc)"
+  (cd "$ZQ614_ROOT/web" && npx tsc --noEmit -p . && node build-page.mjs "$ZQ614_WEB_BUILD" "$ZQ614_WEB_BUILD/site")
+}
