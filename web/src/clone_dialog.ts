@@ -146,6 +146,7 @@ class CloneDialog {
     this.transfer = new this.request.module.Transfer();
     this.progress.value = 0;
     this.listening = true;
+    performance.mark('zq614-transfer-start');
     this.follow(this.transfer.start(this.request.direction, this.request.image));
   }
 
@@ -176,6 +177,7 @@ class CloneDialog {
           this.progress.value = Math.min(action.value, this.progress.max);
           break;
         case 'completed':
+          performance.mark('zq614-transfer-completed');
           this.listening = false;
           void this.completed();
           break;

@@ -10,6 +10,7 @@ async function start(): Promise<void> {
     const module = await loadModule();
     const app = new App(module, root);
     root.setAttribute('aria-busy', 'false');
+    performance.mark('zq614-usable');
     app.grid.focus();
     (window as Window & { zq614?: App }).zq614 = app;
   } catch (error) {

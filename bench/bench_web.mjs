@@ -1,0 +1,117 @@
+// The browser edition's figures, in headless Chromium on this machine:
+//   - what a first visit downloads, gzip-compressed, by file and in total;
+//   - the time from navigation to a usable grid, beside a blank page that
+//     only instantiates an empty WebAssembly module (their ratio);
+//   - a read and a write against the page's virtual radio, paced like a
+//     9600-baud line, beside the floor that the line and the exchange's
+//     fixed waits set (as bench_clone reckons it).
+//
+//   node bench/bench_web.mjs [RUNS]      (default 7; medians count)
+// Needs the site built (./run --web or scripts/web.sh) in build-web/site.
+import { mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { launchBrowser, serveSite, siteDir } from '../tests/web/browser.mjs';
+import { workDir } from '../tests/web/fixtures.mjs';
+
+const runs = Number(process.argv[2] ?? 7);
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// Sizes: every file of the site is fetched on the first visit (the page's,
+// then the service worker's copy of the rest).
+let total = 0;
+console.log('First visit, gzip -9 bytes by file:');
+for (const file of readdirSync(siteDir).sort()) {
+  const size = gzipSync(readFileSync(join(siteDir, file)), { level: 9 }).length;
+  total += size;
+  console.log(`  ${file.padEnd(22)} ${String(size).padStart(7)}`);
+}
+console.log(`  ${'total'.padEnd(22)} ${String(total).padStart(7)}  (${(total / 1024).toFixed(1)} KiB; target under 150 KiB)`);
+
+// A blank page beside the site: an empty module, instantiated as the page
+// instantiates its own.
+const blankDir = mkdtempSync(join(workDir, 'blank-'));
+writeFileSync(join(blankDir, 'empty.wasm'), Uint8Array.from([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0]));
+writeFileSync(
+  join(blankDir, 'index.html'),
+  `<!doctype html><meta charset="utf-8"><title>blank</title><body><script>
+WebAssembly.instantiateStreaming(fetch('empty.wasm')).then(() => performance.mark('zq614-usable'));
+</script>`,
+);
+
+const site = await serveSite();
+const blank = await serveSite(blankDir);
+const browser = await launchBrowser();
+
+async function timeToUsable(url) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.goto(url);
+  const ms = await page.evaluate(
+    () =>
+      new Promise((resolve) => {
+        const look = () => {
+          const mark = performance.getEntriesByName('zq614-usable')[0];
+          if (mark) resolve(mark.startTime);
+          else setTimeout(look, 5);
+        };
+        look();
+      }),
+  );
+  await context.close();
+  return ms;
+}
+
+const pageTimes = [];
+const blankTimes = [];
+for (let run = 0; run < runs; ++run) {
+  blankTimes.push(await timeToUsable(blank.url));
+  pageTimes.push(await timeToUsable(site.url));
+}
+const pageMs = median(pageTimes);
+const blankMs = median(blankTimes);
+console.log(`\nNavigation to a usable grid: ${pageMs.toFixed(1)} ms; blank page with an empty module: ${blankMs.toFixed(1)} ms; ratio ${(pageMs / blankMs).toFixed(2)}`);
+
+// Transfers through the page's own Read and Write against its virtual radio.
+const kByteMs = (11 * 1000) / 9600;
+const kFixedBytes = 7 + 1 + 1 + 5 + 1;
+const kFixedWaitsMs = 30 + 20 + 10 + 1 + 48 * 5 + 10 + 50;
+const floorMs = (blockBytes) => (kFixedBytes + 49 * blockBytes) * kByteMs + kFixedWaitsMs;
+
+async function timeTransfer(tool) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(() => localStorage.setItem('zq614.port', 'virtual'));
+  await page.goto(site.url);
+  await page.waitForSelector('#app[aria-busy=false]');
+  await page.evaluate((id) => {
+    document.querySelector(`#MainBar [data-tool="mnuTransfer"]`).click();
+    document.querySelector(`.popup-menu [data-tool="${id}"]`).click();
+  }, tool);
+  await page.waitForSelector('#cmdOK');
+  await page.click('#cmdOK');
+  await page.waitForSelector('dialog[open] .message-text');
+  const ms = await page.evaluate(() => {
+    const [start] = performance.getEntriesByName('zq614-transfer-start');
+    const [end] = performance.getEntriesByName('zq614-transfer-completed');
+    return end && start ? end.startTime - start.startTime : NaN;
+  });
+  await context.close();
+  return ms;
+}
+
+console.log('');
+for (const [tool, name, blockBytes] of [
+  ['miTRead', 'read ', 4 + 20],
+  ['miTWrite', 'write', 20 + 1],
+]) {
+  const times = [];
+  for (let run = 0; run < Math.min(runs, 5); ++run) times.push(await timeTransfer(tool));
+  const ms = median(times);
+  const floor = floorMs(blockBytes);
+  console.log(`${name}: ${ms.toFixed(0)} ms, floor ${floor.toFixed(0)} ms, ratio ${(ms / floor).toFixed(3)} (aim 1.05)`);
+}
+
+await browser.close();
+site.stop();
+blank.stop();

@@ -1,0 +1,197 @@
+// The page end to end in headless Chromium: its own Read and Write run the
+// clone protocol through a fake Web Serial port answered by the virtual
+// radio; cells are edited with real key events; files go through the file
+// input and the download path; the language and the offline reload.
+import assert from 'node:assert/strict';
+import { existsSync, mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { launchBrowser, serveSite } from './browser.mjs';
+import { loadModule, makeFixtures, shownJson, tempPath, workDir, zq614 } from './fixtures.mjs';
+import { answer, clickCell, messageText, openPage, RadioLine, rows, runTool, transfer } from './page_driver.mjs';
+
+let module;
+let files;
+let server;
+let browser;
+
+before(async () => {
+  module = await loadModule();
+  files = makeFixtures();
+  server = await serveSite();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+function imageOf(file) {
+  const document = new module.Document();
+  document.open(readFileSync(file), 'file.dat');
+  const image = document.image();
+  document.delete();
+  return image;
+}
+
+// What `zq614 show --json` gives as grid rows.
+function nativeRows(file) {
+  const shown = JSON.parse(zq614(['show', file, '--json']).toString());
+  return shown.channels.map((channel) => ['rx', 'tx', 'dec', 'enc', 'power', 'wn', 'scan', 'bcl'].map((key) => channel[key]));
+}
+
+// The bytes a write sends, in the ranges the clone exchange moves, without
+// the first block, which always carries fixed bytes.
+function writtenRanges(image) {
+  return Buffer.concat([Buffer.from(image.subarray(0x010, 0x180)), Buffer.from(image.subarray(0x1b0, 0x340))]);
+}
+
+describe('read, edit and write through Web Serial', () => {
+  test('a read shows the radio, edited cells are written as zq614 makes them', async () => {
+    const line = new RadioLine(module, imageOf(files.programmed));
+    const { page, context, errors } = await openPage(browser, server.url, { line });
+    assert.equal(await transfer(page, 'miTRead'), 'Reading Completed');
+    assert.deepEqual(line.opens[0], { baudRate: 9600, dataBits: 8, stopBits: 2, parity: 'none', flowControl: 'none', bufferSize: 1024 });
+    assert.deepEqual(await rows(page), nativeRows(files.programmed));
+    assert.match(await page.title(), /\[FileName: ZQ-614\.dat\]$/);
+
+    // Channel 7 is empty: "4" lies below the band, warned about, then made
+    // the lower edge with a new channel's defaults; its power set Low.
+    await clickCell(page, 7, 1);
+    await page.keyboard.type('4');
+    await page.keyboard.press('Enter');
+    assert.equal(await messageText(page), 'Frequency is out of range.');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.querySelector('#cell-7-1').textContent === '400.00000');
+    assert.deepEqual((await rows(page))[6], ['400.00000', '400.00000', 'None', 'None', 'High', 'Wide', 'Yes', 'Off']);
+    await clickCell(page, 7, 5);
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    // Channel 8: a receive frequency snapped to the raster, then receive only.
+    await clickCell(page, 8, 1);
+    await page.keyboard.type('446.0062');
+    await page.keyboard.press('Enter');
+    await clickCell(page, 8, 2);
+    await page.keyboard.press('Backspace');
+    await page.keyboard.press('Enter');
+    assert.deepEqual((await rows(page)).slice(6, 8), [
+      ['400.00000', '400.00000', 'None', 'None', 'Low', 'Wide', 'Yes', 'Off'],
+      ['446.00625', '', 'None', '', 'High', 'Wide', 'Yes', 'Off'],
+    ]);
+
+    assert.equal(await transfer(page, 'miTWrite'), 'Writing Completed');
+    assert.equal(line.opens.length, 2);
+    assert.equal(await page.evaluate(() => window.zq614PortRequests), 1, 'the port is remembered');
+    writeFileSync(
+      tempPath('edits.csv'),
+      'Location,Frequency,Duplex,Offset,Power,Mode\n7,400.000000,,0.000000,1.0W,FM\n8,446.006250,off,0.000000,5.0W,FM\n',
+    );
+    zq614(['import-csv', tempPath('edits.csv'), '--into', files.programmed, '-o', tempPath('edited.dat')]);
+    assert.deepEqual(writtenRanges(line.memory()), writtenRanges(imageOf(tempPath('edited.dat'))));
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('faults: Retry completes, Cancel leaves the document as it was', async () => {
+    const line = new RadioLine(module, imageOf(files.programmed));
+    const { page, context } = await openPage(browser, server.url, { line });
+    const empty = await rows(page);
+
+    line.addFault('bad-block:5');
+    assert.equal(await transfer(page, 'miTRead', { untilQuestion: true }), 'please check all connections and communication port settings.');
+    await answer(page, 'cancel');
+    await page.waitForFunction(() => !document.querySelector('#frmClone'));
+    assert.deepEqual(await rows(page), empty);
+    assert.match(await page.title(), /Untitled\.dat/);
+
+    for (const fault of ['no-handshake', 'hangup:10']) {
+      line.addFault(fault);
+      await transfer(page, 'miTRead', { untilQuestion: true });
+      await answer(page, 'retry');
+      assert.equal(await messageText(page), 'Reading Completed', fault);
+      await answer(page, 'ok');
+      await page.waitForFunction(() => !document.querySelector('#frmClone'));
+      assert.deepEqual(await rows(page), nativeRows(files.programmed), fault);
+    }
+
+    line.refuseOpen = 'Failed to open serial port.';
+    await runTool(page, 'miTWrite');
+    await page.click('#cmdOK');
+    assert.match(await messageText(page), /another program or browser tab is using it/);
+    await answer(page, 'ok');
+    await page.click('#cmdCancel');
+    await context.close();
+  });
+});
+
+describe('files', () => {
+  test('open through the file input, refuse a wrong file, save as a download', async () => {
+    const downloads = mkdtempSync(join(workDir, 'downloads-'));
+    const { page, context } = await openPage(browser, server.url, { downloads });
+    const openFile = async (path) => {
+      const [chooser] = await Promise.all([page.waitForFileChooser(), runTool(page, 'miFOpen').then(() => answer(page, 'no'))]);
+      await chooser.accept([path]);
+    };
+    await openFile(files.programmed);
+    await page.waitForFunction(() => document.title.endsWith('[FileName: programmed.dat]'));
+    assert.deepEqual(await rows(page), nativeRows(files.programmed));
+
+    writeFileSync(tempPath('not-a-radio.dat'), 'SLQFEO but not compressed');
+    const [chooser] = await Promise.all([page.waitForFileChooser(), runTool(page, 'miFOpen')]);
+    await chooser.accept([tempPath('not-a-radio.dat')]);
+    assert.equal(await messageText(page), 'Incorrect File Type.');
+    await answer(page, 'ok');
+    assert.match(await page.title(), /programmed\.dat/);
+    assert.deepEqual(await rows(page), nativeRows(files.programmed));
+
+    await runTool(page, 'miFSave');
+    const saved = join(downloads, 'programmed.dat');
+    for (let wait = 0; wait < 100 && !existsSync(saved); ++wait) await new Promise((resolve) => setTimeout(resolve, 50));
+    assert.deepEqual(readdirSync(downloads), ['programmed.dat']);
+    writeFileSync(tempPath('programmed-shown.bin'), imageOf(files.programmed));
+    assert.deepEqual(readFileSync(saved), zq614(['encode', tempPath('programmed-shown.bin'), '-o', '-']));
+    await context.close();
+  });
+
+  test('a CSV import lists the row it cannot represent and takes the others', async () => {
+    writeFileSync(tempPath('page.csv'), 'Location,Frequency,Duplex,Offset\n2,446.1,,0\n3,999,,0\n');
+    const { page, context } = await openPage(browser, server.url);
+    const [chooser] = await Promise.all([page.waitForFileChooser(), runTool(page, 'miFImportCsv')]);
+    await chooser.accept([tempPath('page.csv')]);
+    const report = await messageText(page);
+    assert.match(report, /These rows of page\.csv cannot be represented/);
+    assert.match(report, /Line 3: Frequency 999 MHz is outside 400-470 MHz/);
+    await answer(page, 'ok');
+    const shown = await rows(page);
+    assert.deepEqual([shown[1][0], shown[2][0]], ['446.10000', '']);
+    await context.close();
+  });
+});
+
+test('the language follows the browser, is switched and remembered', async () => {
+  const { page, context } = await openPage(browser, server.url);
+  assert.equal(await page.$eval('#Channelgrid thead th:nth-child(2)', (cell) => cell.textContent), 'Rx Freq');
+  await runTool(page, 'miLChinese');
+  assert.equal(await page.$eval('#Channelgrid thead th:nth-child(2)', (cell) => cell.textContent), '接收频率');
+  assert.equal(await page.$eval('[data-tool=mnuFile]', (item) => item.getAttribute('aria-label')), '文件(F)');
+  await page.reload();
+  await page.waitForSelector('#app[aria-busy=false]');
+  assert.equal(await page.$eval('#fraChannel-caption', (caption) => caption.textContent), '信道信息');
+  await context.close();
+});
+
+test('after the first visit the page opens without the server', async () => {
+  const own = await serveSite();
+  const { page, context } = await openPage(browser, own.url);
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller)
+      await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
+  });
+  own.stop();
+  await page.reload();
+  await page.waitForSelector('#app[aria-busy=false]');
+  assert.equal((await rows(page)).length, 16);
+  await context.close();
+});
