@@ -8,7 +8,7 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { launchBrowser, serveSite } from './browser.mjs';
 import { loadModule, makeFixtures, shownJson, tempPath, workDir, zq614 } from './fixtures.mjs';
-import { answer, clickCell, messageText, openPage, RadioLine, rows, runTool, transfer } from './page_driver.mjs';
+import { answer, clickCell, messageText, openFile, openPage, RadioLine, rows, runTool, transfer } from './page_driver.mjs';
 
 let module;
 let files;
@@ -56,26 +56,26 @@ describe('read, edit and write through Web Serial', () => {
     assert.deepEqual(await rows(page), nativeRows(files.programmed));
     assert.match(await page.title(), /\[FileName: ZQ-614\.dat\]$/);
 
-    // Channel 7 is empty: "4" lies below the band, warned about, then made
+    // Channel 9 is empty: "4" lies below the band, warned about, then made
     // the lower edge with a new channel's defaults; its power set Low.
-    await clickCell(page, 7, 1);
+    await clickCell(page, 9, 1);
     await page.keyboard.type('4');
     await page.keyboard.press('Enter');
     assert.equal(await messageText(page), 'Frequency is out of range.');
     await page.keyboard.press('Enter');
-    await page.waitForFunction(() => document.querySelector('#cell-7-1').textContent === '400.00000');
-    assert.deepEqual((await rows(page))[6], ['400.00000', '400.00000', 'None', 'None', 'High', 'Wide', 'Yes', 'Off']);
-    await clickCell(page, 7, 5);
+    await page.waitForFunction(() => document.querySelector('#cell-9-1').textContent === '400.00000');
+    assert.deepEqual((await rows(page))[8], ['400.00000', '400.00000', 'None', 'None', 'High', 'Wide', 'Yes', 'Off']);
+    await clickCell(page, 9, 5);
     await page.keyboard.press('ArrowDown');
     await page.keyboard.press('Enter');
-    // Channel 8: a receive frequency snapped to the raster, then receive only.
-    await clickCell(page, 8, 1);
+    // Channel 10: a receive frequency snapped to the raster, then receive only.
+    await clickCell(page, 10, 1);
     await page.keyboard.type('446.0062');
     await page.keyboard.press('Enter');
-    await clickCell(page, 8, 2);
+    await clickCell(page, 10, 2);
     await page.keyboard.press('Backspace');
     await page.keyboard.press('Enter');
-    assert.deepEqual((await rows(page)).slice(6, 8), [
+    assert.deepEqual((await rows(page)).slice(8, 10), [
       ['400.00000', '400.00000', 'None', 'None', 'Low', 'Wide', 'Yes', 'Off'],
       ['446.00625', '', 'None', '', 'High', 'Wide', 'Yes', 'Off'],
     ]);
@@ -85,7 +85,7 @@ describe('read, edit and write through Web Serial', () => {
     assert.equal(await page.evaluate(() => window.zq614PortRequests), 1, 'the port is remembered');
     writeFileSync(
       tempPath('edits.csv'),
-      'Location,Frequency,Duplex,Offset,Power,Mode\n7,400.000000,,0.000000,1.0W,FM\n8,446.006250,off,0.000000,5.0W,FM\n',
+      'Location,Frequency,Duplex,Offset,Power,Mode\n9,400.000000,,0.000000,1.0W,FM\n10,446.006250,off,0.000000,5.0W,FM\n',
     );
     zq614(['import-csv', tempPath('edits.csv'), '--into', files.programmed, '-o', tempPath('edited.dat')]);
     assert.deepEqual(writtenRanges(line.memory()), writtenRanges(imageOf(tempPath('edited.dat'))));
@@ -98,7 +98,7 @@ describe('read, edit and write through Web Serial', () => {
     const { page, context } = await openPage(browser, server.url, { line });
     const empty = await rows(page);
 
-    line.addFault('bad-block:5');
+    line.setFaults('bad-block:5');
     assert.equal(await transfer(page, 'miTRead', { untilQuestion: true }), 'please check all connections and communication port settings.');
     await answer(page, 'cancel');
     await page.waitForFunction(() => !document.querySelector('#frmClone'));
@@ -106,7 +106,7 @@ describe('read, edit and write through Web Serial', () => {
     assert.match(await page.title(), /Untitled\.dat/);
 
     for (const fault of ['no-handshake', 'hangup:10']) {
-      line.addFault(fault);
+      line.setFaults(fault);
       await transfer(page, 'miTRead', { untilQuestion: true });
       await answer(page, 'retry');
       assert.equal(await messageText(page), 'Reading Completed', fault);
@@ -129,17 +129,12 @@ describe('files', () => {
   test('open through the file input, refuse a wrong file, save as a download', async () => {
     const downloads = mkdtempSync(join(workDir, 'downloads-'));
     const { page, context } = await openPage(browser, server.url, { downloads });
-    const openFile = async (path) => {
-      const [chooser] = await Promise.all([page.waitForFileChooser(), runTool(page, 'miFOpen').then(() => answer(page, 'no'))]);
-      await chooser.accept([path]);
-    };
-    await openFile(files.programmed);
+    await openFile(page, files.programmed);
     await page.waitForFunction(() => document.title.endsWith('[FileName: programmed.dat]'));
     assert.deepEqual(await rows(page), nativeRows(files.programmed));
 
     writeFileSync(tempPath('not-a-radio.dat'), 'SLQFEO but not compressed');
-    const [chooser] = await Promise.all([page.waitForFileChooser(), runTool(page, 'miFOpen')]);
-    await chooser.accept([tempPath('not-a-radio.dat')]);
+    await openFile(page, tempPath('not-a-radio.dat'));
     assert.equal(await messageText(page), 'Incorrect File Type.');
     await answer(page, 'ok');
     assert.match(await page.title(), /programmed\.dat/);

@@ -28,8 +28,9 @@ export class RadioLine {
     this.opens = [];
   }
 
-  addFault(text) {
-    const error = this.radio.addFault(text);
+  // The faults of the next transfer, each shown once.
+  setFaults(...faults) {
+    const error = this.radio.setFaults(faults);
     if (error) throw new Error(error);
   }
 
@@ -58,7 +59,7 @@ export async function openPage(browser, url, { line, downloads, noSavePicker = t
   if (noSavePicker) await page.evaluateOnNewDocument('delete window.showSaveFilePicker');
   if (downloads) {
     const session = await page.createCDPSession();
-    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, browserContextId: context.id });
   }
   await page.goto(url);
   await page.waitForSelector('#app[aria-busy=false]');
@@ -104,4 +105,17 @@ export async function transfer(page, tool, { untilQuestion = false } = {}) {
   await answer(page, 'ok');
   await page.waitForFunction(() => !document.querySelector('#frmClone'));
   return text;
+}
+
+// File > Open with the file chooser; the question about unsaved changes, if
+// it comes, is answered No.
+export async function openFile(page, path) {
+  const chooser = page.waitForFileChooser();
+  await runTool(page, 'miFOpen');
+  const first = await Promise.race([
+    chooser.then(() => 'chooser'),
+    page.waitForSelector('dialog[open] [data-button="no"]').then(() => 'question'),
+  ]);
+  if (first === 'question') await answer(page, 'no');
+  await (await chooser).accept([path]);
 }

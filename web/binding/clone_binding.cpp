@@ -96,15 +96,19 @@ public:
     {
     }
 
-    // "KIND" or "KIND:N"; the empty text when taken, otherwise why not.
-    std::string AddFault(const std::string& text)
+    // The faults of the next sessions, each "KIND" or "KIND:N", in place of
+    // those before; the empty text when taken, otherwise why not.
+    std::string SetFaults(const val& texts)
     {
-        std::string error;
-        const std::optional<RadioFault> fault = ParseRadioFault(text, error);
-        if (!fault)
-            return error.empty() ? "not a fault: " + text : error;
-        m_faults.push_back(*fault);
-        m_model = RadioModel(m_model.Memory(), m_faults);
+        std::vector<RadioFault> faults;
+        for (const std::string& text : emscripten::vecFromJSArray<std::string>(texts)) {
+            std::string error;
+            const std::optional<RadioFault> fault = ParseRadioFault(text, error);
+            if (!fault)
+                return error.empty() ? "not a fault: " + text : error;
+            faults.push_back(*fault);
+        }
+        m_model = RadioModel(m_model.Memory(), faults);
         return {};
     }
 
@@ -128,7 +132,6 @@ public:
 
 private:
     RadioModel m_model;
-    std::vector<RadioFault> m_faults;
 };
 
 EMSCRIPTEN_BINDINGS(zq614_clone)
@@ -146,7 +149,7 @@ EMSCRIPTEN_BINDINGS(zq614_clone)
         .function("image", &PageTransfer::Image);
     emscripten::class_<PageRadio>("VirtualRadio")
         .constructor<val>()
-        .function("addFault", &PageRadio::AddFault)
+        .function("setFaults", &PageRadio::SetFaults)
         .function("feed", &PageRadio::Feed)
         .function("memory", &PageRadio::Memory)
         .function("endedSessions", &PageRadio::EndedSessions);

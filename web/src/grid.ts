@@ -432,7 +432,10 @@ export class ChannelGrid {
     if (!editor.isConnected || this.committing) return;
     const position = editor.selectedIndex;
     const hadFocus = document.activeElement === editor;
+    // Taking the editor out moves the focus, which would commit again.
+    this.committing = true;
     editor.remove();
+    this.committing = false;
     if (hadFocus) this.table.focus();
     if (position >= 0) this.host.choose(this.editRow, this.editCol - 1, position);
   }

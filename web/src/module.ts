@@ -124,7 +124,7 @@ export interface RadioReply {
 }
 
 export interface VirtualRadio extends ModuleObject {
-  addFault(text: string): string;
+  setFaults(faults: string[]): string;
   feed(bytes: Uint8Array): RadioReply[];
   memory(): Uint8Array;
   endedSessions(): number;

@@ -54,9 +54,9 @@ export class VirtualSerialPort extends EventTarget implements SerialPortLike {
     this.radio = new module.VirtualRadio(memory ?? loadMemory(module));
   }
 
-  // A fault for the next transfer ("no-handshake", "bad-block:3", ...).
-  addFault(text: string): string {
-    return this.radio.addFault(text);
+  // Faults for the next transfers ("no-handshake", "bad-block:3", ...).
+  setFaults(faults: string[]): string {
+    return this.radio.setFaults(faults);
   }
 
   memory(): Uint8Array {
