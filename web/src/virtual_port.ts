@@ -1,8 +1,8 @@
 // The virtual radio behind the shape of a Web Serial port, so that Read and
 // Write run the same clone exchange without a radio. It paces both
-// directions like a 9600-baud line with 11-bit bytes: a request reaches the
-// radio when its last byte has crossed the line, and an answer arrives when
-// its last byte has come back. Its memory keeps what is written to it, also
+// directions like a 9600-baud line with 11-bit bytes: an answer arrives when
+// the request's last byte has crossed the line and its own last byte has come
+// back. Its memory keeps what is written to it, also
 // across visits.
 import type { VirtualRadio, Zq614Module } from './module';
 import type { SerialOptions, SerialPortInfo, SerialPortLike } from './serial';
@@ -93,19 +93,15 @@ export class VirtualSerialPort extends EventTarget implements SerialPortLike {
     this.writable = null;
   }
 
+  // The radio's answers are known as soon as the request is: each arrives
+  // when the request has crossed the line and the answer has come back. One
+  // timer per answer keeps the browser's timer clamping out of the pace.
   private send(chunk: Uint8Array): void {
     if (!this.controller) throw new DOMException('The device has been lost.', 'NetworkError');
     const now = performance.now();
     this.sendFreeAt = Math.max(now, this.sendFreeAt) + chunk.length * kByteMs;
-    const bytes = chunk.slice();
-    this.later(this.sendFreeAt - now, () => this.arrive(bytes));
-  }
-
-  // The request has reached the radio: its answers go back one after another.
-  private arrive(bytes: Uint8Array): void {
-    for (const reply of this.radio.feed(bytes)) {
-      const now = performance.now();
-      this.answerFreeAt = Math.max(now, this.answerFreeAt) + reply.bytes.length * kByteMs;
+    for (const reply of this.radio.feed(chunk.slice())) {
+      this.answerFreeAt = Math.max(this.sendFreeAt, this.answerFreeAt) + reply.bytes.length * kByteMs;
       this.later(this.answerFreeAt - now, () => {
         if (reply.bytes.length) this.controller?.enqueue(reply.bytes);
         if (reply.hangUp) this.hangUp();
