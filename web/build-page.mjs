@@ -28,16 +28,19 @@ const copies = [
 ];
 for (const [from, to] of copies) copyFileSync(from, join(siteDir, to));
 
-await build({
-  entryPoints: [join(here, 'src/main.ts')],
-  outfile: join(siteDir, 'app.js'),
+const bundle = {
   bundle: true,
   minify: true,
   format: 'iife',
   target: ['chrome89', 'firefox90', 'safari15'],
+  logLevel: 'warning',
+};
+await build({
+  ...bundle,
+  entryPoints: [join(here, 'src/main.ts')],
+  outfile: join(siteDir, 'app.js'),
   loader: { '.tb3': 'json', '.svg': 'text' },
   legalComments: 'none',
-  logLevel: 'warning',
 });
 
 // The worker keeps every file of the site; its cache is named after their
@@ -46,16 +49,12 @@ const files = readdirSync(siteDir).sort();
 const hash = createHash('sha256');
 for (const file of files) hash.update(file).update(readFileSync(join(siteDir, file)));
 await build({
+  ...bundle,
   entryPoints: [join(here, 'src/sw.ts')],
   outfile: join(siteDir, 'sw.js'),
-  bundle: true,
-  minify: true,
-  format: 'iife',
-  target: ['chrome89', 'firefox90', 'safari15'],
   define: {
     kSiteFiles: JSON.stringify(['./', ...files]),
     kSiteVersion: JSON.stringify(hash.digest('hex').slice(0, 16)),
   },
-  logLevel: 'warning',
 });
 console.log(`site: ${siteDir}`);

@@ -65,51 +65,71 @@ export function bindAccessKeys(dialog: HTMLDialogElement): void {
   });
 }
 
-// Shows a message box and answers the id of the button chosen.
-export function askUser<T extends string>(request: MessageRequest<T>): Promise<T> {
+// Shows a dialog and resolves with what `finish` was called with; Escape
+// resolves with `escape`. `fill` puts in the content and answers the
+// control that gets the focus.
+export function runDialog<T>(
+  title: string,
+  className: string,
+  fill: (body: HTMLElement, finish: (value: T) => void, dialog: HTMLDialogElement) => HTMLElement | undefined,
+  escape: T,
+): Promise<T> {
   return new Promise((resolve) => {
-    const { dialog, body } = createDialog(request.title, 'message-box');
-    dialog.setAttribute('role', 'alertdialog');
-    const icon = document.createElement('div');
-    icon.className = `message-icon message-icon-${request.icon}`;
-    icon.setAttribute('aria-hidden', 'true');
-    icon.textContent = kIconSymbols[request.icon];
-    const text = document.createElement('p');
-    text.className = 'message-text';
-    text.id = `${dialog.getAttribute('aria-labelledby')}-text`;
-    text.textContent = request.text;
-    dialog.setAttribute('aria-describedby', text.id);
-    const row = document.createElement('div');
-    row.className = 'message-row';
-    row.append(icon, text);
-    const buttons = document.createElement('div');
-    buttons.className = 'dialog-buttons';
-    let answered = false;
-    const answer = (id: T) => {
-      if (answered) return;
-      answered = true;
+    const { dialog, body } = createDialog(title, className);
+    let done = false;
+    const finish = (value: T) => {
+      if (done) return;
+      done = true;
       dialog.close();
       dialog.remove();
-      resolve(id);
+      resolve(value);
     };
-    let focus: HTMLButtonElement | undefined;
-    for (const button of request.buttons) {
-      const element = createButton(button.caption, () => answer(button.id));
-      element.dataset.button = button.id;
-      if (button.id === request.defaultButton) focus = element;
-      buttons.append(element);
-    }
-    body.append(row, buttons);
+    const first = fill(body, finish, dialog);
     dialog.addEventListener('cancel', (event) => {
       event.preventDefault();
-      answer(request.escapeButton);
+      finish(escape);
     });
     bindAccessKeys(dialog);
     const returnFocus = document.activeElement as HTMLElement | null;
-    dialog.showModal();
-    focus?.focus();
     dialog.addEventListener('close', () => returnFocus?.focus?.(), { once: true });
+    dialog.showModal();
+    first?.focus();
   });
+}
+
+// Shows a message box and answers the id of the button chosen.
+export function askUser<T extends string>(request: MessageRequest<T>): Promise<T> {
+  return runDialog<T>(
+    request.title,
+    'message-box',
+    (body, finish, dialog) => {
+      dialog.setAttribute('role', 'alertdialog');
+      const icon = document.createElement('div');
+      icon.className = `message-icon message-icon-${request.icon}`;
+      icon.setAttribute('aria-hidden', 'true');
+      icon.textContent = kIconSymbols[request.icon];
+      const text = document.createElement('p');
+      text.className = 'message-text';
+      text.id = `${dialog.getAttribute('aria-labelledby')}-text`;
+      text.textContent = request.text;
+      dialog.setAttribute('aria-describedby', text.id);
+      const row = document.createElement('div');
+      row.className = 'message-row';
+      row.append(icon, text);
+      const buttons = document.createElement('div');
+      buttons.className = 'dialog-buttons';
+      let focus: HTMLButtonElement | undefined;
+      for (const button of request.buttons) {
+        const element = createButton(button.caption, () => finish(button.id));
+        element.dataset.button = button.id;
+        if (button.id === request.defaultButton) focus = element;
+        buttons.append(element);
+      }
+      body.append(row, buttons);
+      return focus;
+    },
+    request.escapeButton,
+  );
 }
 
 export function pause(ms: number): Promise<void> {

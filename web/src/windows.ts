@@ -1,40 +1,9 @@
 // The page's small dialogs: the about box, the embedded message, the port
 // choice, the backups and the tone for the selected channels.
-import { askUser, bindAccessKeys, createButton, createDialog } from './dialogs';
+import { askUser, createButton, runDialog } from './dialogs';
 import type { Backup } from './backups';
 import { TextId, type Texts } from './texts';
 import appIcon from '../../src/ui/icons/zq614.svg';
-
-// Shows a dialog and resolves with what `finish` was called with; Escape
-// resolves with `escape`.
-function runDialog<T>(
-  title: string,
-  className: string,
-  fill: (body: HTMLElement, finish: (value: T) => void) => HTMLElement | undefined,
-  escape: T,
-): Promise<T> {
-  return new Promise((resolve) => {
-    const { dialog, body } = createDialog(title, className);
-    let done = false;
-    const finish = (value: T) => {
-      if (done) return;
-      done = true;
-      dialog.close();
-      dialog.remove();
-      resolve(value);
-    };
-    const first = fill(body, finish);
-    dialog.addEventListener('cancel', (event) => {
-      event.preventDefault();
-      finish(escape);
-    });
-    bindAccessKeys(dialog);
-    const returnFocus = document.activeElement as HTMLElement | null;
-    dialog.addEventListener('close', () => returnFocus?.focus?.(), { once: true });
-    dialog.showModal();
-    first?.focus();
-  });
-}
 
 function buttonRow(...buttons: HTMLButtonElement[]): HTMLElement {
   const row = document.createElement('div');
