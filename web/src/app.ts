@@ -464,13 +464,12 @@ export class App {
 
   private async messageCommand(): Promise<void> {
     await this.grid.commitOpenEditor();
-    const lines = await editMessage(this.texts_, this.document_.messageLines(), (first, second) => {
+    await editMessage(this.texts_, this.document_.messageLines(), (first, second) => {
       const answer = this.document_.setMessage(first, second, this.language);
       if (isError(answer)) return answer.error;
       this.refresh(answer);
       return undefined;
     });
-    if (!lines) return;
   }
 
   private async backupsCommand(): Promise<void> {
