@@ -1,11 +1,14 @@
 // Put in place of navigator.serial before the page's scripts run: one port
 // whose bytes go to the test, where a virtual radio answers them. The test
-// decides whether opening fails and when the line hangs up.
+// decides whether opening fails and when the line hangs up. As a browser's
+// port, it offers a new readable stream once one has been cancelled, and
+// what the old one had queued is gone.
 (() => {
   class FakePort extends EventTarget {
     constructor() {
       super();
-      this.readable = null;
+      this.opened = false;
+      this.stream = null;
       this.writable = null;
       this.controller = undefined;
     }
@@ -14,16 +17,32 @@
       return { usbVendorId: 0x1a86, usbProductId: 0x7523 };
     }
 
+    get readable() {
+      if (!this.opened) return null;
+      if (!this.stream) {
+        const stream = new ReadableStream({
+          start: (controller) => (this.controller = controller),
+          cancel: () => {
+            if (this.stream !== stream) return;
+            this.stream = null;
+            this.controller = undefined;
+          },
+        });
+        this.stream = stream;
+      }
+      return this.stream;
+    }
+
     async open(options) {
-      if (this.readable) throw new DOMException('The port is already open.', 'InvalidStateError');
+      if (this.opened) throw new DOMException('The port is already open.', 'InvalidStateError');
       const refused = await window.zq614FakeOpen(options);
       if (refused) throw new DOMException(refused, 'NetworkError');
-      this.readable = new ReadableStream({ start: (controller) => (this.controller = controller) });
+      this.opened = true;
       this.writable = new WritableStream({
         write: async (chunk) => {
-          if (!this.controller) throw new DOMException('The device has been lost.', 'NetworkError');
+          if (!this.opened) throw new DOMException('The device has been lost.', 'NetworkError');
           for (const reply of await window.zq614FakeFeed(Array.from(chunk))) {
-            if (reply.bytes.length) this.controller?.enqueue(new Uint8Array(reply.bytes));
+            if (reply.bytes.length && this.readable) this.controller?.enqueue(new Uint8Array(reply.bytes));
             if (reply.hangUp) this.hangUp();
           }
         },
@@ -33,7 +52,8 @@
     hangUp() {
       const controller = this.controller;
       this.controller = undefined;
-      this.readable = null;
+      this.stream = null;
+      this.opened = false;
       this.writable = null;
       controller?.error(new DOMException('The device has been lost.', 'NetworkError'));
       this.dispatchEvent(new Event('disconnect'));
@@ -46,7 +66,8 @@
         // Already ended by a hang-up.
       }
       this.controller = undefined;
-      this.readable = null;
+      this.stream = null;
+      this.opened = false;
       this.writable = null;
     }
   }

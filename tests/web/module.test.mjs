@@ -22,12 +22,10 @@ function opened(name) {
 
 describe('the module shows a data file as zq614 show does', () => {
   // random-3.dat holds a frequency field whose digits read as a number too
-  // large for a double: the Document shows the upper band edge, zq614 show
-  // still the lower one.
-  const todo = { 'random-3': 'zq614 show reads a frequency beyond a double as the lower band edge' };
+  // large for a double: both show the upper band edge.
   for (const name of ['new', 'programmed', 'random-1', 'random-2', 'random-3']) {
     for (const language of ['en', 'zh']) {
-      test(`${name}.dat in ${language}`, { todo: todo[name] }, () => {
+      test(`${name}.dat in ${language}`, () => {
         const document = opened(name);
         const native = JSON.parse(zq614(['show', files[name], '--json', '--lang', language]).toString());
         assert.deepEqual(shownJson(document, language), native);
@@ -89,16 +87,19 @@ test('a rejected file leaves the document as it was', () => {
   document.delete();
 });
 
-test('a read through the protocol and the virtual radio brings the radio memory', () => {
+test('a verified read through the protocol and the virtual radio brings the radio memory', () => {
   const radioFile = opened('programmed');
   const radio = new module.VirtualRadio(radioFile.image());
   const transfer = new module.Transfer();
   // The timers fire at once and every request is answered in one piece.
-  let actions = transfer.start('read', new module.Document().image());
+  let actions = transfer.start('read', new module.Document().image(), true);
+  assert.equal(transfer.totalBlocks(), 98);
+  const seen = [];
   let outcome;
   for (let steps = 0; !outcome && steps < 10000; ++steps) {
     const next = [];
     for (const action of actions) {
+      seen.push(action.kind);
       if (action.kind === 'send') for (const reply of radio.feed(action.bytes)) next.push(...transfer.received(reply.bytes));
       else if (action.kind === 'armStep') next.push(...transfer.stepTimer());
       else if (action.kind === 'completed' || action.kind === 'failed') outcome = action;
@@ -106,6 +107,8 @@ test('a read through the protocol and the virtual radio brings the radio memory'
     actions = next;
   }
   assert.equal(outcome?.kind, 'completed');
+  assert.equal(seen.filter((kind) => kind === 'verifying').length, 1);
+  assert.equal(transfer.difference('en'), '');
   const document = new module.Document();
   document.takeRead(transfer.image());
   assert.deepEqual(shownJson(document, 'en'), shownJson(radioFile, 'en'));

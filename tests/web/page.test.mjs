@@ -8,7 +8,7 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { launchBrowser, serveSite } from './browser.mjs';
 import { loadModule, makeFixtures, shownJson, tempPath, workDir, zq614 } from './fixtures.mjs';
-import { answer, clickCell, messageText, openFile, openPage, RadioLine, rows, runTool, transfer } from './page_driver.mjs';
+import { answer, clickCell, menuChecked, messageText, openFile, openPage, progress, RadioLine, rows, runTool, transfer } from './page_driver.mjs';
 
 let module;
 let files;
@@ -47,11 +47,21 @@ function writtenRanges(image) {
   return Buffer.concat([Buffer.from(image.subarray(0x010, 0x180)), Buffer.from(image.subarray(0x1b0, 0x340))]);
 }
 
+// Closes the completion message and waits for the clone dialog to go.
+async function closeCompletion(page) {
+  await answer(page, 'ok');
+  await page.waitForFunction(() => !document.querySelector('#frmClone'));
+}
+
 describe('read, edit and write through Web Serial', () => {
-  test('a read shows the radio, edited cells are written as zq614 makes them', async () => {
+  test('a verified read shows the radio, edited cells are written and verified as zq614 makes them', async () => {
     const line = new RadioLine(module, imageOf(files.programmed));
     const { page, context, errors } = await openPage(browser, server.url, { line });
-    assert.equal(await transfer(page, 'miTRead'), 'Reading Completed');
+    assert.equal(await menuChecked(page, 'miTVerify'), true, 'transfers are verified at first');
+    assert.equal(await transfer(page, 'miTRead', { untilMessage: true }), 'Reading Completed');
+    // Both passes, the second shown as the verification.
+    assert.deepEqual(await progress(page), { value: 98, max: 98, verifying: true });
+    await closeCompletion(page);
     assert.deepEqual(line.opens[0], { baudRate: 9600, dataBits: 8, stopBits: 2, parity: 'none', flowControl: 'none', bufferSize: 1024 });
     assert.deepEqual(await rows(page), nativeRows(files.programmed));
     assert.match(await page.title(), /\[FileName: ZQ-614\.dat\]$/);
@@ -80,7 +90,9 @@ describe('read, edit and write through Web Serial', () => {
       ['446.00625', '', 'None', '', 'High', 'Wide', 'Yes', 'Off'],
     ]);
 
-    assert.equal(await transfer(page, 'miTWrite'), 'Writing Completed');
+    assert.equal(await transfer(page, 'miTWrite', { untilMessage: true }), 'Writing Completed');
+    assert.deepEqual(await progress(page), { value: 98, max: 98, verifying: true });
+    await closeCompletion(page);
     assert.equal(line.opens.length, 2);
     assert.equal(await page.evaluate(() => window.zq614PortRequests), 1, 'the port is remembered');
     writeFileSync(
@@ -98,27 +110,55 @@ describe('read, edit and write through Web Serial', () => {
     const { page, context } = await openPage(browser, server.url, { line });
     const empty = await rows(page);
 
-    line.setFaults('bad-block:5');
-    assert.equal(await transfer(page, 'miTRead', { untilQuestion: true }), 'please check all connections and communication port settings.');
+    // The radio's answer to block 5 differs between the two reads: the
+    // verification names the first address that differs, and the document
+    // keeps what it had.
+    line.setFaults('corrupt-block:5');
+    assert.match(
+      await transfer(page, 'miTRead', { untilMessage: true }),
+      /^Verification failed: the second read found 0x[0-9A-F]{2} at address 0x0040, but the first found 0x[0-9A-F]{2}\./,
+    );
     await answer(page, 'cancel');
     await page.waitForFunction(() => !document.querySelector('#frmClone'));
     assert.deepEqual(await rows(page), empty);
     assert.match(await page.title(), /Untitled\.dat/);
 
+    // Without verification, one pass; the choice is remembered.
+    await runTool(page, 'miTVerify');
+    await page.reload();
+    await page.waitForSelector('#app[aria-busy=false]');
+    assert.equal(await menuChecked(page, 'miTVerify'), false);
+    line.setFaults('bad-block:5');
+    assert.equal(await transfer(page, 'miTRead', { untilMessage: true }), 'please check all connections and communication port settings.');
+    assert.equal((await progress(page)).max, 49);
+    await answer(page, 'cancel');
+    await page.waitForFunction(() => !document.querySelector('#frmClone'));
+    assert.deepEqual(await rows(page), empty);
+
     for (const fault of ['no-handshake', 'hangup:10']) {
       line.setFaults(fault);
-      await transfer(page, 'miTRead', { untilQuestion: true });
+      await transfer(page, 'miTRead', { untilMessage: true });
       await answer(page, 'retry');
       assert.equal(await messageText(page), 'Reading Completed', fault);
-      await answer(page, 'ok');
-      await page.waitForFunction(() => !document.querySelector('#frmClone'));
+      await closeCompletion(page);
       assert.deepEqual(await rows(page), nativeRows(files.programmed), fault);
     }
+
+    // A write that the radio stores wrongly fails its verification in the
+    // page's language; Retry writes again.
+    await runTool(page, 'miTVerify');
+    await runTool(page, 'miLChinese');
+    line.setFaults('corrupt-block:7');
+    assert.match(await transfer(page, 'miTWrite', { untilMessage: true }), /^校验失败：对讲机地址 0x0060 处为 0x[0-9A-F]{2}，但写入的是 0x[0-9A-F]{2}。/);
+    await answer(page, 'retry');
+    assert.equal(await messageText(page), '写入完毕');
+    await closeCompletion(page);
+    assert.deepEqual(writtenRanges(line.memory()), writtenRanges(imageOf(files.programmed)));
 
     line.refuseOpen = 'Failed to open serial port.';
     await runTool(page, 'miTWrite');
     await page.click('#cmdOK');
-    assert.match(await messageText(page), /another program or browser tab is using it/);
+    assert.equal(await messageText(page), '端口 USB 1a86:7523：正被另一个程序使用——请关闭那个程序后重试');
     await answer(page, 'ok');
     await page.click('#cmdCancel');
     await context.close();

@@ -95,16 +95,35 @@ export async function clickCell(page, channel, column) {
 }
 
 // Runs Read or Write from the menu through OK to the completion message
-// (or stops at the failure question when `untilQuestion`).
-export async function transfer(page, tool, { untilQuestion = false } = {}) {
+// and closes it; with `untilMessage` it stops at the first message (the
+// completion, the failure question or a port's problem).
+export async function transfer(page, tool, { untilMessage = false } = {}) {
   await runTool(page, tool);
   await page.waitForSelector('#frmClone[open] #cmdOK');
   await page.click('#cmdOK');
   const text = await messageText(page);
-  if (untilQuestion) return text;
+  if (untilMessage) return text;
   await answer(page, 'ok');
   await page.waitForFunction(() => !document.querySelector('#frmClone'));
   return text;
+}
+
+// The clone dialog's bar: where it stands, and whether it says "Verifying...".
+export async function progress(page) {
+  return page.$eval('#frmClone', (dialog) => ({
+    value: dialog.querySelector('#PrgValue').value,
+    max: dialog.querySelector('#PrgValue').max,
+    verifying: !dialog.querySelector('#PrgText').hidden,
+  }));
+}
+
+// Whether a checkable menu command is checked, as its menu shows it.
+export async function menuChecked(page, tool) {
+  const path = menuPath(tool);
+  await page.click(`#MainBar [data-tool="${path[0]}"]`);
+  const checked = await page.$eval(`.popup-menu [data-tool="${tool}"]`, (item) => item.getAttribute('aria-checked'));
+  await page.keyboard.press('Escape');
+  return checked === 'true';
 }
 
 // File > Open with the file chooser; the question about unsaved changes, if

@@ -1,9 +1,11 @@
-// The clone exchange for the page: the protocol, which the page drives with
-// its port and the browser's timers, and the virtual radio, which answers it
-// inside the page when there is no radio.
+// The clone exchange for the page: the transfer, verified when asked, which
+// the page drives with its port and the browser's timers, and the virtual
+// radio, which answers it inside the page when there is no radio.
 #include "bytes.h"
 
-#include "link/clone_protocol.h"
+#include "core/text_ids.h"
+#include "core/texts.h"
+#include "link/clone_transfer.h"
 #include "sim/radio_model.h"
 
 #include <emscripten/bind.h>
@@ -15,6 +17,8 @@ namespace {
 const char* ActionName(CloneAction::Kind kind)
 {
     switch (kind) {
+    case CloneAction::Kind::kDiscardInput:
+        return "discardInput";
     case CloneAction::Kind::kSend:
         return "send";
     case CloneAction::Kind::kArmStepTimer:
@@ -27,6 +31,8 @@ const char* ActionName(CloneAction::Kind kind)
         return "stopFailure";
     case CloneAction::Kind::kProgress:
         return "progress";
+    case CloneAction::Kind::kVerifying:
+        return "verifying";
     case CloneAction::Kind::kCompleted:
         return "completed";
     case CloneAction::Kind::kFailed:
@@ -53,39 +59,55 @@ val ActionsArray(const CloneActions& actions)
 
 } // namespace
 
-// One transfer, read or write; its events come in, the actions its driver
-// must take go out.
+// One transfer, read or write, verified or not; its events come in, the
+// actions its driver must take go out.
 class PageTransfer {
 public:
-    val Start(const std::string& direction, const val& image)
+    val Start(const std::string& direction, const val& image, bool verify)
     {
         const std::optional<MemoryImage> start = ImageFrom(image);
         if (!start)
             return val::array();
-        return ActionsArray(m_protocol.Start(
-            direction == "write" ? CloneDirection::kWrite : CloneDirection::kRead, *start));
+        m_direction = direction == "write" ? CloneDirection::kWrite : CloneDirection::kRead;
+        return ActionsArray(m_transfer.Start(m_direction, *start, verify));
     }
 
     val Received(const val& bytes)
     {
         const std::vector<std::uint8_t> data = BytesFrom(bytes);
-        return ActionsArray(m_protocol.OnReceived(data.data(), data.size()));
+        return ActionsArray(m_transfer.OnReceived(data.data(), data.size()));
     }
 
-    val StepTimer() { return ActionsArray(m_protocol.OnStepTimer()); }
-    val FailureTimer() { return ActionsArray(m_protocol.OnFailureTimer()); }
+    val StepTimer() { return ActionsArray(m_transfer.OnStepTimer()); }
+    val FailureTimer() { return ActionsArray(m_transfer.OnFailureTimer()); }
     val PortError(const std::string& description)
     {
-        return ActionsArray(m_protocol.OnPortError(description));
+        return ActionsArray(m_transfer.OnPortError(description));
     }
-    val Cancel() { return ActionsArray(m_protocol.Cancel()); }
-    bool Active() const { return m_protocol.IsActive(); }
-    int TotalBlocks() const { return kCloneBlockCount; }
+    val Cancel() { return ActionsArray(m_transfer.Cancel()); }
+    bool Active() const { return m_transfer.IsActive(); }
+    // 49 blocks, or 98 when verified: the progress runs through both passes.
+    int TotalBlocks() const { return m_transfer.TotalBlocks(); }
     // After a completed read: the radio's blocks in the image it started from.
-    val Image() const { return ToUint8Array(m_protocol.Image()); }
+    val Image() const { return ToUint8Array(m_transfer.Image()); }
+
+    // Why a verification failed, with the first address that differs, as the
+    // window words it; the empty text when it did not.
+    std::string Difference(const std::string& language) const
+    {
+        const std::optional<CloneDifference>& difference = m_transfer.Difference();
+        if (!difference)
+            return {};
+        const int text
+            = m_direction == CloneDirection::kWrite ? kTextWriteDiffers : kTextReadDiffers;
+        return FormatText(text, LanguageFrom(language),
+            { HexText(difference->found, 2), HexText(difference->address, 4),
+                HexText(difference->expected, 2) });
+    }
 
 private:
-    CloneProtocol m_protocol;
+    CloneTransfer m_transfer;
+    CloneDirection m_direction = CloneDirection::kRead;
 };
 
 // The virtual radio: its memory, and the faults it shows once each.
@@ -146,7 +168,8 @@ EMSCRIPTEN_BINDINGS(zq614_clone)
         .function("cancel", &PageTransfer::Cancel)
         .function("active", &PageTransfer::Active)
         .function("totalBlocks", &PageTransfer::TotalBlocks)
-        .function("image", &PageTransfer::Image);
+        .function("image", &PageTransfer::Image)
+        .function("difference", &PageTransfer::Difference);
     emscripten::class_<PageRadio>("VirtualRadio")
         .constructor<val>()
         .function("setFaults", &PageRadio::SetFaults)

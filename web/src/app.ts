@@ -12,7 +12,7 @@ import { ChannelGrid } from './grid';
 import { closeAllMenus, openMenu, type MenuEntry } from './menu';
 import { Field, isError, type Changes, type EditAnswer, type Language, type RadioDocument, type RowsReport, type Zq614Module } from './module';
 import { ModelPanel, SettingPanel } from './panels';
-import { PortError, problemOf, webSerial, type SerialPortInfo, type SerialPortLike } from './serial';
+import { PortError, problemOf, usbIds, webSerial, type SerialPortInfo, type SerialPortLike } from './serial';
 import { buildSheet } from './sheet';
 import { initialLanguage, storeLanguage, TextId, Texts } from './texts';
 import { VirtualSerialPort } from './virtual_port';
@@ -21,6 +21,7 @@ import { choosePort, chooseTone, editMessage, showAbout, showBackups, type PortK
 
 const kPortKindKey = 'zq614.port';
 const kPortInfoKey = 'zq614.portInfo';
+const kVerifyKey = 'zq614.verifyTransfers';
 const kRecordsType = 'application/x-zq614-channels';
 // Commands of the window that a page does not have: it is closed as a tab.
 const kAbsentTools = new Set(['miFExit']);
@@ -44,6 +45,8 @@ export class App {
   private readonly handles = new Map<string, FileSystemFileHandle>();
   private portKind: PortKind;
   private virtualPort: VirtualSerialPort | undefined;
+  // Transfers are verified unless the user turned it off.
+  private verifyTransfers = localStorage.getItem(kVerifyKey) !== 'off';
 
   constructor(
     private readonly module: Zq614Module,
@@ -166,11 +169,10 @@ export class App {
       this.portStatus.textContent = this.texts_.page('portStatusVirtual');
       return;
     }
-    const known = info ?? (JSON.parse(localStorage.getItem(kPortInfoKey) ?? 'null') as SerialPortInfo | null);
-    const hex = (value: number) => value.toString(16).padStart(4, '0');
+    const known = info ?? this.storedPortInfo();
     this.portStatus.textContent =
       known?.usbVendorId !== undefined && known.usbProductId !== undefined
-        ? this.texts_.page('portStatusCableNamed', `${hex(known.usbVendorId)}:${hex(known.usbProductId)}`)
+        ? this.texts_.page('portStatusCableNamed', usbIds(known.usbVendorId, known.usbProductId))
         : this.texts_.page('portStatusCable');
   }
 
@@ -222,6 +224,7 @@ export class App {
       ['miFBackups', run(() => this.backupsCommand())],
       ['miTRead', run(() => this.transfer('read'))],
       ['miTWrite', run(() => this.transfer('write'))],
+      ['miTVerify', { run: () => this.toggleVerify(), checked: () => this.verifyTransfers }],
       ['mipMessage', run(() => this.messageCommand())],
       ['miSPort', run(() => this.portCommand())],
       ['miHAbout', run(() => showAbout(this.texts_, this.profile.modelName))],
@@ -403,7 +406,10 @@ export class App {
       texts: this.texts_,
       direction,
       image: this.document_.image(),
+      verify: this.verifyTransfers,
       acquirePort: () => this.acquirePort(),
+      findPort: () => this.knownPort(),
+      portName: (port) => this.portName(port),
     });
     this.grid.focus();
     if (!outcome.completed) return;
@@ -417,26 +423,65 @@ export class App {
     }
   }
 
+  private toggleVerify(): void {
+    this.verifyTransfers = !this.verifyTransfers;
+    localStorage.setItem(kVerifyKey, this.verifyTransfers ? 'on' : 'off');
+  }
+
   // The virtual radio, or the cable's port: the one used last, else the one
   // the user chooses in the browser's list.
   private async acquirePort(): Promise<SerialPortLike> {
+    return (await this.knownPort()) ?? this.requestPort();
+  }
+
+  // Asks for a port in the browser's list (a click of the user must have
+  // led here) and remembers it.
+  private async requestPort(): Promise<SerialPortLike> {
+    const serial = webSerial();
+    if (!serial) throw new PortError({ kind: 'notChosen' });
+    let port: SerialPortLike;
+    try {
+      port = await serial.requestPort();
+    } catch (error) {
+      throw new PortError(problemOf(error, 'choose'));
+    }
+    this.rememberPort(port.getInfo());
+    return port;
+  }
+
+  // The virtual radio, or a cable's port the page may use without asking:
+  // the one used last if it is plugged in, else any.
+  private async knownPort(): Promise<SerialPortLike | undefined> {
     const serial = webSerial();
     if (this.portKind === 'virtual' || !serial) {
       this.virtualPort ??= new VirtualSerialPort(this.module);
       return this.virtualPort;
     }
-    let port: SerialPortLike;
+    let ports: SerialPortLike[];
     try {
-      const ports = await serial.getPorts();
-      const known = JSON.parse(localStorage.getItem(kPortInfoKey) ?? 'null') as SerialPortInfo | null;
-      const same = (info: SerialPortInfo) =>
-        !!known && info.usbVendorId === known.usbVendorId && info.usbProductId === known.usbProductId;
-      port = ports.find((candidate) => same(candidate.getInfo())) ?? ports[0] ?? (await serial.requestPort());
+      ports = await serial.getPorts();
     } catch (error) {
-      throw new PortError(problemOf(error));
+      throw new PortError(problemOf(error, 'choose'));
     }
-    this.rememberPort(port.getInfo());
+    const known = this.storedPortInfo();
+    const same = (info: SerialPortInfo) =>
+      !!known && info.usbVendorId === known.usbVendorId && info.usbProductId === known.usbProductId;
+    const port = ports.find((candidate) => same(candidate.getInfo())) ?? ports[0];
+    if (port) this.rememberPort(port.getInfo());
     return port;
+  }
+
+  private storedPortInfo(): SerialPortInfo | null {
+    return JSON.parse(localStorage.getItem(kPortInfoKey) ?? 'null') as SerialPortInfo | null;
+  }
+
+  // A cable's port by its USB ids ("USB 1a86:7523") where it has them.
+  private portName(port?: SerialPortLike): string {
+    if (this.portKind === 'virtual' || !webSerial()) return this.texts_.page('virtualPortName');
+    const info = port?.getInfo() ?? this.storedPortInfo();
+    return info?.usbVendorId !== undefined && info.usbProductId !== undefined
+      ? `USB ${usbIds(info.usbVendorId, info.usbProductId)}`
+      : this.texts_.page('cablePortName');
   }
 
   private rememberPort(info: SerialPortInfo): void {
@@ -455,10 +500,10 @@ export class App {
     // Choosing the cable asks the browser for its port now (OK is the
     // user's gesture the browser wants); the next transfer uses it.
     try {
-      this.rememberPort((await serial.requestPort()).getInfo());
+      await this.requestPort();
     } catch (error) {
-      const problem = problemOf(error);
-      if (problem.kind !== 'notChosen') await showPortProblem(this.texts_, problem);
+      const problem = error instanceof PortError ? error.problem : problemOf(error, 'choose');
+      if (problem.kind !== 'notChosen') await showPortProblem(this.texts_, problem, this.portName());
     }
   }
 

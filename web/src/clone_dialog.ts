@@ -20,37 +20,54 @@ export interface CloneRequest {
   texts: Texts;
   direction: CloneDirection;
   image: Uint8Array;
+  // After a completed write the radio is read back, after a read read again.
+  verify: boolean;
   // The port to use: remembered, asked for, or the virtual radio.
   acquirePort(): Promise<SerialPortLike>;
+  // The remembered port if it is there now, without asking.
+  findPort(): Promise<SerialPortLike | undefined>;
+  // How messages name a port, or the port that would be used.
+  portName(port?: SerialPortLike): string;
 }
 
 const kQuestionPauseMs = 100; // failure -> question
 const kCompletionPauseMs = 20; // port closed -> completion message
 const kCancelSettleMs = 30; // end byte after Cancel -> dialog closed
+// A port that went away (a USB adapter that dropped out) usually comes back
+// within a moment; Retry waits this long for it, trying every kReopenStepMs.
+const kPortReturnMs = 5000;
+const kReopenStepMs = 100;
 
-// The message that says what to check about a port that cannot be used.
-export function portProblemText(texts: Texts, problem: PortProblem): string {
+// "port NAME: what failed — what to do", from the text table where the
+// window has the text.
+export function portProblemText(texts: Texts, problem: PortProblem, port: string): string {
   switch (problem.kind) {
-    case 'busy':
-      return texts.page('portBusy');
-    case 'denied':
-      return texts.page('portDenied');
     case 'notChosen':
       return texts.page('portNotChosen');
-    case 'failed':
-      return texts.page('portFailed', problem.detail);
+    case 'blocked':
+      return texts.page('portBlocked', port);
+    case 'notFound':
+      return texts.table(TextId.portNotFound, port);
+    case 'inUse':
+      return texts.table(TextId.portInUse, port);
+    case 'other':
+      return texts.table(TextId.portOtherFailure, port, problem.detail);
   }
 }
 
-export function showPortProblem(texts: Texts, problem: PortProblem): Promise<string> {
+export function showPortProblem(texts: Texts, problem: PortProblem, port: string): Promise<string> {
   return askUser({
     title: 'ZQ-614',
-    text: portProblemText(texts, problem),
+    text: portProblemText(texts, problem, port),
     icon: 'critical',
     buttons: [{ id: 'ok', caption: texts.table(TextId.ok) }],
     defaultButton: 'ok',
     escapeButton: 'ok',
   });
+}
+
+function problemOfFailure(error: unknown): PortProblem {
+  return error instanceof PortError ? error.problem : { kind: 'other', detail: String(error) };
 }
 
 export function runClone(request: CloneRequest): Promise<CloneOutcome> {
@@ -62,6 +79,7 @@ class CloneDialog {
   private readonly ok: HTMLButtonElement;
   private readonly cancel: HTMLButtonElement;
   private readonly progress: HTMLProgressElement;
+  private readonly progressText: HTMLElement;
   private transfer: Transfer | undefined;
   private port: SerialPortLike | undefined;
   private link: PortLink | undefined;
@@ -90,12 +108,21 @@ class CloneDialog {
     const buttons = document.createElement('div');
     buttons.className = 'dialog-buttons';
     buttons.append(this.ok, this.cancel);
+    // A verified transfer runs the bar through both passes, the second
+    // with "Verifying..." on it.
+    const strip = document.createElement('div');
+    strip.id = 'Picture2';
     this.progress = document.createElement('progress');
     this.progress.id = 'PrgValue';
     this.progress.max = request.module.profile().blockCount;
     this.progress.value = 0;
     this.progress.setAttribute('aria-label', caption);
-    body.append(buttons, this.progress);
+    this.progressText = document.createElement('span');
+    this.progressText.id = 'PrgText';
+    this.progressText.textContent = texts.table(TextId.verifying);
+    this.progressText.hidden = true;
+    strip.append(this.progress, this.progressText);
+    body.append(buttons, strip);
     // Closing is refused while a transfer runs.
     dialog.addEventListener('cancel', (event) => {
       event.preventDefault();
@@ -119,7 +146,7 @@ class CloneDialog {
       // Nothing was sent; the user may choose OK again or Cancel.
       this.ok.disabled = false;
       this.cancel.disabled = false;
-      await showPortProblem(this.request.texts, error instanceof PortError ? error.problem : { kind: 'failed', detail: String(error) });
+      await showPortProblem(this.request.texts, problemOfFailure(error), this.request.portName(this.port));
       this.ok.focus();
       return;
     }
@@ -141,18 +168,47 @@ class CloneDialog {
     this.linkLost = false;
   }
 
+  // Opens the port again once it is back, trying for up to kPortReturnMs;
+  // the problem of the last try when it does not come back.
+  private async reopenLink(): Promise<PortProblem | undefined> {
+    await this.link?.close();
+    const deadline = performance.now() + kPortReturnMs;
+    for (;;) {
+      let problem: PortProblem = { kind: 'notFound' };
+      try {
+        // A port that comes back may be a new object under the same ids.
+        const port = await this.request.findPort();
+        if (port) {
+          this.port = port;
+          await this.openLink();
+          return undefined;
+        }
+      } catch (error) {
+        problem = problemOfFailure(error);
+      }
+      if (performance.now() + kReopenStepMs > deadline) return problem;
+      await pause(kReopenStepMs);
+    }
+  }
+
   private begin(): void {
     this.transfer?.delete();
     this.transfer = new this.request.module.Transfer();
     this.progress.value = 0;
+    this.progressText.hidden = true;
     this.listening = true;
     performance.mark('zq614-transfer-start');
-    this.follow(this.transfer.start(this.request.direction, this.request.image));
+    const actions = this.transfer.start(this.request.direction, this.request.image, this.request.verify);
+    this.progress.max = this.transfer.totalBlocks();
+    this.follow(actions);
   }
 
   private follow(actions: CloneAction[]): void {
     for (const action of actions) {
       switch (action.kind) {
+        case 'discardInput':
+          void this.link?.discardInput();
+          break;
         case 'send':
           void this.link?.write(action.bytes ?? new Uint8Array());
           break;
@@ -175,6 +231,9 @@ class CloneDialog {
           break;
         case 'progress':
           this.progress.value = Math.min(action.value, this.progress.max);
+          break;
+        case 'verifying':
+          this.progressText.hidden = false;
           break;
         case 'completed':
           performance.mark('zq614-transfer-completed');
@@ -215,9 +274,11 @@ class CloneDialog {
     this.stopTimers();
     await pause(kQuestionPauseMs);
     const { texts } = this.request;
+    // A verification that found different bytes names the first address.
+    const difference = this.transfer?.difference(texts.language) ?? '';
     const answer = await askUser({
       title: texts.page('errorTitle'),
-      text: texts.page('checkConnections'),
+      text: difference || texts.page('checkConnections'),
       icon: 'critical',
       buttons: [
         { id: 'retry', caption: texts.page('retry') },
@@ -232,19 +293,15 @@ class CloneDialog {
       this.finish({ completed: false });
       return;
     }
-    // A port that went away (a pulled cable) may be back by now.
-    if (this.linkLost) {
-      await this.link?.close();
-      try {
-        await this.openLink();
-      } catch (error) {
-        await showPortProblem(texts, error instanceof PortError ? error.problem : { kind: 'failed', detail: String(error) });
-        // The transfer is over without completing: the dialog may be closed.
-        this.finished = true;
-        this.cancel.disabled = false;
-        this.cancel.focus();
-        return;
-      }
+    // A port that went away (a pulled cable) may be back by now, or soon.
+    const problem = this.linkLost ? await this.reopenLink() : undefined;
+    if (problem) {
+      await showPortProblem(texts, problem, this.request.portName(this.port));
+      // The transfer is over without completing: the dialog may be closed.
+      this.finished = true;
+      this.cancel.disabled = false;
+      this.cancel.focus();
+      return;
     }
     this.begin();
   }

@@ -90,12 +90,14 @@ export interface RadioDocument extends ModuleObject {
 }
 
 export type CloneActionKind =
+  | 'discardInput'
   | 'send'
   | 'armStep'
   | 'stopStep'
   | 'armFailure'
   | 'stopFailure'
   | 'progress'
+  | 'verifying'
   | 'completed'
   | 'failed';
 
@@ -107,7 +109,7 @@ export interface CloneAction {
 }
 
 export interface Transfer extends ModuleObject {
-  start(direction: 'read' | 'write', image: Uint8Array): CloneAction[];
+  start(direction: 'read' | 'write', image: Uint8Array, verify: boolean): CloneAction[];
   received(bytes: Uint8Array): CloneAction[];
   stepTimer(): CloneAction[];
   failureTimer(): CloneAction[];
@@ -116,6 +118,8 @@ export interface Transfer extends ModuleObject {
   active(): boolean;
   totalBlocks(): number;
   image(): Uint8Array;
+  // Why the verification failed, in the language; empty when it did not.
+  difference(language: Language): string;
 }
 
 export interface RadioReply {

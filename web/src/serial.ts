@@ -34,6 +34,12 @@ export function webSerial(): SerialLike | undefined {
   return (navigator as Navigator & { serial?: SerialLike }).serial;
 }
 
+// A port's USB vendor and product ids as "1a86:7523".
+export function usbIds(vendor: number, product: number): string {
+  const hex = (value: number) => value.toString(16).padStart(4, '0');
+  return `${hex(vendor)}:${hex(product)}`;
+}
+
 // 9600 baud, 8 data bits, no parity, 2 stop bits, no flow control.
 export const kCloneLine: SerialOptions = {
   baudRate: 9600,
@@ -44,12 +50,14 @@ export const kCloneLine: SerialOptions = {
   bufferSize: 1024,
 };
 
-// Why a port could not be used, as the page words it.
+// Why a port cannot be used: what failed, and the system's words where
+// nothing more specific fits. The page words it, naming the port.
 export type PortProblem =
-  | { kind: 'busy' }
-  | { kind: 'denied' }
-  | { kind: 'notChosen' }
-  | { kind: 'failed'; detail: string };
+  | { kind: 'notChosen' } // the browser's list was closed without a port
+  | { kind: 'blocked' } // the browser does not let the page use serial ports
+  | { kind: 'notFound' } // the device is gone
+  | { kind: 'inUse' } // held by another program or tab
+  | { kind: 'other'; detail: string };
 
 export class PortError extends Error {
   constructor(readonly problem: PortProblem) {
@@ -57,15 +65,19 @@ export class PortError extends Error {
   }
 }
 
-export function problemOf(error: unknown): PortProblem {
+// Choosing a port (requestPort, getPorts) or opening the one chosen.
+export type PortStep = 'choose' | 'open';
+
+export function problemOf(error: unknown, step: PortStep): PortProblem {
   const name = error instanceof DOMException || error instanceof Error ? error.name : '';
   const detail = error instanceof Error ? error.message : String(error);
-  // An open port of another tab or program: the browser reports a network
-  // error ("Failed to open serial port"), or an invalid state for our own.
-  if (name === 'NetworkError' || name === 'InvalidStateError') return { kind: 'busy' };
-  if (name === 'SecurityError' || name === 'NotAllowedError') return { kind: 'denied' };
-  if (name === 'NotFoundError' || name === 'AbortError') return { kind: 'notChosen' };
-  return { kind: 'failed', detail };
+  // The browser reports a port that another program or tab holds as a
+  // network error ("Failed to open serial port"), one this page holds as an
+  // invalid state.
+  if (name === 'NetworkError' || name === 'InvalidStateError') return { kind: 'inUse' };
+  if (name === 'SecurityError' || name === 'NotAllowedError') return { kind: 'blocked' };
+  if (name === 'NotFoundError' || name === 'AbortError') return step === 'choose' ? { kind: 'notChosen' } : { kind: 'notFound' };
+  return { kind: 'other', detail };
 }
 
 export interface LinkHandlers {
@@ -79,6 +91,10 @@ export class PortLink {
   private writer: WritableStreamDefaultWriter<Uint8Array> | undefined;
   private closing = false;
   private writes: Promise<void> = Promise.resolve();
+  // From a discard until the port's buffers are flushed, nothing received
+  // is delivered; `discarding` is the cancel of the reader that flushes them.
+  private dropping = false;
+  private discarding: Promise<void> | undefined;
   private readonly onDisconnect = () => this.fail('the port was disconnected');
 
   private constructor(
@@ -91,7 +107,7 @@ export class PortLink {
     try {
       await port.open(kCloneLine);
     } catch (error) {
-      throw new PortError(problemOf(error));
+      throw new PortError(problemOf(error, 'open'));
     }
     const link = new PortLink(port, handlers);
     port.addEventListener('disconnect', link.onDisconnect);
@@ -109,6 +125,23 @@ export class PortLink {
       } catch (error) {
         this.fail(error instanceof Error ? error.message : String(error));
       }
+    });
+    return this.writes;
+  }
+
+  // Drops whatever has been received and not yet delivered: chunks the
+  // reader holds at once, and by cancelling the stream what it has queued
+  // and what the port's buffers hold (the browser flushes them). Writes
+  // after it wait until it is done, so that no answer to them is dropped.
+  discardInput(): Promise<void> {
+    this.dropping = true;
+    this.writes = this.writes.then(async () => {
+      const reader = this.reader;
+      if (reader && !this.closing) {
+        this.discarding = reader.cancel().catch(() => undefined);
+        await this.discarding;
+      }
+      this.dropping = false;
     });
     return this.writes;
   }
@@ -140,28 +173,34 @@ export class PortLink {
     this.handlers.lost(description);
   }
 
-  // Reads until the port closes. A framing or parity error ends one stream
-  // and the port offers the next; a port without one has gone away.
+  // Reads until the port closes. A discard, or a framing or parity error,
+  // ends one stream and the port offers the next; a port without one has
+  // gone away.
   private async readLoop(): Promise<void> {
     while (!this.closing && this.port.readable) {
-      this.reader = this.port.readable.getReader();
+      const reader = this.port.readable.getReader();
+      this.reader = reader;
+      let ended = false;
       try {
         for (;;) {
-          const { value, done } = await this.reader.read();
-          if (done) {
-            this.fail('the port was closed');
-            return;
-          }
-          if (value && value.length && !this.closing) this.handlers.data(value);
+          const { value, done } = await reader.read();
+          if (done) break;
+          if (value && value.length && !this.closing && !this.dropping) this.handlers.data(value);
         }
+        ended = true;
       } catch (error) {
         if (!this.port.readable) {
           this.fail(error instanceof Error ? error.message : String(error));
           return;
         }
       } finally {
-        this.reader.releaseLock();
+        this.reader = undefined;
+        reader.releaseLock();
       }
+      if (ended && !this.discarding) break;
+      // The stream after a discard is there once its flush is done.
+      await this.discarding;
+      this.discarding = undefined;
     }
     this.fail('the port was closed');
   }

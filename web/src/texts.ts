@@ -45,6 +45,10 @@ export const TextId = {
   pasteChoice: 1520,
   nothingToPaste: 1521,
   notOffered: 1522,
+  verifying: 1560,
+  portNotFound: 1580,
+  portInUse: 1583,
+  portOtherFailure: 1584,
 } as const;
 
 const kPageTexts = {
@@ -66,25 +70,17 @@ const kPageTexts = {
     'This browser cannot talk to the radio: reading and writing need Chrome, Edge, Opera or another Chromium browser on Windows, macOS, Linux or ChromeOS. Files, editing, CSV, printing and the virtual radio work here too.',
     '此浏览器无法与对讲机通信：读写对讲机需要 Windows、macOS、Linux 或 ChromeOS 上的 Chrome、Edge、Opera 或其他 Chromium 浏览器。文件、编辑、CSV、打印和虚拟对讲机在此浏览器中同样可用。',
   ],
+  // How messages name a port without USB ids of its own.
+  cablePortName: ['USB programming cable', 'USB 写频线'],
+  virtualPortName: ['virtual radio', '虚拟对讲机'],
+  // Why a port cannot be used, where the window has no such case.
   portNotChosen: [
     'No port was chosen. Plug in the programming cable, choose it in the list the browser shows, or choose the virtual radio under Setup ▸ Communication Port.',
     '未选择端口。请插入写频线并在浏览器显示的列表中选择它，或在“设置 ▸ 通信端口”中选择虚拟对讲机。',
   ],
-  portBusy: [
-    'The port of the programming cable could not be opened: another program or browser tab is using it. Close that program or tab and try again.',
-    '无法打开写频线的端口：另一个程序或浏览器标签页正在使用它。请关闭该程序或标签页后重试。',
-  ],
-  portFailed: [
-    'The port of the programming cable could not be opened (%1). Check that the cable is plugged in, unplug it and plug it in again, and try again.',
-    '无法打开写频线的端口（%1）。请检查写频线是否已插好，拔下后重新插入再重试。',
-  ],
-  portLost: [
-    'The programming cable was unplugged or its port went away. Plug it in again, then choose Retry.',
-    '写频线已拔出或其端口已消失。请重新插入后选择“重试”。',
-  ],
-  portDenied: [
-    'The browser did not allow the page to use the serial port. Allow serial ports for this site in the browser settings and try again.',
-    '浏览器不允许此页面使用串口。请在浏览器设置中允许此网站使用串口后重试。',
+  portBlocked: [
+    "port %1: the browser does not let this page use serial ports — allow them for this site in the browser's settings and try again",
+    '端口 %1：浏览器不允许此页面使用串口——请在浏览器设置中允许此网站使用串口后重试',
   ],
   // Files and backups.
   writeFailed: ['%1 could not be saved: %2', '无法保存 %1：%2'],

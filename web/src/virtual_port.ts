@@ -35,8 +35,9 @@ function storeMemory(memory: Uint8Array): void {
 }
 
 export class VirtualSerialPort extends EventTarget implements SerialPortLike {
-  readable: ReadableStream<Uint8Array> | null = null;
   writable: WritableStream<Uint8Array> | null = null;
+  private opened = false;
+  private stream: ReadableStream<Uint8Array> | null = null;
   private radio: VirtualRadio;
   private controller: ReadableStreamDefaultController<Uint8Array> | undefined;
   private sendFreeAt = 0; // when the line towards the radio is free
@@ -67,15 +68,41 @@ export class VirtualSerialPort extends EventTarget implements SerialPortLike {
     return {};
   }
 
+  // As a serial port's: a stream that was cancelled is followed by a new
+  // one, and what the old one had queued is gone.
+  get readable(): ReadableStream<Uint8Array> | null {
+    return this.opened ? this.readStream() : null;
+  }
+
+  private readStream(): ReadableStream<Uint8Array> {
+    if (!this.stream) {
+      const stream: ReadableStream<Uint8Array> = new ReadableStream<Uint8Array>({
+        start: (controller) => {
+          this.controller = controller;
+        },
+        cancel: () => {
+          if (this.stream !== stream) return;
+          this.stream = null;
+          this.controller = undefined;
+        },
+      });
+      this.stream = stream;
+    }
+    return this.stream;
+  }
+
+  // Bytes that arrive while no stream is read wait in the next one.
+  private arrive(bytes: Uint8Array): void {
+    if (!this.opened || !bytes.length) return;
+    this.readStream();
+    this.controller?.enqueue(bytes);
+  }
+
   async open(options: SerialOptions): Promise<void> {
-    if (this.readable) throw new DOMException('The port is already open.', 'InvalidStateError');
-    if (performance.now() < this.deadUntil) throw new DOMException('Failed to open serial port.', 'NetworkError');
+    if (this.opened) throw new DOMException('The port is already open.', 'InvalidStateError');
+    if (performance.now() < this.deadUntil) throw new DOMException('The device has been lost.', 'NotFoundError');
     if (options.baudRate !== 9600) throw new DOMException('The radio answers at 9600 baud only.', 'NetworkError');
-    this.readable = new ReadableStream<Uint8Array>({
-      start: (controller) => {
-        this.controller = controller;
-      },
-    });
+    this.opened = true;
     this.writable = new WritableStream<Uint8Array>({
       write: (chunk) => this.send(chunk),
     });
@@ -89,7 +116,8 @@ export class VirtualSerialPort extends EventTarget implements SerialPortLike {
       // Already ended by a hang-up.
     }
     this.controller = undefined;
-    this.readable = null;
+    this.stream = null;
+    this.opened = false;
     this.writable = null;
   }
 
@@ -97,13 +125,13 @@ export class VirtualSerialPort extends EventTarget implements SerialPortLike {
   // when the request has crossed the line and the answer has come back. One
   // timer per answer keeps the browser's timer clamping out of the pace.
   private send(chunk: Uint8Array): void {
-    if (!this.controller) throw new DOMException('The device has been lost.', 'NetworkError');
+    if (!this.opened) throw new DOMException('The device has been lost.', 'NetworkError');
     const now = performance.now();
     this.sendFreeAt = Math.max(now, this.sendFreeAt) + chunk.length * kByteMs;
     for (const reply of this.radio.feed(chunk.slice())) {
       this.answerFreeAt = Math.max(this.sendFreeAt, this.answerFreeAt) + reply.bytes.length * kByteMs;
       this.later(this.answerFreeAt - now, () => {
-        if (reply.bytes.length) this.controller?.enqueue(reply.bytes);
+        this.arrive(reply.bytes);
         if (reply.hangUp) this.hangUp();
       });
     }
@@ -118,12 +146,12 @@ export class VirtualSerialPort extends EventTarget implements SerialPortLike {
     this.deadUntil = performance.now() + kHangUpMs;
     const controller = this.controller;
     this.controller = undefined;
-    this.readable = null;
+    this.stream = null;
+    this.opened = false;
     this.writable = null;
     controller?.error(new DOMException('The device has been lost.', 'NetworkError'));
     this.dispatchEvent(new Event('disconnect'));
   }
-
   private later(ms: number, action: () => void): void {
     const timer = setTimeout(() => {
       this.timers.delete(timer);
