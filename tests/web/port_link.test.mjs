@@ -1,28 +1,13 @@
 // The page's port link under node: what it delivers, and what a discard
-// drops. The link is bundled from the page's source for the test.
+// drops.
 import assert from 'node:assert/strict';
-import { writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
-import { join } from 'node:path';
-import { pathToFileURL } from 'node:url';
 import { before, test } from 'node:test';
-import { root } from './browser.mjs';
-import { tempPath } from './fixtures.mjs';
+import { importPageSource } from './page_source.mjs';
 
-const require = createRequire(join(root, 'web/package.json'));
 let PortLink;
 
 before(async () => {
-  const { build } = require('esbuild');
-  const { outputFiles } = await build({
-    entryPoints: [join(root, 'web/src/serial.ts')],
-    bundle: true,
-    format: 'esm',
-    write: false,
-    logLevel: 'warning',
-  });
-  writeFileSync(tempPath('serial.mjs'), outputFiles[0].text);
-  ({ PortLink } = await import(pathToFileURL(tempPath('serial.mjs'))));
+  ({ PortLink } = await importPageSource('serial.ts'));
 });
 
 // A port as the browser gives it: what arrives waits in the port's buffer

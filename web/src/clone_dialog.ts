@@ -5,6 +5,7 @@
 // browser timers, and carries out what it answers.
 import { askUser, bindAccessKeys, createButton, createDialog, pause } from './dialogs';
 import type { CloneAction, Transfer, Zq614Module } from './module';
+import { PreciseTimer } from './precise_timer';
 import { PortError, PortLink, type PortProblem, type SerialPortLike } from './serial';
 import { TextId, type Texts } from './texts';
 
@@ -84,7 +85,8 @@ class CloneDialog {
   private port: SerialPortLike | undefined;
   private link: PortLink | undefined;
   private linkLost = false;
-  private stepTimer: ReturnType<typeof setTimeout> | undefined;
+  // The pauses between requests, a few milliseconds each, set the pace.
+  private readonly stepTimer = new PreciseTimer();
   private failureTimer: ReturnType<typeof setTimeout> | undefined;
   private running = false;
   private finished = false;
@@ -213,11 +215,10 @@ class CloneDialog {
           void this.link?.write(action.bytes ?? new Uint8Array());
           break;
         case 'armStep':
-          clearTimeout(this.stepTimer);
-          this.stepTimer = setTimeout(() => this.transfer && this.follow(this.transfer.stepTimer()), action.value);
+          this.stepTimer.start(action.value, () => this.transfer && this.follow(this.transfer.stepTimer()));
           break;
         case 'stopStep':
-          clearTimeout(this.stepTimer);
+          this.stepTimer.stop();
           break;
         case 'armFailure':
           clearTimeout(this.failureTimer);
@@ -249,7 +250,7 @@ class CloneDialog {
   }
 
   private stopTimers(): void {
-    clearTimeout(this.stepTimer);
+    this.stepTimer.stop();
     clearTimeout(this.failureTimer);
   }
 

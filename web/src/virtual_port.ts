@@ -5,6 +5,7 @@
 // back. Its memory keeps what is written to it, also
 // across visits.
 import type { VirtualRadio, Zq614Module } from './module';
+import { PreciseTimer } from './precise_timer';
 import type { SerialOptions, SerialPortInfo, SerialPortLike } from './serial';
 
 export const kByteMs = (11 * 1000) / 9600;
@@ -42,7 +43,7 @@ export class VirtualSerialPort extends EventTarget implements SerialPortLike {
   private controller: ReadableStreamDefaultController<Uint8Array> | undefined;
   private sendFreeAt = 0; // when the line towards the radio is free
   private answerFreeAt = 0; // when the line back is free
-  private timers = new Set<ReturnType<typeof setTimeout>>();
+  private timers = new Set<PreciseTimer>();
   private deadUntil = 0;
   private sessions = 0;
 
@@ -123,7 +124,8 @@ export class VirtualSerialPort extends EventTarget implements SerialPortLike {
 
   // The radio's answers are known as soon as the request is: each arrives
   // when the request has crossed the line and the answer has come back. One
-  // timer per answer keeps the browser's timer clamping out of the pace.
+  // timer per answer, set when the request is sent, keeps the browser's
+  // timer clamping out of the pace.
   private send(chunk: Uint8Array): void {
     if (!this.opened) throw new DOMException('The device has been lost.', 'NetworkError');
     const now = performance.now();
@@ -152,16 +154,18 @@ export class VirtualSerialPort extends EventTarget implements SerialPortLike {
     controller?.error(new DOMException('The device has been lost.', 'NetworkError'));
     this.dispatchEvent(new Event('disconnect'));
   }
+
   private later(ms: number, action: () => void): void {
-    const timer = setTimeout(() => {
+    const timer = new PreciseTimer();
+    this.timers.add(timer);
+    timer.start(Math.max(0, ms), () => {
       this.timers.delete(timer);
       action();
-    }, Math.max(0, ms));
-    this.timers.add(timer);
+    });
   }
 
   private stopTimers(): void {
-    this.timers.forEach((timer) => clearTimeout(timer));
+    this.timers.forEach((timer) => timer.stop());
     this.timers.clear();
   }
 }
