@@ -4,7 +4,8 @@
 //     only instantiates an empty WebAssembly module (their ratio);
 //   - a read and a write against the page's virtual radio, paced like a
 //     9600-baud line, beside the floor that the line and the exchange's
-//     fixed waits set (as bench_clone reckons it).
+//     fixed waits set (as bench_clone reckons it); then verified, beside
+//     the floors of both passes (a write's second pass is a read).
 //
 //   node bench/bench_web.mjs [RUNS]      (default 7; medians count)
 // Needs the site built (./run --web or scripts/web.sh) in build-web/site.
@@ -78,10 +79,13 @@ const kFixedBytes = 7 + 1 + 1 + 5 + 1;
 const kFixedWaitsMs = 30 + 20 + 10 + 1 + 48 * 5 + 10 + 50;
 const floorMs = (blockBytes) => (kFixedBytes + 49 * blockBytes) * kByteMs + kFixedWaitsMs;
 
-async function timeTransfer(tool) {
+async function timeTransfer(tool, verify) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
-  await page.evaluateOnNewDocument(() => localStorage.setItem('zq614.port', 'virtual'));
+  await page.evaluateOnNewDocument((choice) => {
+    localStorage.setItem('zq614.port', 'virtual');
+    localStorage.setItem('zq614.verifyTransfers', choice);
+  }, verify ? 'on' : 'off');
   await page.goto(site.url);
   await page.waitForSelector('#app[aria-busy=false]');
   await page.evaluate((id) => {
@@ -100,16 +104,21 @@ async function timeTransfer(tool) {
   return ms;
 }
 
+const kReadBlockBytes = 4 + 20;
+const kWriteBlockBytes = 20 + 1;
 console.log('');
-for (const [tool, name, blockBytes] of [
-  ['miTRead', 'read ', 4 + 20],
-  ['miTWrite', 'write', 20 + 1],
-]) {
-  const times = [];
-  for (let run = 0; run < Math.min(runs, 5); ++run) times.push(await timeTransfer(tool));
-  const ms = median(times);
-  const floor = floorMs(blockBytes);
-  console.log(`${name}: ${ms.toFixed(0)} ms, floor ${floor.toFixed(0)} ms, ratio ${(ms / floor).toFixed(3)} (aim 1.05)`);
+for (const verify of [false, true]) {
+  for (const [tool, name, blockBytes] of [
+    ['miTRead', 'read ', kReadBlockBytes],
+    ['miTWrite', 'write', kWriteBlockBytes],
+  ]) {
+    const times = [];
+    for (let run = 0; run < Math.min(runs, 5); ++run) times.push(await timeTransfer(tool, verify));
+    const ms = median(times);
+    const floor = floorMs(blockBytes) + (verify ? floorMs(kReadBlockBytes) : 0);
+    const label = `${name}${verify ? ', verified' : ''}`;
+    console.log(`${label.padEnd(15)} ${ms.toFixed(0).padStart(5)} ms, floor ${floor.toFixed(0).padStart(5)} ms, ratio ${(ms / floor).toFixed(3)} (aim 1.05)`);
+  }
 }
 
 await browser.close();
