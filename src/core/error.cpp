@@ -8,6 +8,13 @@ constexpr int kTextNoSuchChannel = 1552;
 constexpr int kTextNoSuchItem = 1553;
 constexpr int kTextOutOfRange = 1554;
 constexpr int kTextNotLatin1 = 1555;
+constexpr int kTextIncorrectFile = 1319;
+constexpr int kTextFileUnreadable = 1600;
+constexpr int kTextCannotCreate = 1601;
+constexpr int kTextCannotWrite = 1602;
+constexpr int kTextCannotReplace = 1603;
+constexpr int kTextCannotOpen = 1604;
+constexpr int kTextNotRegularFile = 1605;
 
 int TextOf(ErrorCode code)
 {
@@ -20,6 +27,20 @@ int TextOf(ErrorCode code)
         return kTextOutOfRange;
     case ErrorCode::kNotLatin1:
         return kTextNotLatin1;
+    case ErrorCode::kFileUnreadable:
+        return kTextFileUnreadable;
+    case ErrorCode::kNotDataFile:
+        return kTextIncorrectFile;
+    case ErrorCode::kCannotCreate:
+        return kTextCannotCreate;
+    case ErrorCode::kCannotWrite:
+        return kTextCannotWrite;
+    case ErrorCode::kCannotReplace:
+        return kTextCannotReplace;
+    case ErrorCode::kCannotOpen:
+        return kTextCannotOpen;
+    case ErrorCode::kNotRegularFile:
+        return kTextNotRegularFile;
     }
     return 0;
 }

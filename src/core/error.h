@@ -5,6 +5,7 @@
 
 #include "language.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -15,6 +16,14 @@ enum class ErrorCode {
     kNoSuchItem, // a list position the list lacks; details: the position, the item count
     kOutOfRange, // details: the value, the lowest and the highest allowed
     kNotLatin1, // a message line with other characters; details: the text (UTF-8)
+    // Files. A description is the system's, in its own words.
+    kFileUnreadable, // details: the path, the description
+    kNotDataFile, // empty, too large or not decoded; details: the path
+    kCannotCreate, // the scratch file beside the target; details: the path, the description
+    kCannotWrite, // details: the path, the description
+    kCannotReplace, // renaming over the target failed; details: the path, the description
+    kCannotOpen, // a device, FIFO or socket written through; details: the path, the description
+    kNotRegularFile, // nor a device, FIFO or socket; details: the path
 };
 
 struct Error {
@@ -50,4 +59,23 @@ public:
 
 private:
     std::variant<T, Error> m_outcome;
+};
+
+// An operation that gives no value: done, or why it failed.
+template <> class Result<void> {
+public:
+    Result() = default;
+    Result(Error error)
+        : m_failure(std::move(error))
+    {
+    }
+
+    bool Ok() const { return !m_failure.has_value(); }
+    explicit operator bool() const { return Ok(); }
+
+    // Only when not Ok().
+    const Error& Failure() const { return *m_failure; }
+
+private:
+    std::optional<Error> m_failure;
 };

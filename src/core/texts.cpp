@@ -207,6 +207,18 @@ constexpr TextEntry kTexts[] = {
     { 1588, "Saved the channel sheet as %1", "信道表已保存为 %1" },
     { 1589, "The PDF document for %1 could not be made, so nothing was written. Try again.",
         "无法生成 %1 的 PDF 文档，未写入任何内容。请重试。" },
+    // Files that cannot be read or written: %1 is the path, %2 the system's
+    // description of why.
+    { 1600, "%1: %2", "%1: %2" },
+    { 1601, "cannot create %1: %2", "cannot create %1: %2" },
+    { 1602, "cannot write %1: %2", "cannot write %1: %2" },
+    { 1603, "cannot replace %1: %2", "cannot replace %1: %2" },
+    { 1604, "cannot open %1: %2", "cannot open %1: %2" },
+    { 1605,
+        "cannot write %1: it is not a regular file, a character device, a FIFO or a socket; "
+        "choose a file to save into",
+        "cannot write %1: it is not a regular file, a character device, a FIFO or a socket; "
+        "choose a file to save into" },
 };
 
 constexpr bool Ascending(const TextEntry* begin, const TextEntry* end)

@@ -35,9 +35,27 @@ TEST(Texts, WordErrorsInBothLanguages)
     EXPECT_EQ(ErrorText(error, Language::kEnglish),
         "Channel 17 does not exist: the radio has channels 1-16.");
     EXPECT_EQ(ErrorText(error, Language::kChinese), "信道 17 不存在：本机的信道为 1-16。");
-    for (ErrorCode code : { ErrorCode::kNoSuchItem, ErrorCode::kOutOfRange, ErrorCode::kNotLatin1 })
+    for (ErrorCode code : { ErrorCode::kNoSuchItem, ErrorCode::kOutOfRange, ErrorCode::kNotLatin1,
+             ErrorCode::kFileUnreadable, ErrorCode::kNotDataFile, ErrorCode::kCannotCreate,
+             ErrorCode::kCannotWrite, ErrorCode::kCannotReplace, ErrorCode::kCannotOpen,
+             ErrorCode::kNotRegularFile })
         for (Language language : { Language::kEnglish, Language::kChinese })
             EXPECT_FALSE(ErrorText({ code, { "1", "2", "3" } }, language).empty());
+    // A file that is not a data file is told as the window has always told it.
+    EXPECT_EQ(ErrorText({ ErrorCode::kNotDataFile, { "a.dat" } }, Language::kChinese),
+        "文件类型不正确。");
+    EXPECT_EQ(ErrorText({ ErrorCode::kCannotWrite, { "a.dat", "No space left on device" } },
+                  Language::kEnglish),
+        "cannot write a.dat: No space left on device");
+}
+
+TEST(Texts, ResultWithoutValueIsDoneOrFailed)
+{
+    const Result<void> done;
+    EXPECT_TRUE(done);
+    const Result<void> failed = Error { ErrorCode::kNotDataFile, { "a.dat" } };
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.Failure(), (Error { ErrorCode::kNotDataFile, { "a.dat" } }));
 }
 
 } // namespace
