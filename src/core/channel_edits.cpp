@@ -115,3 +115,13 @@ void EnterTxFrequency(Channel& channel, std::optional<Frequency> tx)
     if (!tx)
         channel.encode = Tone::None();
 }
+
+Channel ImportedChannel(const Channel& replaced, const Channel& imported)
+{
+    Channel placed = imported;
+    const bool lockoutWithoutTone
+        = replaced.busyLockout == BusyLockout::kQtDqt && imported.decode == Tone::None();
+    placed.busyLockout
+        = !replaced.Programmed() || lockoutWithoutTone ? BusyLockout::kOff : replaced.busyLockout;
+    return placed;
+}

@@ -49,3 +49,8 @@ void EnterRxFrequency(Channel& channel, std::optional<Frequency> rx);
 // encode tone goes with it); a frequency comes with the encode tone none when
 // the channel had no transmit frequency. An empty channel stays empty.
 void EnterTxFrequency(Channel& channel, std::optional<Frequency> tx);
+
+// A channel read from CHIRP CSV, which has no busy lockout, as it replaces
+// `replaced`: it keeps the lockout of the channel it replaces, Off for an
+// empty one, and Off for QT/DQT when it has no decode tone to lock out on.
+Channel ImportedChannel(const Channel& replaced, const Channel& imported);

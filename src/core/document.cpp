@@ -174,13 +174,8 @@ Result<DocumentChanges> Document::ImportChannels(const std::vector<std::pair<int
     for (const auto& [channel, imported] : rows) {
         if (const std::optional<Error> error = CheckChannels({ channel }))
             return *error;
-        const Channel base = ReadChannel(next, channel, m_profile.band);
-        Channel placed = imported;
-        const bool lockoutOnNoTone
-            = base.busyLockout == BusyLockout::kQtDqt && imported.decode == Tone::None();
-        placed.busyLockout
-            = !base.Programmed() || lockoutOnNoTone ? BusyLockout::kOff : base.busyLockout;
-        WriteChannel(next, channel, placed);
+        WriteChannel(
+            next, channel, ImportedChannel(ReadChannel(next, channel, m_profile.band), imported));
     }
     return Commit(next);
 }

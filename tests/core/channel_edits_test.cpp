@@ -116,4 +116,32 @@ TEST(ChannelEdits, ACellTakesOnlyWhatItsListOffers)
     EXPECT_EQ(channel.scanAdd, ScanAdd::kYes);
 }
 
+TEST(ChannelEdits, ImportedChannelKeepsTheBusyLockoutItReplaces)
+{
+    Channel withTone = Programmed();
+    Channel noTone = Programmed();
+    noTone.decode = Tone::None();
+    const auto base = [](BusyLockout lockout) {
+        Channel channel = Programmed();
+        channel.busyLockout = lockout;
+        return channel;
+    };
+    const struct {
+        Channel replaced;
+        const Channel& imported;
+        BusyLockout expected;
+    } cases[] = {
+        { Channel {}, withTone, BusyLockout::kOff },
+        { base(BusyLockout::kCarrier), noTone, BusyLockout::kCarrier },
+        { base(BusyLockout::kQtDqt), withTone, BusyLockout::kQtDqt },
+        { base(BusyLockout::kQtDqt), noTone, BusyLockout::kOff },
+        { base(BusyLockout::kOff), withTone, BusyLockout::kOff },
+    };
+    for (const auto& c : cases) {
+        Channel expected = c.imported;
+        expected.busyLockout = c.expected;
+        EXPECT_EQ(ImportedChannel(c.replaced, c.imported), expected);
+    }
+}
+
 } // namespace
