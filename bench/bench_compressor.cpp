@@ -3,60 +3,45 @@
 // benchmark also reports the stored size and the pass count. The last one
 // times the largest pass a stored stream may ask for (a 1 MiB result); a
 // hostile file costs at most 255 of them.
-#include "core/e2prom.h"
-#include "core/freq_codec.h"
-#include "core/message_lines.h"
-#include "core/tone_codec.h"
+#include "core/channel.h"
+#include "core/embedded_message.h"
+#include "core/memory_map.h"
 #include "files/data_file.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <string>
-
 namespace {
-
-E2prom DefaultImage()
-{
-    E2prom image;
-    FillDefaultContent(image);
-    return image;
-}
 
 // 16 channels with split frequencies, CTCSS and DCS tones, mixed power,
 // bandwidth and busy lockout, half of them scanned, a message and changed
 // optional features.
-E2prom ProgrammedImage()
+MemoryImage ProgrammedImage()
 {
-    static const char* const kTones[] = { "67.0", "88.5", "D023N", "D754I", "100.0", "" };
-    E2prom image = DefaultImage();
-    for (int channel = 1; channel <= kChannelCount; ++channel) {
-        char rx[16];
-        char tx[16];
-        std::snprintf(rx, sizeof rx, "%.5f", 430.0 + 2.0 * channel + 0.0125 * (channel % 3));
-        std::snprintf(tx, sizeof tx, "%.5f", 435.0 + 2.0 * channel + 0.00625 * (channel % 4));
-        SetFreq(image, channel, "Rx", rx);
-        SetFreq(image, channel, "Tx", tx);
-        const std::string decode = kTones[channel % 6];
-        const std::string encode = kTones[(channel + 2) % 6];
-        if (!decode.empty())
-            SetTone(image, channel, "Decode", decode);
-        if (!encode.empty())
-            SetTone(image, channel, "Encode", encode);
-        std::uint8_t& flags1 = image[RecordAddress(channel, kFlags1Byte)];
-        std::uint8_t& flags2 = image[RecordAddress(channel, kFlags2Byte)];
-        flags1 = static_cast<std::uint8_t>((flags1 & ~0x18) | (channel % 3) << 3);
-        flags2 = static_cast<std::uint8_t>(
-            (flags2 & ~0x30) | (channel % 2) << 5 | (channel % 5 != 0) << 4);
+    const Tone tones[] = { Tone::Ctcss(670), Tone::Ctcss(885), Tone::Dcs(023, false),
+        Tone::Dcs(0754, true), Tone::Ctcss(1000), Tone::None() };
+    MemoryImage image = DefaultImage();
+    for (int channel = 1; channel <= kZq614.channelCount; ++channel) {
+        Channel programmed;
+        programmed.rx = Frequency { 43000000 + 200000 * channel + 1250 * (channel % 3) };
+        programmed.tx = Frequency { 43500000 + 200000 * channel + 625 * (channel % 4) };
+        programmed.decode = tones[channel % 6];
+        programmed.encode = tones[(channel + 2) % 6];
+        programmed.power = channel % 2 == 1 ? Power::kHigh : Power::kLow;
+        programmed.bandwidth = channel % 5 != 0 ? Bandwidth::kWide : Bandwidth::kNarrow;
+        programmed.busyLockout = static_cast<BusyLockout>(channel % 3);
+        WriteChannel(image, channel, programmed);
     }
-    image[kScanAddAddr] = 0x55;
-    image[kScanAddAddr + 1] = 0xAA;
-    image[kSqLevelAddr] = 5;
-    image[kTotAddr] = 8;
-    image[kVoxGainAddr] = 2;
-    image[kPriorityAddr] = 1;
-    image[kPriorityChannelAddr] = 3;
-    StoreMessage(image, "FIELD TEAM 7", "CALL BASE CH 1");
+    image[kScanAddBitsAddress] = 0x55;
+    image[kScanAddBitsAddress + 1] = 0xAA;
+    image[kSqLevelAddress] = 5;
+    image[kTotAddress] = 8;
+    image[kVoxGainAddress] = 2;
+    image[kPriorityAddress] = 1;
+    image[kPriorityChannelAddress] = 3;
+    EmbeddedMessage message = ReadEmbeddedMessage(image);
+    SetMessageLineText(message, 0, "FIELD TEAM 7");
+    SetMessageLineText(message, 1, "CALL BASE CH 1");
+    WriteEmbeddedMessage(image, message);
     return image;
 }
 
@@ -66,7 +51,7 @@ void ReportStoredSize(benchmark::State& state, const Bytes& stored)
     state.counters["passes"] = stored.back();
 }
 
-void EncodeLayout(benchmark::State& state, const E2prom& image)
+void EncodeLayout(benchmark::State& state, const MemoryImage& image)
 {
     const Bytes layout = BuildPlainLayout(image);
     Bytes stored;
@@ -78,7 +63,7 @@ void EncodeLayout(benchmark::State& state, const E2prom& image)
     ReportStoredSize(state, stored);
 }
 
-void DecodeLayout(benchmark::State& state, const E2prom& image)
+void DecodeLayout(benchmark::State& state, const MemoryImage& image)
 {
     const Bytes stored = EncodeDataFile(image);
     Bytes decoded;

@@ -1,5 +1,6 @@
 #include "cli_common.h"
 
+#include "files/atomic_write.h"
 #include "files/data_file.h"
 #include "standard_output.h"
 
@@ -65,23 +66,21 @@ std::vector<std::string> Arguments::Values(const std::string& option) const
     return values;
 }
 
-std::optional<E2prom> LoadDataFile(const std::string& path, int& exitCode)
+std::optional<MemoryImage> LoadDataFile(const std::string& path, int& exitCode)
 {
-    const DataFileRead read = ReadDataFile(path);
-    switch (read.status) {
-    case DataFileRead::Status::kOk:
+    const Result<MemoryImage> read = ReadDataFile(path);
+    if (read) {
         exitCode = kExitOk;
-        return read.image;
-    case DataFileRead::Status::kUnreadable:
-        PrintError("cannot read " + path + ": " + read.error);
-        exitCode = kExitFailure;
-        return std::nullopt;
-    case DataFileRead::Status::kEmpty:
-    case DataFileRead::Status::kRejected:
-        break;
+        return read.Value();
     }
-    PrintError(path + ": Incorrect File Type. (not a ZQ-614 data file)");
-    exitCode = kExitUsage;
+    const std::string reason = ErrorText(read.Failure(), Language::kEnglish);
+    if (read.Failure().code == ErrorCode::kFileUnreadable) {
+        PrintError("cannot read " + reason);
+        exitCode = kExitFailure;
+    } else {
+        PrintError(path + ": " + reason + " (not a ZQ-614 data file)");
+        exitCode = kExitUsage;
+    }
     return std::nullopt;
 }
 
@@ -92,9 +91,9 @@ bool WriteOutput(const std::string& path, const Bytes& bytes)
             static_cast<std::streamsize>(bytes.size()));
         return FlushStandardOutput();
     }
-    const std::string error = ReplaceFileAtomically(path, bytes);
-    if (!error.empty()) {
-        PrintError(error);
+    const Result<void> written = ReplaceFileAtomically(path, bytes);
+    if (!written) {
+        PrintError(ErrorText(written.Failure(), Language::kEnglish));
         return false;
     }
     return true;

@@ -2,7 +2,7 @@
 // reading data files and writing output files with messages on stderr.
 #pragma once
 
-#include "core/e2prom.h"
+#include "core/memory_image.h"
 #include "files/compressor.h"
 
 #include <optional>
@@ -40,7 +40,7 @@ private:
 
 // Reads and accepts a data file; prints the reason and returns the exit code
 // when it cannot (1 unreadable, 2 not a data file).
-std::optional<E2prom> LoadDataFile(const std::string& path, int& exitCode);
+std::optional<MemoryImage> LoadDataFile(const std::string& path, int& exitCode);
 
 // Writes bytes to `path` by atomic replace, or to standard output for "-".
 // Prints the reason and returns false on failure.

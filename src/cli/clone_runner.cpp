@@ -1,10 +1,8 @@
 #include "clone_runner.h"
 
 #include "cli_common.h"
-#include "core/app_state.h"
 #include "link/clone_session.h"
 #include "link/port_names.h"
-#include "link/serial_open.h"
 #include "qt_application.h"
 
 #include <QEventLoop>
@@ -88,11 +86,17 @@ std::optional<std::string> ResolvePortArgument(
     }
     const QString device = PortDeviceName(static_cast<int>(number));
     if (device.isEmpty()) {
-        error = DescribePortProblem(MissingDevice(static_cast<int>(number)), kEnglish).toStdString()
+        error = PortProblemText(MissingDevice(static_cast<int>(number)))
             + " (zq614 ports lists them; ZQ614_PORTS names them)";
         return std::nullopt;
     }
     return device.toStdString();
+}
+
+std::string PortProblemText(const PortProblem& problem)
+{
+    constexpr std::uint8_t kEnglishTexts = 0; // the link's number of the English texts
+    return DescribePortProblem(problem, kEnglishTexts).toStdString();
 }
 
 std::optional<int> ParseRetries(const std::string& text)
@@ -105,14 +109,14 @@ std::optional<int> ParseRetries(const std::string& text)
 }
 
 int RunCloneTransfer(const std::string& verb, const std::string& device, CloneDirection direction,
-    E2prom& image, int retries, bool verify)
+    MemoryImage& image, int retries, bool verify)
 {
     const std::unique_ptr<QCoreApplication> application = EnsureQtApplication();
     const QString portName = QString::fromStdString(device);
     QSerialPort port;
     const PortProblem openProblem = OpenSerialPort(port, portName, kCloneLine);
     if (openProblem.Failed()) {
-        PrintError(verb + ": " + DescribePortProblem(openProblem, kEnglish).toStdString());
+        PrintError(verb + ": " + PortProblemText(openProblem));
         return kExitFailure;
     }
 
@@ -158,7 +162,7 @@ int RunCloneTransfer(const std::string& verb, const std::string& device, CloneDi
                 session.Start(direction, image, verify);
                 return;
             }
-            failure = DescribePortProblem(reopenProblem, kEnglish).toStdString();
+            failure = PortProblemText(reopenProblem);
         } else {
             failure = what + " — " + Advice(session.LastFailure());
         }

@@ -3,8 +3,9 @@
 // message that says what did not answer and what to check.
 #pragma once
 
-#include "core/e2prom.h"
+#include "core/memory_image.h"
 #include "link/clone_protocol.h"
+#include "link/serial_open.h"
 
 #include <optional>
 #include <string>
@@ -23,4 +24,7 @@ std::optional<int> ParseRetries(const std::string& text);
 // transferred ranges of `image` only when the transfer (and its verification)
 // completes. Returns an exit code; failures are printed.
 int RunCloneTransfer(const std::string& verb, const std::string& device, CloneDirection direction,
-    E2prom& image, int retries, bool verify);
+    MemoryImage& image, int retries, bool verify);
+
+// Why a port cannot be used, as the command line says it: in English.
+std::string PortProblemText(const PortProblem& problem);

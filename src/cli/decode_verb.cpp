@@ -19,7 +19,7 @@ int RunDecode(const VerbArgs& args)
     if (!output)
         return UsageError("decode", "missing -o IMAGE.bin");
     int exitCode = kExitOk;
-    const std::optional<E2prom> image = LoadDataFile(parsed.Operands().front(), exitCode);
+    const std::optional<MemoryImage> image = LoadDataFile(parsed.Operands().front(), exitCode);
     if (!image)
         return exitCode;
     return WriteOutput(*output, Bytes(image->begin(), image->end())) ? kExitOk : kExitFailure;

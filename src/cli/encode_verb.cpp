@@ -31,21 +31,21 @@ int RunEncode(const VerbArgs& args)
         return kExitFailure;
     }
     // One byte more than an image is enough to tell that it is too long.
-    Bytes bytes(kE2promSize + 1);
+    const std::size_t imageSize = MemoryImage().size();
+    Bytes bytes(imageSize + 1);
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (in.bad()) {
         PrintError("cannot read " + input + ": " + std::strerror(errno));
         return kExitFailure;
     }
     bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (bytes.size() != kE2promSize) {
-        const std::string size = bytes.size() > kE2promSize
-            ? "more than 4096 bytes"
-            : std::to_string(bytes.size()) + " bytes";
+    if (bytes.size() != imageSize) {
+        const std::string size = bytes.size() > imageSize ? "more than 4096 bytes"
+                                                          : std::to_string(bytes.size()) + " bytes";
         PrintError(input + ": not a memory image (" + size + "; an image has exactly 4096)");
         return kExitUsage;
     }
-    E2prom image;
+    MemoryImage image;
     std::copy(bytes.begin(), bytes.end(), image.begin());
     return WriteOutput(*output, EncodeDataFile(image)) ? kExitOk : kExitFailure;
 }

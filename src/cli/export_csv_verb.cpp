@@ -1,6 +1,6 @@
 // zq614 export-csv: the programmed channels of a data file as CHIRP CSV.
 #include "cli_common.h"
-#include "files/chirp_csv.h"
+#include "files/chirp_writer.h"
 #include "verbs.h"
 
 #include <iostream>
@@ -23,7 +23,7 @@ int RunExportCsv(const VerbArgs& args)
     if (!output)
         return UsageError("export-csv", "missing -o CHANNELS.csv");
     int exitCode = kExitOk;
-    const std::optional<E2prom> image = LoadDataFile(parsed.Operands().front(), exitCode);
+    const std::optional<MemoryImage> image = LoadDataFile(parsed.Operands().front(), exitCode);
     if (!image)
         return exitCode;
     const std::string text = ExportChannelsCsv(*image);

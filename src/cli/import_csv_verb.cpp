@@ -1,7 +1,7 @@
 // zq614 import-csv: channels from a CHIRP CSV file into a data file.
 #include "cli_common.h"
-#include "core/app_state.h"
-#include "files/chirp_csv.h"
+#include "files/chirp_columns.h"
+#include "files/chirp_reader.h"
 #include "files/data_file.h"
 #include "verbs.h"
 
@@ -72,17 +72,16 @@ int RunImportCsv(const VerbArgs& args)
     std::string text;
     if (!ReadCsvFile(csvPath, text, exitCode))
         return exitCode;
-    E2prom image;
+    // The base's bytes stay as they are stored: only the imported channels'
+    // records change.
+    MemoryImage image = DefaultImage();
     if (const std::optional<std::string> base = parsed.Value("--into")) {
-        const std::optional<E2prom> loaded = LoadDataFile(*base, exitCode);
+        const std::optional<MemoryImage> loaded = LoadDataFile(*base, exitCode);
         if (!loaded)
             return exitCode;
         image = *loaded;
-    } else {
-        FillDefaultContent(image);
     }
 
-    gbytLanguage = kEnglish; // the command line speaks English
     const CsvRead read = ReadChirpCsv(text);
     if (read.headerMissing) {
         PrintError("import-csv: " + csvPath
@@ -93,9 +92,10 @@ int RunImportCsv(const VerbArgs& args)
     }
     int rejected = 0;
     for (const CsvProblem& problem : read.problems) {
-        const char* kind = !problem.rejected ? "note: " : skipInvalid ? "skipped: " : "";
-        std::cerr << csvPath << ':' << problem.line << ": " << kind << problem.reason << '\n';
-        rejected += problem.rejected ? 1 : 0;
+        const char* kind = !problem.Rejects() ? "note: " : skipInvalid ? "skipped: " : "";
+        std::cerr << csvPath << ':' << problem.line << ": " << kind
+                  << CsvProblemText(problem, Language::kEnglish) << '\n';
+        rejected += problem.Rejects() ? 1 : 0;
     }
     if (rejected > 0 && !skipInvalid) {
         PrintError("import-csv: " + std::to_string(rejected) + " row(s) of " + csvPath

@@ -1,6 +1,5 @@
 // zq614: the command-line tool for ZQ-614 data files and radios.
 #include "cli_common.h"
-#include "core/app_state.h"
 #include "standard_output.h"
 #include "verbs.h"
 
@@ -64,7 +63,6 @@ void PrintHelp(std::ostream& out)
 
 int main(int argc, char* argv[])
 {
-    InitBand();
     const StandardOutputBuffer standardOutput;
     const VerbArgs args(argv + 1, argv + argc);
     if (args.empty()) {

@@ -19,7 +19,5 @@ int RunNew(const VerbArgs& args)
     const std::optional<std::string> output = parsed.Value("-o");
     if (!output)
         return UsageError("new", "missing -o FILE.dat");
-    E2prom image;
-    FillDefaultContent(image);
-    return WriteOutput(*output, EncodeDataFile(image)) ? kExitOk : kExitFailure;
+    return WriteOutput(*output, EncodeDataFile(DefaultImage())) ? kExitOk : kExitFailure;
 }

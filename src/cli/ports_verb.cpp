@@ -1,9 +1,8 @@
 // zq614 ports: the ports 1-20, the device each names and whether it opens.
 #include "aligned_table.h"
 #include "cli_common.h"
-#include "core/app_state.h"
+#include "clone_runner.h"
 #include "link/port_names.h"
-#include "link/serial_open.h"
 #include "qt_application.h"
 #include "verbs.h"
 
@@ -22,9 +21,9 @@ std::string OpenStatus(const QString& device)
     const PortProblem problem = OpenSerialPort(port, device, kCloneLine);
     if (!problem.Failed())
         return "opens";
-    const QString error = DescribePortProblem(problem, kEnglish);
-    const QString prefix = QStringLiteral("port %1: ").arg(device);
-    return (error.startsWith(prefix) ? error.mid(prefix.size()) : error).toStdString();
+    const std::string error = PortProblemText(problem);
+    const std::string prefix = "port " + device.toStdString() + ": ";
+    return error.rfind(prefix, 0) == 0 ? error.substr(prefix.size()) : error;
 }
 
 } // namespace

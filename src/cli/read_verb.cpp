@@ -43,8 +43,7 @@ int RunRead(const VerbArgs& args)
         return kExitFailure;
     }
 
-    E2prom image;
-    FillDefaultContent(image);
+    MemoryImage image = DefaultImage();
     const int status = RunCloneTransfer(
         "read", *device, CloneDirection::kRead, image, *retries, parsed.Has("--verify"));
     if (status != kExitOk)

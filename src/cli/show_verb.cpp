@@ -2,95 +2,115 @@
 // message as the main window shows them right after opening the file.
 #include "aligned_table.h"
 #include "cli_common.h"
-#include "core/app_state.h"
-#include "core/channel_binding.h"
-#include "core/message_lines.h"
-#include "core/settings_panel.h"
+#include "core/channel_texts.h"
+#include "core/embedded_message.h"
+#include "core/settings_texts.h"
 #include "core/text_ids.h"
-#include "core/text_table.h"
+#include "core/texts.h"
 #include "json_text.h"
 #include "verbs.h"
 
+#include <array>
 #include <iostream>
 
 namespace {
 
+// What a fresh window shows of an image: a panel that showed nothing before
+// is refreshed from it.
 struct ShownDocument {
-    std::array<ChannelCells, kChannelCount + 1> rows; // rows[1..16]
-    SettingsPanel panel;
-    std::array<std::string, 2> message; // UTF-8
+    explicit ShownDocument(const MemoryImage& image)
+        : settings(ReadSettings(image, Settings {}))
+        , programmed(ListProgrammedChannels(image))
+        , message(ReadEmbeddedMessage(image))
+    {
+        for (int channel = 1; channel <= kZq614.channelCount; ++channel)
+            channels.push_back(ReadChannel(image, channel, kZq614.band));
+    }
+
+    std::vector<Channel> channels; // channel n at n - 1
+    Settings settings;
+    std::vector<int> programmed;
+    EmbeddedMessage message;
 };
 
-// A fresh window: the panel is set up while the grid is still empty, then the
-// image is refreshed into both.
-ShownDocument ShowImage(const E2prom& image)
+// The selected item of a settings list; nothing while it has no selection.
+std::optional<std::string> SelectedText(const SettingListView& list)
 {
-    ShownDocument shown;
-    std::array<bool, kChannelCount + 1> programmed {};
-    shown.panel.Setup(programmed);
-    for (int channel = 1; channel <= kChannelCount; ++channel) {
-        shown.rows[channel] = ReadChannelCells(image, channel);
-        programmed[channel] = !shown.rows[channel][kColRxFreq].empty();
-    }
-    shown.panel.Refresh(image, programmed);
-    for (int line = 0; line < 2; ++line)
-        shown.message[line] = Latin1ToUtf8(ReadMessageLine(image, line));
-    return shown;
+    if (!list.selected)
+        return std::nullopt;
+    const auto position = static_cast<std::size_t>(*list.selected);
+    return position < list.items.size() ? list.items[position] : std::string();
 }
 
-constexpr const char* kChannelKeys[kChannelColumns]
-    = { "ch", "rx", "tx", "dec", "enc", "power", "wn", "scan", "bcl" };
+std::string MessageLine(const ShownDocument& shown, int line)
+{
+    return Utf8FromLatin1(MessageLineText(shown.message, line));
+}
 
-void PrintJson(const ShownDocument& shown, std::ostream& out)
+constexpr const char* kChannelKeys[kChannelFieldCount]
+    = { "rx", "tx", "dec", "enc", "power", "wn", "scan", "bcl" };
+
+// Labels are English whatever the language of the values, so that scripts
+// can rely on them.
+void PrintJson(const ShownDocument& shown, Language language, std::ostream& out)
 {
     out << "{\"channels\": [";
-    for (int channel = 1; channel <= kChannelCount; ++channel) {
-        out << (channel > 1 ? ", " : "") << "{\"ch\": " << channel;
-        for (int column = kColRxFreq; column < kChannelColumns; ++column)
-            out << ", " << JsonString(kChannelKeys[column]) << ": "
-                << JsonString(shown.rows[channel][column]);
+    for (std::size_t index = 0; index < shown.channels.size(); ++index) {
+        out << (index > 0 ? ", " : "") << "{\"ch\": " << index + 1;
+        const ChannelRowTexts texts = ChannelTexts(shown.channels[index], language);
+        for (int field = 0; field < kChannelFieldCount; ++field)
+            out << ", " << JsonString(kChannelKeys[field]) << ": " << JsonString(texts[field]);
         out << '}';
     }
     out << "], \"settings\": {";
-    for (int index = 0; index < kSettingLists; ++index) {
-        const SettingListState& list = shown.panel.List(index);
-        out << (index > 0 ? ", " : "") << JsonString(GetText(SettingListLabel(index), kEnglish))
-            << ": " << (list.selected < 0 ? "null" : JsonString(list.SelectedText()));
+    bool first = true;
+    for (Settings::List list : Settings::kLists) {
+        const std::optional<std::string> selected
+            = SelectedText(ViewSettingList(shown.settings, list, shown.programmed, language));
+        const std::string label
+            = ViewSettingList(shown.settings, list, shown.programmed, Language::kEnglish).label;
+        out << (first ? "" : ", ") << JsonString(label) << ": "
+            << (selected ? JsonString(*selected) : "null");
+        first = false;
     }
-    for (int index = 0; index < kSettingSpinners; ++index)
-        out << ", " << JsonString(GetText(SettingSpinnerLabel(index), kEnglish)) << ": "
-            << shown.panel.Spinner(index);
-    out << "}, \"message\": [" << JsonString(shown.message[0]) << ", "
-        << JsonString(shown.message[1]) << "]}\n";
+    for (Settings::Timer timer : Settings::kTimers)
+        out << ", " << JsonString(SettingTimerLabel(timer, Language::kEnglish)) << ": "
+            << TimerSeconds(shown.settings, timer);
+    out << "}, \"message\": [" << JsonString(MessageLine(shown, 0)) << ", "
+        << JsonString(MessageLine(shown, 1)) << "]}\n";
 }
 
-void PrintTable(const ShownDocument& shown, std::ostream& out)
+void PrintTable(const ShownDocument& shown, Language language, std::ostream& out)
 {
     AlignedTable channels;
-    ChannelCells headers;
-    constexpr int kHeaderTexts[kChannelColumns]
-        = { 1120, 1121, 1122, 1123, 1124, 1127, 1128, 1132, 1129 };
-    for (int column = 0; column < kChannelColumns; ++column)
-        headers[column] = GetText(kHeaderTexts[column]);
-    channels.AddRow({ headers.begin(), headers.end() });
-    for (int channel = 1; channel <= kChannelCount; ++channel)
-        channels.AddRow({ shown.rows[channel].begin(), shown.rows[channel].end() });
-    out << GetText(kTextChannelInformation) << '\n';
+    std::vector<std::string> headers { ChannelNumberLabel(language) };
+    for (int field = 0; field < kChannelFieldCount; ++field)
+        headers.push_back(ChannelFieldLabel(static_cast<ChannelField>(field), language));
+    channels.AddRow(headers);
+    for (std::size_t index = 0; index < shown.channels.size(); ++index) {
+        const ChannelRowTexts texts = ChannelTexts(shown.channels[index], language);
+        std::vector<std::string> row { std::to_string(index + 1) };
+        row.insert(row.end(), texts.begin(), texts.end());
+        channels.AddRow(row);
+    }
+    out << Text(kTextChannelInformation, language) << '\n';
     channels.Print(out);
 
     AlignedTable settings;
-    for (int index = 0; index < kSettingLists; ++index)
-        settings.AddRow(
-            { GetText(SettingListLabel(index)), shown.panel.List(index).SelectedText() });
-    for (int index = 0; index < kSettingSpinners; ++index)
-        settings.AddRow(
-            { GetText(SettingSpinnerLabel(index)), std::to_string(shown.panel.Spinner(index)) });
-    out << '\n' << GetText(kTextOptionalFeatures) << '\n';
+    for (Settings::List list : Settings::kLists) {
+        const SettingListView view
+            = ViewSettingList(shown.settings, list, shown.programmed, language);
+        settings.AddRow({ view.label, SelectedText(view).value_or("") });
+    }
+    for (Settings::Timer timer : Settings::kTimers)
+        settings.AddRow({ SettingTimerLabel(timer, language),
+            std::to_string(TimerSeconds(shown.settings, timer)) });
+    out << '\n' << Text(kTextOptionalFeatures, language) << '\n';
     settings.Print(out);
 
-    out << '\n' << GetText(kTextEmbeddedMessage) << '\n';
-    for (const std::string& line : shown.message)
-        out << "  " << PrintableText(line) << '\n';
+    out << '\n' << Text(kTextEmbeddedMessage, language) << '\n';
+    for (int line = 0; line < static_cast<int>(kMessageLineCount); ++line)
+        out << "  " << PrintableText(MessageLine(shown, line)) << '\n';
 }
 
 } // namespace
@@ -109,19 +129,19 @@ int RunShow(const VerbArgs& args)
         return UsageError("show", parsed.Error());
     if (parsed.Operands().size() != 1)
         return UsageError("show", "expected one data file");
-    const std::string language = parsed.Value("--lang").value_or("en");
-    if (language != "en" && language != "zh")
+    const std::string languageName = parsed.Value("--lang").value_or("en");
+    if (languageName != "en" && languageName != "zh")
         return UsageError("show", "--lang must be en or zh");
-    gbytLanguage = language == "zh" ? kChinese : kEnglish;
+    const Language language = languageName == "zh" ? Language::kChinese : Language::kEnglish;
 
     int exitCode = kExitOk;
-    const std::optional<E2prom> image = LoadDataFile(parsed.Operands().front(), exitCode);
+    const std::optional<MemoryImage> image = LoadDataFile(parsed.Operands().front(), exitCode);
     if (!image)
         return exitCode;
-    const ShownDocument shown = ShowImage(*image);
+    const ShownDocument shown(*image);
     if (parsed.Has("--json"))
-        PrintJson(shown, std::cout);
+        PrintJson(shown, language, std::cout);
     else
-        PrintTable(shown, std::cout);
+        PrintTable(shown, language, std::cout);
     return kExitOk;
 }

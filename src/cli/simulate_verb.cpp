@@ -87,11 +87,10 @@ int RunSimulate(const VerbArgs& args)
             return UsageError("simulate", error);
         faults.push_back(*fault);
     }
-    E2prom memory;
-    FillDefaultContent(memory);
+    MemoryImage memory = DefaultImage();
     if (const std::optional<std::string> image = parsed.Value("--image")) {
         int status = kExitOk;
-        const std::optional<E2prom> loaded = LoadDataFile(*image, status);
+        const std::optional<MemoryImage> loaded = LoadDataFile(*image, status);
         if (!loaded)
             return status;
         memory = *loaded;

@@ -29,7 +29,7 @@ int RunWrite(const VerbArgs& args)
     if (!retries)
         return UsageError("write", "--retries takes a number 0-99");
     int status = kExitOk;
-    std::optional<E2prom> image = LoadDataFile(parsed.Operands().front(), status);
+    std::optional<MemoryImage> image = LoadDataFile(parsed.Operands().front(), status);
     if (!image)
         return status;
     std::string error;

@@ -42,7 +42,7 @@ std::string ScratchName(const std::string& folder)
 
 #ifdef _WIN32
 
-std::string Describe(const char* what, const std::string& path, DWORD error)
+Error Describe(ErrorCode what, const std::string& path, DWORD error)
 {
     char text[512] = {};
     const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -51,7 +51,7 @@ std::string Describe(const char* what, const std::string& path, DWORD error)
     while (!description.empty()
         && (description.back() == '\n' || description.back() == '\r' || description.back() == '.'))
         description.pop_back();
-    return std::string(what) + " " + path + ": " + description;
+    return { what, { path, description } };
 }
 
 std::string FolderOf(const std::string& path)
@@ -126,24 +126,24 @@ private:
 
 } // namespace
 
-std::string ReplaceFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes)
+Result<void> ReplaceFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
     // A read-only file makes the move fail with "Access is denied".
     ScratchFile scratch;
     if (!scratch.Create(FolderOf(path)))
-        return Describe("cannot create", path, GetLastError());
+        return Describe(ErrorCode::kCannotCreate, path, GetLastError());
     if (!scratch.Write(bytes) || !scratch.Sync() || !scratch.Close())
-        return Describe("cannot write", path, GetLastError());
+        return Describe(ErrorCode::kCannotWrite, path, GetLastError());
     if (!scratch.MoveOver(path))
-        return Describe("cannot replace", path, GetLastError());
+        return Describe(ErrorCode::kCannotReplace, path, GetLastError());
     return {};
 }
 
 #else
 
-std::string Describe(const char* what, const std::string& path, int error)
+Error Describe(ErrorCode what, const std::string& path, int error)
 {
-    return std::string(what) + " " + path + ": " + std::strerror(error);
+    return { what, { path, std::strerror(error) } };
 }
 
 std::string FolderOf(const std::string& path)
@@ -306,20 +306,18 @@ int ConnectSocket(const std::string& path)
 // A character device, a FIFO or a socket is written directly: renaming a
 // file over it would put a regular file in its place and the bytes would
 // never reach it. Anything else that is not a regular file is refused.
-std::string WriteThrough(
+Result<void> WriteThrough(
     const std::string& path, mode_t type, const std::vector<std::uint8_t>& bytes)
 {
     if (S_ISDIR(type))
-        return Describe("cannot replace", path, EISDIR);
+        return Describe(ErrorCode::kCannotReplace, path, EISDIR);
     if (!S_ISCHR(type) && !S_ISFIFO(type) && !S_ISSOCK(type))
-        return "cannot write " + path
-            + ": it is not a regular file, a character device, a FIFO or a socket; choose a file "
-              "to save into";
+        return Error { ErrorCode::kNotRegularFile, { path } };
     // A FIFO is opened as any writer opens one: once a reader has it open.
     const int fd = S_ISSOCK(type) ? ConnectSocket(path)
                                   : open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return Describe("cannot open", path, errno);
+        return Describe(ErrorCode::kCannotOpen, path, errno);
     int error = 0;
     {
         const SigpipeHeldBack heldBack;
@@ -328,12 +326,14 @@ std::string WriteThrough(
     }
     if (close(fd) != 0 && error == 0 && errno != EINTR)
         error = errno;
-    return error == 0 ? std::string() : Describe("cannot write", path, error);
+    if (error != 0)
+        return Describe(ErrorCode::kCannotWrite, path, error);
+    return {};
 }
 
 } // namespace
 
-std::string ReplaceFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes)
+Result<void> ReplaceFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
     struct stat existing;
     if (stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
@@ -344,17 +344,17 @@ std::string ReplaceFileAtomically(const std::string& path, const std::vector<std
     const bool replacing = stat(target.c_str(), &old) == 0;
     // The rename would succeed over a file the user may not write.
     if (replacing && S_ISREG(old.st_mode) && access(target.c_str(), W_OK) != 0)
-        return Describe("cannot write", path, errno);
+        return Describe(ErrorCode::kCannotWrite, path, errno);
 
     const std::string folder = FolderOf(target);
     ScratchFile scratch;
     if (!scratch.Create(folder))
-        return Describe("cannot create", path, errno);
+        return Describe(ErrorCode::kCannotCreate, path, errno);
     if ((replacing && S_ISREG(old.st_mode) && !scratch.SetMode(old.st_mode & 0777))
         || !scratch.Write(bytes) || !scratch.Sync() || !scratch.Close())
-        return Describe("cannot write", path, errno);
+        return Describe(ErrorCode::kCannotWrite, path, errno);
     if (!scratch.MoveOver(target))
-        return Describe("cannot replace", path, errno);
+        return Describe(ErrorCode::kCannotReplace, path, errno);
     SyncFolder(folder);
     return {};
 }

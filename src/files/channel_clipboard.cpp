@@ -1,7 +1,6 @@
 #include "channel_clipboard.h"
 
-#include "core/text_ids.h"
-#include "core/text_table.h"
+#include "files/chirp_writer.h"
 #include "files/csv_text.h"
 
 #include <algorithm>
@@ -22,12 +21,12 @@ int HexValue(char digit)
     return -1;
 }
 
-std::optional<ChannelRecord> ReadRecordLine(const std::string& line)
+std::optional<RawChannel> ReadRecordLine(const std::string& line)
 {
-    if (line.size() != 2 * kRecordSize + 2 || line[2 * kRecordSize] != ' ')
+    if (line.size() != 2 * kRecordLength + 2 || line[2 * kRecordLength] != ' ')
         return std::nullopt;
-    ChannelRecord record;
-    for (std::size_t index = 0; index < kRecordSize; ++index) {
+    RawChannel record;
+    for (std::size_t index = 0; index < kRecordLength; ++index) {
         const int high = HexValue(line[2 * index]);
         const int low = HexValue(line[2 * index + 1]);
         if (high < 0 || low < 0)
@@ -37,29 +36,29 @@ std::optional<ChannelRecord> ReadRecordLine(const std::string& line)
     const char scan = line.back();
     if (scan != kScanned && scan != kNotScanned)
         return std::nullopt;
-    record.scanned = scan == kScanned;
+    record.scanAdd = scan == kScanned ? ScanAdd::kYes : ScanAdd::kNo;
     return record;
 }
 
 } // namespace
 
-std::string WriteChannelRecords(const std::vector<ChannelRecord>& records)
+std::string WriteChannelRecords(const std::vector<RawChannel>& records)
 {
     std::string text = kRecordsHeader + "\n";
-    for (const ChannelRecord& record : records) {
+    for (const RawChannel& record : records) {
         char hex[3];
         for (std::uint8_t byte : record.bytes) {
             std::snprintf(hex, sizeof hex, "%02X", byte);
             text += hex;
         }
         text += ' ';
-        text += record.scanned ? kScanned : kNotScanned;
+        text += record.scanAdd == ScanAdd::kYes ? kScanned : kNotScanned;
         text += '\n';
     }
     return text;
 }
 
-std::optional<std::vector<ChannelRecord>> ReadChannelRecords(const std::string& text)
+std::optional<std::vector<RawChannel>> ReadChannelRecords(const std::string& text)
 {
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -72,9 +71,9 @@ std::optional<std::vector<ChannelRecord>> ReadChannelRecords(const std::string& 
     }
     if (lines.size() < 2 || lines.front() != kRecordsHeader)
         return std::nullopt;
-    std::vector<ChannelRecord> records;
+    std::vector<RawChannel> records;
     for (auto line = lines.begin() + 1; line != lines.end(); ++line) {
-        const std::optional<ChannelRecord> record = ReadRecordLine(*line);
+        const std::optional<RawChannel> record = ReadRecordLine(*line);
         if (!record)
             return std::nullopt;
         records.push_back(*record);
@@ -82,28 +81,63 @@ std::optional<std::vector<ChannelRecord>> ReadChannelRecords(const std::string& 
     return records;
 }
 
-CsvRead ReadPastedChannels(const std::string& text)
+CopiedRows CopyChannelRows(
+    const MemoryImage& image, const std::vector<int>& channels, const RadioProfile& profile)
+{
+    CopiedRows copied;
+    std::vector<std::pair<int, Channel>> rows;
+    std::vector<RawChannel> records;
+    for (int channel : channels) {
+        if (channel < 1 || channel > profile.channelCount)
+            continue;
+        const Channel shown = ReadChannel(image, channel, profile.band);
+        if (!shown.Programmed())
+            continue;
+        copied.channels.push_back(channel);
+        rows.emplace_back(channel, shown);
+        records.push_back(ReadRawChannel(image, channel));
+    }
+    copied.text = WriteChirpCsv(rows, kCsvTab);
+    copied.records = WriteChannelRecords(records);
+    return copied;
+}
+
+CsvRead ReadPastedChannels(const std::string& text, const RadioProfile& profile)
 {
     // A first row in several fields when split at tabs is tab-separated.
     const CsvRecords tabbed = SplitCsvRecords(text, kCsvTab);
     const bool tabs = !tabbed.records.empty() && tabbed.records.front().fields.size() > 1;
-    return ReadChirpCsv(text, tabs ? kCsvTab : kCsvComma, CsvLocation::kIgnored);
+    return ReadChirpCsv(text, tabs ? kCsvTab : kCsvComma, CsvLocation::kIgnored, profile);
 }
 
-void PlacePastedChannels(CsvRead& read, int first)
+void PlacePastedChannels(CsvRead& read, int first, const RadioProfile& profile)
 {
     std::vector<CsvChannel> placed;
     int channel = first;
     for (CsvChannel& row : read.channels) {
-        if (channel > kChannelCount) {
-            read.problems.push_back({ row.line, GetText(kTextNoChannelLeft), true });
+        if (channel > profile.channelCount) {
+            read.problems.push_back({ row.line, CsvProblemCode::kNoChannelLeft, {} });
             continue;
         }
         row.location = channel++;
-        row.cells[kColChannel] = std::to_string(row.location);
         placed.push_back(std::move(row));
     }
     read.channels = std::move(placed);
     std::stable_sort(read.problems.begin(), read.problems.end(),
         [](const CsvProblem& a, const CsvProblem& b) { return a.line < b.line; });
+}
+
+PlacedRecords PlaceChannelRecords(
+    const std::vector<RawChannel>& records, int first, const RadioProfile& profile)
+{
+    PlacedRecords placed;
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        const int channel = first + static_cast<int>(index);
+        if (channel <= profile.channelCount)
+            placed.records.emplace_back(channel, records[index]);
+        else
+            placed.problems.push_back(
+                { static_cast<int>(index) + 1, CsvProblemCode::kNoChannelLeft, {} });
+    }
+    return placed;
 }

@@ -1,11 +1,14 @@
 #include "data_file.h"
 
+#include "files/atomic_write.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <tuple>
 
 namespace {
 
@@ -14,25 +17,23 @@ constexpr std::string_view kFileTag = "SLQFEO";
 constexpr std::uint8_t kHeaderFill = 0xFF;
 constexpr std::size_t kReadChunk = 64 * 1024;
 
-static_assert(kPlainImageOffset + kE2promSize == kPlainLayoutSize);
+static_assert(kPlainImageOffset + std::tuple_size<MemoryImage>::value == kPlainLayoutSize);
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-enum class ReadOutcome { kRead, kTooLarge, kFailed };
-
-// Reads a whole file of at most `limit` bytes; stops reading once it has
-// seen more, so an endless or huge file costs no more than the limit.
-ReadOutcome ReadBounded(
-    const std::string& path, std::size_t limit, Bytes& content, std::string& error)
+// Reads a whole file, but stops once it holds more than `limit` bytes, so an
+// endless or huge file costs no more than the limit.
+Result<Bytes> ReadBounded(const std::string& path, std::size_t limit)
 {
+    const auto unreadable = [&path] {
+        return Error { ErrorCode::kFileUnreadable, { path, std::strerror(errno) } };
+    };
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        error = std::strerror(errno);
-        return ReadOutcome::kFailed;
-    }
-    content.clear();
+    if (!file)
+        return unreadable();
+    Bytes content;
     while (content.size() <= limit) {
         const std::size_t start = content.size();
         content.resize(start + kReadChunk);
@@ -41,16 +42,14 @@ ReadOutcome ReadBounded(
         if (got < kReadChunk)
             break;
     }
-    if (std::ferror(file.get())) {
-        error = std::strerror(errno);
-        return ReadOutcome::kFailed;
-    }
-    return content.size() > limit ? ReadOutcome::kTooLarge : ReadOutcome::kRead;
+    if (std::ferror(file.get()))
+        return unreadable();
+    return content;
 }
 
 } // namespace
 
-Bytes BuildPlainLayout(const E2prom& image)
+Bytes BuildPlainLayout(const MemoryImage& image)
 {
     Bytes layout(kPlainLayoutSize, kHeaderFill);
     std::copy(kFileTag.begin(), kFileTag.end(), layout.begin());
@@ -58,14 +57,14 @@ Bytes BuildPlainLayout(const E2prom& image)
     return layout;
 }
 
-Bytes EncodeDataFile(const E2prom& image)
+Bytes EncodeDataFile(const MemoryImage& image)
 {
     Bytes stored = BuildPlainLayout(image);
     EncodeData(stored);
     return stored;
 }
 
-std::optional<E2prom> AcceptDataFile(const Bytes& stored)
+std::optional<MemoryImage> AcceptDataFile(const Bytes& stored)
 {
     if (stored.size() > kMaxDataFileSize)
         return std::nullopt;
@@ -73,40 +72,24 @@ std::optional<E2prom> AcceptDataFile(const Bytes& stored)
     if (!DecodeData(layout) || layout.size() != kPlainLayoutSize
         || !std::equal(kFileTag.begin(), kFileTag.end(), layout.begin()))
         return std::nullopt;
-    E2prom image;
+    MemoryImage image;
     std::copy(layout.begin() + kPlainImageOffset, layout.end(), image.begin());
     return image;
 }
 
-DataFileRead ReadDataFile(const std::string& path)
+Result<MemoryImage> ReadDataFile(const std::string& path)
 {
-    DataFileRead read;
-    Bytes stored;
-    switch (ReadBounded(path, kMaxDataFileSize, stored, read.error)) {
-    case ReadOutcome::kFailed:
-        read.status = DataFileRead::Status::kUnreadable;
-        return read;
-    case ReadOutcome::kTooLarge:
-        read.status = DataFileRead::Status::kRejected;
-        return read;
-    case ReadOutcome::kRead:
-        break;
-    }
-    if (stored.empty()) {
-        read.status = DataFileRead::Status::kEmpty;
-        return read;
-    }
-    const std::optional<E2prom> image = AcceptDataFile(stored);
-    if (!image) {
-        read.status = DataFileRead::Status::kRejected;
-        return read;
-    }
-    read.status = DataFileRead::Status::kOk;
-    read.image = *image;
-    return read;
+    const Result<Bytes> stored = ReadBounded(path, kMaxDataFileSize);
+    if (!stored)
+        return stored.Failure();
+    // AcceptDataFile refuses a file larger than the bound.
+    const std::optional<MemoryImage> image = AcceptDataFile(stored.Value());
+    if (!image)
+        return Error { ErrorCode::kNotDataFile, { path } };
+    return *image;
 }
 
-std::string WriteDataFile(const std::string& path, const E2prom& image)
+Result<void> WriteDataFile(const std::string& path, const MemoryImage& image)
 {
     return ReplaceFileAtomically(path, EncodeDataFile(image));
 }

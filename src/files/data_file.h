@@ -2,8 +2,8 @@
 // image) stored through the compressor.
 #pragma once
 
-#include "core/e2prom.h"
-#include "files/atomic_write.h"
+#include "core/error.h"
+#include "core/memory_image.h"
 #include "files/compressor.h"
 
 #include <optional>
@@ -15,27 +15,21 @@ constexpr std::size_t kPlainImageOffset = 16;
 constexpr std::size_t kMaxDataFileSize = 1u << 20;
 
 // The 4112-byte plain layout of an image.
-Bytes BuildPlainLayout(const E2prom& image);
+Bytes BuildPlainLayout(const MemoryImage& image);
 
 // The stored stream of an image, as it is written to disk.
-Bytes EncodeDataFile(const E2prom& image);
+Bytes EncodeDataFile(const MemoryImage& image);
 
 // Decodes a stored stream and applies the acceptance rule (decodes, exactly
-// 4112 bytes, tag compared byte for byte). Empty when rejected.
-std::optional<E2prom> AcceptDataFile(const Bytes& stored);
+// 4112 bytes, tag compared byte for byte). Nothing when rejected.
+std::optional<MemoryImage> AcceptDataFile(const Bytes& stored);
 
-struct DataFileRead {
-    enum class Status { kOk, kUnreadable, kEmpty, kRejected };
-    Status status = Status::kUnreadable;
-    E2prom image {};
-    std::string error; // the system's description when unreadable
-};
+// Reads and accepts a data file. Fails with kFileUnreadable (with the
+// system's description) or kNotDataFile: an empty file, one that is not
+// accepted, or one larger than kMaxDataFileSize, of which no more than that
+// is read.
+Result<MemoryImage> ReadDataFile(const std::string& path);
 
-// Reads and accepts a data file. A file larger than kMaxDataFileSize is
-// rejected after reading no more than that.
-DataFileRead ReadDataFile(const std::string& path);
-
-// Writes the image as a data file to `path` (atomic replace). Returns the
-// empty text on success, otherwise what failed and the system's description
-// of why, as ReplaceFileAtomically does.
-std::string WriteDataFile(const std::string& path, const E2prom& image);
+// Writes the image as a data file to `path`, replacing it atomically (see
+// ReplaceFileAtomically).
+Result<void> WriteDataFile(const std::string& path, const MemoryImage& image);

@@ -61,9 +61,9 @@ BackupResult BackUpImage(
                 .arg(Native(folder), QString::fromLocal8Bit(error.message())) };
 
     const QString path = FreeBackupPath(QDir(folder), kind, now);
-    const std::string written = WriteDataFile(QFile::encodeName(path).toStdString(), image);
-    if (!written.empty())
-        return { {}, QString::fromLocal8Bit(written) };
+    const Result<void> written = WriteDataFile(QFile::encodeName(path).toStdString(), image);
+    if (!written)
+        return { {}, QString::fromLocal8Bit(ErrorText(written.Failure(), Language::kEnglish)) };
     return { path, PruneBackups(folder, now) };
 }
 

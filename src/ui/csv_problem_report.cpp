@@ -16,14 +16,15 @@ QString ProblemList(const CsvRead& read, bool rejected, Language language)
     QStringList lines;
     int unlisted = 0;
     for (const CsvProblem& problem : read.problems) {
-        if (problem.rejected != rejected)
+        if (problem.Rejects() != rejected)
             continue;
         if (lines.size() == kListedProblems) {
             ++unlisted;
             continue;
         }
         lines << QtText(kTextLine, language)
-                     .arg(QString::number(problem.line), QString::fromStdString(problem.reason));
+                     .arg(QString::number(problem.line),
+                         QString::fromStdString(CsvProblemText(problem, language)));
     }
     if (unlisted > 0)
         lines << QtText(kTextMoreLines, language).arg(unlisted);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/language.h"
-#include "files/chirp_csv.h"
+#include "files/chirp_reader.h"
 
 #include <QString>
 

@@ -67,21 +67,17 @@ void DocumentCommands::OpenAtStart(const QString& path)
 
 std::optional<MemoryImage> DocumentCommands::ReadFile(const QString& path)
 {
-    const DataFileRead read = ReadDataFile(FileSystemName(path));
-    switch (read.status) {
-    case DataFileRead::Status::kOk:
-        return read.image;
-    case DataFileRead::Status::kUnreadable:
+    const Result<MemoryImage> read = ReadDataFile(FileSystemName(path));
+    if (read)
+        return read.Value();
+    const Error& error = read.Failure();
+    if (error.code == ErrorCode::kFileUnreadable)
         m_context.prompts.Inform(&m_context.window, QMessageBox::Warning, kAppTitle,
             QDir::toNativeSeparators(path) + QStringLiteral(": ")
-                + QString::fromLocal8Bit(read.error));
-        break;
-    case DataFileRead::Status::kEmpty:
-    case DataFileRead::Status::kRejected:
+                + QString::fromLocal8Bit(error.details.at(1)));
+    else
         m_context.prompts.Inform(&m_context.window, QMessageBox::Critical, kErrorTitle,
             QtText(kTextIncorrectFile, m_context.language));
-        break;
-    }
     return std::nullopt;
 }
 
@@ -104,10 +100,11 @@ bool DocumentCommands::SaveAs()
 
 bool DocumentCommands::Write(const QString& path)
 {
-    const std::string error = WriteDataFile(FileSystemName(path), m_context.document.Get().Image());
-    if (!error.empty()) {
-        m_context.prompts.Inform(
-            &m_context.window, QMessageBox::Warning, kAppTitle, QString::fromLocal8Bit(error));
+    const Result<void> written
+        = WriteDataFile(FileSystemName(path), m_context.document.Get().Image());
+    if (!written) {
+        m_context.prompts.Inform(&m_context.window, QMessageBox::Warning, kAppTitle,
+            QString::fromLocal8Bit(ErrorText(written.Failure(), m_context.language)));
         return false;
     }
     m_context.document.Saved(DocumentName(path));

@@ -5,7 +5,8 @@
 #include "document_paths.h"
 #include "edited_document.h"
 #include "files/atomic_write.h"
-#include "files/chirp_csv.h"
+#include "files/chirp_reader.h"
+#include "files/chirp_writer.h"
 #include "ui_text.h"
 #include "user_prompts.h"
 
@@ -101,12 +102,12 @@ void ExportCommands::ExportCsv()
 
 bool ExportCommands::ReplaceFile(const QString& path, const QByteArray& bytes)
 {
-    const std::string error = ReplaceFileAtomically(
+    const Result<void> written = ReplaceFileAtomically(
         FileSystemName(path), std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-    if (error.empty())
+    if (written)
         return true;
-    m_context.prompts.Inform(
-        &m_context.window, QMessageBox::Warning, kAppTitle, QString::fromLocal8Bit(error));
+    m_context.prompts.Inform(&m_context.window, QMessageBox::Warning, kAppTitle,
+        QString::fromLocal8Bit(ErrorText(written.Failure(), m_context.language)));
     return false;
 }
 

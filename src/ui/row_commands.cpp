@@ -18,29 +18,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The program's own rows as the paste places them: a CsvRead whose rows are
-// numbered as they were copied, so that a row left over is reported by it.
-CsvRead PlaceRecords(const std::vector<ChannelRecord>& records, int first, int channelCount,
-    Language language, std::vector<std::pair<int, RawChannel>>& placed)
-{
-    CsvRead read;
-    for (std::size_t index = 0; index < records.size(); ++index) {
-        const int channel = first + static_cast<int>(index);
-        if (channel <= channelCount)
-            placed.emplace_back(channel,
-                RawChannel {
-                    records[index].bytes, records[index].scanned ? ScanAdd::kYes : ScanAdd::kNo });
-        else
-            read.problems.push_back(
-                { static_cast<int>(index) + 1, Text(kTextNoChannelLeft, language), true });
-    }
-    return read;
-}
-
-} // namespace
-
 RowCommands::RowCommands(const CommandContext& context, ChannelView& grid)
     : m_context(context)
     , m_grid(grid)
@@ -176,22 +153,12 @@ void RowCommands::SetSelectedColumn(ChannelField field, const ChannelItem& item)
 void RowCommands::Copy()
 {
     const Document& document = m_context.document.Get();
-    const std::vector<int> copied = SelectedProgrammed();
-    // The CSV text of the copied channels alone.
-    MemoryImage rows = document.Image();
-    std::vector<ChannelRecord> records;
-    for (int channel = 1; channel <= document.Profile().channelCount; ++channel) {
-        if (std::find(copied.begin(), copied.end(), channel) == copied.end()) {
-            WriteChannel(rows, channel, Channel {});
-            continue;
-        }
-        const RawChannel raw = ReadRawChannel(document.Image(), channel);
-        records.push_back({ raw.bytes, raw.scanAdd == ScanAdd::kYes });
-    }
+    const CopiedRows copied
+        = CopyChannelRows(document.Image(), SelectedProgrammed(), document.Profile());
     auto* mimeData = new QMimeData;
-    mimeData->setText(QString::fromStdString(ExportChannelsCsv(rows, kCsvTab)));
-    mimeData->setData(QString::fromLatin1(kChannelRecordsMimeType),
-        QByteArray::fromStdString(WriteChannelRecords(records)));
+    mimeData->setText(QString::fromStdString(copied.text));
+    mimeData->setData(
+        QString::fromLatin1(kChannelRecordsMimeType), QByteArray::fromStdString(copied.records));
     QGuiApplication::clipboard()->setMimeData(mimeData);
 }
 
@@ -206,31 +173,34 @@ void RowCommands::Paste()
 {
     const Language language = m_context.language;
     const int first = m_grid.SelectedChannels().front();
-    const int channelCount = m_context.document.Get().Profile().channelCount;
+    const RadioProfile& profile = m_context.document.Get().Profile();
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
     const QString mimeType = QString::fromLatin1(kChannelRecordsMimeType);
-    std::optional<std::vector<ChannelRecord>> records;
+    std::optional<std::vector<RawChannel>> records;
     if (clipboard && clipboard->hasFormat(mimeType))
         records = ReadChannelRecords(clipboard->data(mimeType).toStdString());
 
-    std::vector<std::pair<int, RawChannel>> placedRecords;
+    PlacedRecords placedRecords;
     CsvRead read;
     if (records) {
-        read = PlaceRecords(*records, first, channelCount, language, placedRecords);
+        placedRecords = PlaceChannelRecords(*records, first, profile);
+        read.problems = placedRecords.problems;
     } else {
-        read = ReadPastedChannels(clipboard ? clipboard->text().toStdString() : std::string());
-        PlacePastedChannels(read, first);
+        read = ReadPastedChannels(
+            clipboard ? clipboard->text().toStdString() : std::string(), profile);
+        PlacePastedChannels(read, first, profile);
     }
 
     if (!ConfirmCsvRows(m_context.prompts, &m_context.window, language, read,
-            !read.channels.empty() || !placedRecords.empty(), QtText(kTextPastedText, language),
-            QtText(kTextNothingToPaste, language), QtText(kTextPasteChoice, language).arg(first)))
+            !read.channels.empty() || !placedRecords.records.empty(),
+            QtText(kTextPastedText, language), QtText(kTextNothingToPaste, language),
+            QtText(kTextPasteChoice, language).arg(first)))
         return;
     std::vector<int> pasted;
     if (records) {
         m_context.document.Edit(
-            [&](Document& document) { return document.PutRawChannels(placedRecords); });
-        for (const auto& placed : placedRecords)
+            [&](Document& document) { return document.PutRawChannels(placedRecords.records); });
+        for (const auto& placed : placedRecords.records)
             pasted.push_back(placed.first);
     } else {
         MemoryImage image = m_context.document.Get().Image();

@@ -48,8 +48,7 @@ TEST_F(Cli, NewFileShowsTheDefaultDocument)
 
 TEST_F(Cli, ShowsAProgrammedChannelAndTheMessage)
 {
-    E2prom image;
-    FillDefaultContent(image);
+    MemoryImage image = DefaultImage();
     const std::uint8_t record[16] = { 0x00, 0x25, 0x91, 0x43, 0xFF, 0xFF, 0xFF, 0xFF, 0x13, 0x28,
         0xFF, 0xFF, 0x10, 0x30, 0xFF, 0xFF };
     std::copy(std::begin(record), std::end(record), image.begin() + 0x40);

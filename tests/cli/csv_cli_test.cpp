@@ -1,9 +1,8 @@
 // Runs zq614 export-csv and import-csv on small fixtures and checks the files
 // they write, their messages and their exit status.
-#include "core/app_state.h"
-#include "core/channel_binding.h"
 #include "files/data_file.h"
 
+#include "../files/csv_rows.h"
 #include "cli_fixture.h"
 
 #include <filesystem>
@@ -13,43 +12,45 @@ namespace fs = std::filesystem;
 
 namespace {
 
+ChannelRowTexts Row(const MemoryImage& image, int channel)
+{
+    return EnglishTexts(ReadChannel(image, channel, kZq614.band));
+}
+
 class CsvCli : public CliFixture {
 protected:
     void SetUp() override
     {
         CliFixture::SetUp();
         fs::copy_file(ZQ614_CSV_FIXTURE, Path("chirp_export.csv"));
-        gbytLanguage = kEnglish;
-        FillDefaultContent(m_image);
     }
 
-    void WriteDataFile(const std::string& name, const E2prom& image) const
+    void WriteDataFile(const std::string& name, const MemoryImage& image) const
     {
-        ASSERT_EQ(::WriteDataFile(Path(name).string(), image), "");
+        ASSERT_TRUE(::WriteDataFile(Path(name).string(), image));
     }
 
-    E2prom ReadImage(const std::string& name) const
+    MemoryImage ReadImage(const std::string& name) const
     {
-        const DataFileRead read = ReadDataFile(Path(name).string());
-        EXPECT_EQ(read.status, DataFileRead::Status::kOk) << name;
-        return read.image;
+        const Result<MemoryImage> read = ReadDataFile(Path(name).string());
+        EXPECT_TRUE(read) << name;
+        return read ? read.Value() : MemoryImage {};
     }
 
-    void Program(int channel, const ChannelCells& cells)
+    void Program(int channel, const ChannelRowTexts& texts)
     {
-        StoreChannelCells(m_image, channel, cells);
+        WriteChannel(m_image, channel, ChannelFromTexts(texts));
     }
 
-    E2prom m_image;
+    MemoryImage m_image = DefaultImage();
 };
 
 TEST_F(CsvCli, ExportThenImportGivesTheSameDocument)
 {
-    Program(
-        1, { "1", "446.00625", "446.00625", "D023N", "D023I", "Low", "Narrow", "No", "QT/DQT" });
-    Program(7, { "7", "453.15000", "", "127.3", "", "High", "Wide", "Yes", "Carrier" });
-    Program(16, { "16", "449.50000", "444.50000", "None", "100.0", "High", "Wide", "Yes", "Off" });
-    m_image[kPriorityChannelAddr] = 7;
+    Program(1, { "446.00625", "446.00625", "D023N", "D023I", "Low", "Narrow", "No", "QT/DQT" });
+    Program(7, { "453.15000", "", "127.3", "", "High", "Wide", "Yes", "Carrier" });
+    Program(16, { "449.50000", "444.50000", "None", "100.0", "High", "Wide", "Yes", "Off" });
+    m_image[kPriorityChannelAddress] = 7;
     WriteDataFile("p.dat", m_image);
 
     const CliRun exported = Zq614("export-csv p.dat -o c.csv");
@@ -70,13 +71,13 @@ TEST_F(CsvCli, ExportThenImportGivesTheSameDocument)
 
     // Into a new document: the same channels with BCL Off.
     ASSERT_EQ(Zq614("import-csv c.csv -o n.dat").status, 0);
-    const E2prom fresh = ReadImage("n.dat");
+    const MemoryImage fresh = ReadImage("n.dat");
     for (int channel : { 1, 7, 16 }) {
-        ChannelCells expected = ReadChannelCells(m_image, channel);
-        expected[kColBcl] = "Off";
-        EXPECT_EQ(ReadChannelCells(fresh, channel), expected) << channel;
+        ChannelRowTexts expected = Row(m_image, channel);
+        expected[static_cast<int>(ChannelField::kBusyLockout)] = "Off";
+        EXPECT_EQ(Row(fresh, channel), expected) << channel;
     }
-    EXPECT_EQ(fresh[kPriorityChannelAddr], 0xFF);
+    EXPECT_EQ(fresh[kPriorityChannelAddress], 0xFF);
 }
 
 TEST_F(CsvCli, RowsThatCannotBeRepresentedAreListedByLine)
@@ -97,21 +98,21 @@ TEST_F(CsvCli, RowsThatCannotBeRepresentedAreListedByLine)
 
     // --skip-invalid imports the other rows over the base; what the base had
     // elsewhere stays, and channel 3 keeps its busy channel lockout.
-    Program(3, { "3", "430.00000", "430.00000", "67.0", "67.0", "High", "Wide", "Yes", "Carrier" });
-    Program(16, { "16", "430.00000", "430.00000", "None", "None", "High", "Wide", "Yes", "Off" });
-    m_image[kMessageLine1Addr] = 'H';
+    Program(3, { "430.00000", "430.00000", "67.0", "67.0", "High", "Wide", "Yes", "Carrier" });
+    Program(16, { "430.00000", "430.00000", "None", "None", "High", "Wide", "Yes", "Off" });
+    m_image[kMessageAddress] = 'H';
     WriteDataFile("base.dat", m_image);
     const CliRun skipped = Zq614("import-csv chirp_export.csv --into base.dat -o out.dat "
                                  "--skip-invalid");
     ASSERT_EQ(skipped.status, 0) << skipped.err;
     EXPECT_NE(skipped.err.find("chirp_export.csv:14: skipped: Location 17"), std::string::npos);
-    const E2prom result = ReadImage("out.dat");
-    const ChannelCells channel3
-        = { "3", "444.92500", "449.92500", "136.5", "136.5", "Low", "Narrow", "No", "Carrier" };
-    EXPECT_EQ(ReadChannelCells(result, 3), channel3);
-    EXPECT_EQ(ReadChannelCells(result, 16), ReadChannelCells(m_image, 16));
-    EXPECT_EQ(ReadChannelCells(result, 9)[kColRxFreq], "");
-    EXPECT_EQ(result[kMessageLine1Addr], 'H');
+    const MemoryImage result = ReadImage("out.dat");
+    const ChannelRowTexts channel3
+        = { "444.92500", "449.92500", "136.5", "136.5", "Low", "Narrow", "No", "Carrier" };
+    EXPECT_EQ(Row(result, 3), channel3);
+    EXPECT_EQ(Row(result, 16), Row(m_image, 16));
+    EXPECT_FALSE(ReadChannel(result, 9, kZq614.band).Programmed());
+    EXPECT_EQ(result[kMessageAddress], 'H');
 }
 
 // The virtual radio of ./run --demo starts with the channels of its CSV file

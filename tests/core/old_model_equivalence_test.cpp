@@ -10,6 +10,8 @@
 #include "core/settings_texts.h"
 #include "core/shown_image.h"
 #include "core/texts.h"
+#include "files/chirp_reader.h"
+#include "files/data_file.h"
 
 #include "core/app_state.h"
 #include "core/channel_binding.h"
@@ -20,9 +22,6 @@
 #include "core/settings_panel.h"
 #include "core/text_table.h"
 #include "core/tone_codec.h"
-
-#include "files/chirp_csv.h"
-#include "files/data_file.h"
 
 #include <gtest/gtest.h>
 
@@ -569,7 +568,9 @@ TEST(OldModelEquivalence, EditsGiveTheSameBytes)
     }
 }
 
-// A CHIRP CSV file imported as the command line and the window import it.
+// A CHIRP CSV file imported as the command line and the window import it:
+// the old binding stores each row's cells with the busy lockout of the base
+// row.
 TEST(OldModelEquivalence, ImportedChannelsGiveTheSameBytes)
 {
     UseLanguage(Language::kEnglish);
@@ -577,40 +578,26 @@ TEST(OldModelEquivalence, ImportedChannelsGiveTheSameBytes)
     const std::string text { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
     const CsvRead read = ReadChirpCsv(text);
     ASSERT_FALSE(read.channels.empty());
-    // The typed channel of a row's cells.
-    const auto typed = [](const ChannelCells& cells) {
-        const auto frequency = [](const std::string& cell) -> std::optional<Frequency> {
-            if (cell.empty())
-                return std::nullopt;
-            return ReadTypedFrequency(cell, kBand).frequency;
-        };
-        const auto tone = [](const std::string& cell) {
-            for (const Tone& listed : ToneList())
-                if (ToneText(listed, Language::kEnglish) == cell)
-                    return listed;
-            return Tone::None();
-        };
-        Channel channel;
-        channel.rx = frequency(cells[kColRxFreq]);
-        channel.tx = frequency(cells[kColTxFreq]);
-        channel.decode = tone(cells[kColDecode]);
-        channel.encode = tone(cells[kColEncode]);
-        channel.power = cells[kColTxPower] == "Low" ? Power::kLow : Power::kHigh;
-        channel.bandwidth
-            = cells[kColWideNarrow] == "Narrow" ? Bandwidth::kNarrow : Bandwidth::kWide;
-        channel.scanAdd = cells[kColScanAdd] == "No" ? ScanAdd::kNo : ScanAdd::kYes;
-        return channel;
-    };
     const auto images = Images();
     for (std::size_t index = 0; index < 8 && index < images.size(); ++index) {
         const E2prom shown = Shown(images[index].second);
         E2prom old = shown;
-        ImportCsvChannels(old, read.channels);
+        std::vector<std::pair<int, Channel>> rows;
+        for (const CsvChannel& row : read.channels) {
+            const ChannelCells base = ReadChannelCells(old, row.location);
+            const ChannelRowTexts texts = ChannelTexts(row.channel, Language::kEnglish);
+            ChannelCells cells;
+            cells[kColChannel] = std::to_string(row.location);
+            std::copy(texts.begin(), texts.end(), cells.begin() + kColRxFreq);
+            const bool lockoutWithoutTone
+                = base[kColBcl] == BclText(2) && cells[kColDecode] == "None";
+            cells[kColBcl]
+                = base[kColRxFreq].empty() || lockoutWithoutTone ? BclText(0) : base[kColBcl];
+            StoreChannelCells(old, row.location, cells);
+            rows.emplace_back(row.location, row.channel);
+        }
         SettingsPanel panel = FreshPanel();
         old = OldShow(old, panel);
-        std::vector<std::pair<int, Channel>> rows;
-        for (const CsvChannel& channel : read.channels)
-            rows.emplace_back(channel.location, typed(channel.cells));
         Document document;
         document.Open(shown, "x.dat");
         ASSERT_TRUE(document.ImportChannels(rows));

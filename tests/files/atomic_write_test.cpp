@@ -35,6 +35,13 @@ mode_t Mode(const std::string& path)
     return info.st_mode & 0777;
 }
 
+// "" when the file was written, else the failure as the command line and the
+// window word it.
+std::string Outcome(const Result<void>& result)
+{
+    return result ? std::string() : ErrorText(result.Failure(), Language::kEnglish);
+}
+
 // Root may write anything, so permission failures cannot be provoked.
 bool RunningAsRoot() { return geteuid() == 0; }
 
@@ -47,7 +54,7 @@ protected:
 TEST_F(AtomicWrite, NewFileGetsTheUsualPermissions)
 {
     const mode_t oldMask = umask(022);
-    const std::string error = ReplaceFileAtomically(m_path, kNew);
+    const std::string error = Outcome(ReplaceFileAtomically(m_path, kNew));
     umask(oldMask);
 
     ASSERT_EQ(error, "");
@@ -61,7 +68,7 @@ TEST_F(AtomicWrite, ReplacesALongerFileAndKeepsItsPermissions)
     WriteFile(m_path, kOld);
     chmod(m_path.c_str(), 0604);
 
-    ASSERT_EQ(ReplaceFileAtomically(m_path, kNew), "");
+    ASSERT_EQ(Outcome(ReplaceFileAtomically(m_path, kNew)), "");
     EXPECT_EQ(ReadFile(m_path), kNew);
     EXPECT_EQ(Mode(m_path), 0604u);
     EXPECT_EQ(m_folder.Entries(), std::vector<std::string> { "radio.dat" });
@@ -73,7 +80,7 @@ TEST_F(AtomicWrite, WritesThroughASymbolicLink)
     WriteFile(m_path, kOld);
     ASSERT_EQ(symlink(m_path.c_str(), link.c_str()), 0);
 
-    ASSERT_EQ(ReplaceFileAtomically(link, kNew), "");
+    ASSERT_EQ(Outcome(ReplaceFileAtomically(link, kNew)), "");
     struct stat info { };
     ASSERT_EQ(lstat(link.c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
@@ -95,7 +102,7 @@ std::string ReplaceUnderFileSizeLimit(const std::string& path, const Bytes& byte
         signal(SIGXFSZ, SIG_IGN);
         const rlimit limit { 100, 100 };
         setrlimit(RLIMIT_FSIZE, &limit);
-        const std::string error = ReplaceFileAtomically(path, bytes);
+        const std::string error = Outcome(ReplaceFileAtomically(path, bytes));
         const bool sent
             = write(pipeEnds[1], error.data(), error.size()) == static_cast<ssize_t>(error.size());
         _exit(sent ? 0 : 1);
@@ -123,15 +130,16 @@ TEST_F(AtomicWrite, WriteCutShortLeavesTheOldFileAndNoScratch)
 TEST_F(AtomicWrite, FolderInThePlaceOfTheFileIsNotReplaced)
 {
     ASSERT_EQ(mkdir(m_path.c_str(), 0755), 0);
-    EXPECT_EQ(ReplaceFileAtomically(m_path, kNew), "cannot replace " + m_path + ": Is a directory");
+    EXPECT_EQ(Outcome(ReplaceFileAtomically(m_path, kNew)),
+        "cannot replace " + m_path + ": Is a directory");
     EXPECT_EQ(m_folder.Entries(), std::vector<std::string> { "radio.dat" });
 }
 
 TEST_F(AtomicWrite, MissingFolderIsReported)
 {
     const std::string path = m_folder.File("missing/radio.dat");
-    EXPECT_EQ(
-        ReplaceFileAtomically(path, kNew), "cannot create " + path + ": No such file or directory");
+    EXPECT_EQ(Outcome(ReplaceFileAtomically(path, kNew)),
+        "cannot create " + path + ": No such file or directory");
     EXPECT_TRUE(m_folder.Entries().empty());
 }
 
@@ -142,8 +150,8 @@ TEST_F(AtomicWrite, ReadOnlyFolderLeavesTheOldFile)
     WriteFile(m_path, kOld);
     chmod(m_folder.Path().c_str(), 0555);
 
-    EXPECT_EQ(
-        ReplaceFileAtomically(m_path, kNew), "cannot create " + m_path + ": Permission denied");
+    EXPECT_EQ(Outcome(ReplaceFileAtomically(m_path, kNew)),
+        "cannot create " + m_path + ": Permission denied");
     EXPECT_EQ(ReadFile(m_path), kOld);
     EXPECT_EQ(m_folder.Entries(), std::vector<std::string> { "radio.dat" });
 }
@@ -155,8 +163,8 @@ TEST_F(AtomicWrite, ReadOnlyFileIsNotReplaced)
     WriteFile(m_path, kOld);
     chmod(m_path.c_str(), 0444);
 
-    EXPECT_EQ(
-        ReplaceFileAtomically(m_path, kNew), "cannot write " + m_path + ": Permission denied");
+    EXPECT_EQ(Outcome(ReplaceFileAtomically(m_path, kNew)),
+        "cannot write " + m_path + ": Permission denied");
     EXPECT_EQ(ReadFile(m_path), kOld);
     EXPECT_EQ(m_folder.Entries(), std::vector<std::string> { "radio.dat" });
 }
@@ -215,7 +223,7 @@ TEST_P(AtomicWriteDevice, IsWrittenThroughOrRefusedButNeverReplaced)
     ASSERT_EQ(symlink(node.c_str(), link.c_str()), 0);
 
     for (const std::string& path : { node, link }) {
-        const std::string error = ReplaceFileAtomically(path, kNew);
+        const std::string error = Outcome(ReplaceFileAtomically(path, kNew));
         EXPECT_EQ(error, *c.error ? "cannot write " + path + ": " + c.error : "") << path;
     }
     EXPECT_EQ(Type(node), c.type);
@@ -237,7 +245,7 @@ TEST_F(AtomicWrite, FifoHandsTheBytesToItsReader)
     const int fd = OpenFifoReader(m_path);
     Bytes got;
     std::thread reader([&] { got = ReadToEnd(fd); });
-    const std::string error = ReplaceFileAtomically(m_path, kNew);
+    const std::string error = Outcome(ReplaceFileAtomically(m_path, kNew));
     reader.join();
     close(fd);
     EXPECT_EQ(error, "");
@@ -255,7 +263,7 @@ TEST_F(AtomicWrite, FifoWhoseReaderLeavesReportsTheBrokenPipe)
         ReadToEnd(fd, 1);
         close(fd);
     });
-    const std::string error = ReplaceFileAtomically(m_path, Bytes(1 << 20, 0x5A));
+    const std::string error = Outcome(ReplaceFileAtomically(m_path, Bytes(1 << 20, 0x5A)));
     reader.join();
     EXPECT_EQ(error, "cannot write " + m_path + ": Broken pipe");
     EXPECT_EQ(Type(m_path), static_cast<mode_t>(S_IFIFO));
@@ -279,7 +287,7 @@ TEST_F(AtomicWrite, SocketHandsTheBytesToItsListener)
         got = ReadToEnd(connection);
         close(connection);
     });
-    const std::string error = ReplaceFileAtomically(m_path, kNew);
+    const std::string error = Outcome(ReplaceFileAtomically(m_path, kNew));
     server.join();
     close(listener);
     EXPECT_EQ(error, "");

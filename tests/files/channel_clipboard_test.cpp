@@ -1,36 +1,20 @@
-#include "core/app_state.h"
 #include "files/channel_clipboard.h"
+
+#include "csv_rows.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ChannelClipboard : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        gbytLanguage = kEnglish;
-        InitBand();
-    }
-};
-
-std::vector<std::string> Problems(const CsvRead& read)
+TEST(ChannelClipboard, OwnRowsComeBackByteForByte)
 {
-    std::vector<std::string> lines;
-    for (const CsvProblem& problem : read.problems)
-        lines.push_back(std::to_string(problem.line) + ": " + problem.reason);
-    return lines;
-}
-
-TEST_F(ChannelClipboard, OwnRowsComeBackByteForByte)
-{
-    ChannelRecord odd;
-    for (std::size_t index = 0; index < kRecordSize; ++index)
+    RawChannel odd;
+    for (std::size_t index = 0; index < kRecordLength; ++index)
         odd.bytes[index] = static_cast<std::uint8_t>(index * 17);
-    odd.scanned = false;
-    ChannelRecord erased;
-    erased.bytes.fill(kErased);
-    const std::vector<ChannelRecord> records { odd, erased };
+    odd.scanAdd = ScanAdd::kNo;
+    RawChannel erased;
+    erased.bytes.fill(kErasedByte);
+    const std::vector<RawChannel> records { odd, erased };
     EXPECT_EQ(ReadChannelRecords(WriteChannelRecords(records)), records);
 
     const std::string good = WriteChannelRecords({ odd });
@@ -45,30 +29,51 @@ TEST_F(ChannelClipboard, OwnRowsComeBackByteForByte)
     };
     for (const std::string& text : notRecords)
         EXPECT_FALSE(ReadChannelRecords(text)) << text;
+
+    // Pasted on channel 15, the third row has no channel left; it is named
+    // by its place among the copied rows.
+    const PlacedRecords placed = PlaceChannelRecords({ odd, erased, odd }, 15);
+    EXPECT_EQ(
+        placed.records, (std::vector<std::pair<int, RawChannel>> { { 15, odd }, { 16, erased } }));
+    EXPECT_EQ(
+        placed.problems, (std::vector<CsvProblem> { { 3, CsvProblemCode::kNoChannelLeft, {} } }));
 }
 
-TEST_F(ChannelClipboard, CopiedTextPastesBack)
+// A copy carries the programmed channels among those selected, in both
+// forms; the CSV text pastes back as the same channels, without their busy
+// lockout, which CHIRP has no column for.
+TEST(ChannelClipboard, CopiedRowsPasteBack)
 {
-    const std::vector<ChannelCells> rows {
-        { "3", "439.12500", "444.12500", "67.0", "D023N", "Low", "Narrow", "No", "" },
-        { "7", "453.15000", "", "D411I", "", "High", "Wide", "Yes", "" },
-    };
-    CsvRead read = ReadPastedChannels(WriteChirpCsv(rows, kCsvTab));
+    const Channel third = ChannelFromTexts(
+        { "439.12500", "444.12500", "67.0", "D023N", "Low", "Narrow", "No", "Carrier" });
+    const Channel seventh
+        = ChannelFromTexts({ "453.15000", "", "D411I", "", "High", "Wide", "Yes", "Off" });
+    MemoryImage image = DefaultImage();
+    WriteChannel(image, 3, third);
+    WriteChannel(image, 7, seventh);
+    image[RecordStart(3) + 15] = 0x42;
+
+    const CopiedRows copied = CopyChannelRows(image, { 3, 5, 7 });
+    EXPECT_EQ(copied.channels, (std::vector<int> { 3, 7 }));
+    EXPECT_EQ(ReadChannelRecords(copied.records),
+        (std::vector<RawChannel> { ReadRawChannel(image, 3), ReadRawChannel(image, 7) }));
+
+    CsvRead read = ReadPastedChannels(copied.text);
     EXPECT_TRUE(read.problems.empty());
     PlacePastedChannels(read, 15);
     ASSERT_EQ(read.channels.size(), 2u);
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        ChannelCells expected = rows[index];
-        expected[kColChannel] = std::to_string(15 + index);
-        EXPECT_EQ(read.channels[index].cells, expected);
-        EXPECT_EQ(read.channels[index].location, 15 + static_cast<int>(index));
-    }
+    Channel expected = third;
+    expected.busyLockout = BusyLockout::kOff;
+    EXPECT_EQ(read.channels[0].channel, expected);
+    EXPECT_EQ(read.channels[0].location, 15);
+    EXPECT_EQ(read.channels[1].channel, seventh);
+    EXPECT_EQ(read.channels[1].location, 16);
 }
 
 // Rows from a spreadsheet without their header line are in CHIRP's column
 // order; every problem names the line of the pasted text, and a row with no
 // channel left after 16 is one of them.
-TEST_F(ChannelClipboard, RowsWithoutHeaderAreReportedByTheirLines)
+TEST(ChannelClipboard, RowsWithoutHeaderAreReportedByTheirLines)
 {
     const std::string pasted = "1,,446.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM\n"
                                "2,,146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM\n"
@@ -77,11 +82,14 @@ TEST_F(ChannelClipboard, RowsWithoutHeaderAreReportedByTheirLines)
     PlacePastedChannels(read, 16);
     ASSERT_EQ(read.channels.size(), 1u);
     EXPECT_EQ(read.channels[0].location, 16);
-    EXPECT_EQ(read.channels[0].cells[kColRxFreq], "446.00000");
-    const std::vector<std::string> problems = Problems(read);
-    ASSERT_EQ(problems.size(), 2u);
-    EXPECT_EQ(problems[0].substr(0, 17), "2: Frequency 146.");
-    EXPECT_EQ(problems[1], "3: no channel is left for this row after channel 16");
+    EXPECT_EQ(read.channels[0].channel.rx, Frequency { 44600000 });
+    const std::vector<CsvProblem> problems = {
+        { 2, CsvProblemCode::kFrequencyOutside, { "146.520000", "400-470 MHz" } },
+        { 3, CsvProblemCode::kNoChannelLeft, {} },
+    };
+    EXPECT_EQ(read.problems, problems);
+    EXPECT_EQ(CsvProblemText(read.problems[1], Language::kEnglish),
+        "no channel is left for this row after channel 16");
 }
 
 } // namespace

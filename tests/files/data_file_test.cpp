@@ -12,17 +12,10 @@ namespace {
 
 const Bytes kTag = { 'S', 'L', 'Q', 'F', 'E', 'O' };
 
-E2prom DefaultImage()
-{
-    E2prom image;
-    FillDefaultContent(image);
-    return image;
-}
-
-E2prom RandomImage()
+MemoryImage RandomImage()
 {
     std::mt19937 random(4096);
-    E2prom image;
+    MemoryImage image;
     for (std::uint8_t& value : image)
         value = static_cast<std::uint8_t>(random());
     return image;
@@ -37,7 +30,7 @@ Bytes StoredUncompressed(Bytes layout)
 
 TEST(DataFile, PlainLayoutIsTagFillAndImage)
 {
-    const E2prom image = RandomImage();
+    const MemoryImage image = RandomImage();
     const Bytes layout = BuildPlainLayout(image);
     ASSERT_EQ(layout.size(), kPlainLayoutSize);
     EXPECT_EQ(Bytes(layout.begin(), layout.begin() + 6), kTag);
@@ -47,8 +40,8 @@ TEST(DataFile, PlainLayoutIsTagFillAndImage)
 
 TEST(DataFile, StoredImageIsAcceptedAsItWas)
 {
-    for (const E2prom& image : { DefaultImage(), RandomImage() }) {
-        const std::optional<E2prom> accepted = AcceptDataFile(EncodeDataFile(image));
+    for (const MemoryImage& image : { DefaultImage(), RandomImage() }) {
+        const std::optional<MemoryImage> accepted = AcceptDataFile(EncodeDataFile(image));
         ASSERT_TRUE(accepted);
         EXPECT_EQ(*accepted, image);
     }
@@ -93,7 +86,7 @@ TEST(DataFile, AcceptanceRule)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::optional<E2prom> accepted = AcceptDataFile(c.stored);
+        const std::optional<MemoryImage> accepted = AcceptDataFile(c.stored);
         ASSERT_EQ(accepted.has_value(), c.accepted);
         if (accepted) {
             EXPECT_TRUE(std::equal(accepted->begin(), accepted->end(), c.stored.begin() + 16));
@@ -114,33 +107,31 @@ TEST(DataFile, ReadReportsEachOutcome)
     WriteFile(foreign, { 'h', 'e', 'l', 'l', 'o' });
     WriteFile(huge, StoredUncompressed(Bytes(kMaxDataFileSize + 1, 0x00)));
 
-    using Status = DataFileRead::Status;
-    const struct {
-        std::string path;
-        Status status;
-        std::string error;
-    } cases[] = {
-        { good, Status::kOk, "" },
-        { empty, Status::kEmpty, "" },
-        { foreign, Status::kRejected, "" },
-        { huge, Status::kRejected, "" },
-        { missing, Status::kUnreadable, "No such file or directory" },
-        { folder.Path().string(), Status::kUnreadable, "Is a directory" },
+    const std::string directory = folder.Path().string();
+    const Error errors[] = {
+        { ErrorCode::kNotDataFile, { empty } },
+        { ErrorCode::kNotDataFile, { foreign } },
+        { ErrorCode::kNotDataFile, { huge } },
+        { ErrorCode::kFileUnreadable, { missing, "No such file or directory" } },
+        { ErrorCode::kFileUnreadable, { directory, "Is a directory" } },
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.path);
-        const DataFileRead read = ReadDataFile(c.path);
-        EXPECT_EQ(read.status, c.status);
-        EXPECT_EQ(read.error, c.error);
+    for (const Error& error : errors) {
+        const Result<MemoryImage> read = ReadDataFile(error.details.front());
+        ASSERT_FALSE(read) << error.details.front();
+        EXPECT_EQ(read.Failure(), error);
     }
-    EXPECT_EQ(ReadDataFile(good).image, RandomImage());
+    const Result<MemoryImage> read = ReadDataFile(good);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read.Value(), RandomImage());
 }
 
 TEST(DataFile, EndlessFileIsRejectedAfterTheBound)
 {
     if (!std::ifstream("/dev/zero"))
         GTEST_SKIP() << "no /dev/zero on this system";
-    EXPECT_EQ(ReadDataFile("/dev/zero").status, DataFileRead::Status::kRejected);
+    const Result<MemoryImage> read = ReadDataFile("/dev/zero");
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.Failure().code, ErrorCode::kNotDataFile);
 }
 
 TEST(DataFile, WrittenFileReadsBackAndReplacesALongerOne)
@@ -148,13 +139,13 @@ TEST(DataFile, WrittenFileReadsBackAndReplacesALongerOne)
     TempFolder folder;
     const std::string path = folder.File("radio.dat");
     WriteFile(path, Bytes(20000, 0x55));
-    const E2prom image = DefaultImage();
+    const MemoryImage image = DefaultImage();
 
-    ASSERT_EQ(WriteDataFile(path, image), "");
+    ASSERT_TRUE(WriteDataFile(path, image));
     EXPECT_EQ(ReadFile(path), EncodeDataFile(image));
-    const DataFileRead read = ReadDataFile(path);
-    ASSERT_EQ(read.status, DataFileRead::Status::kOk);
-    EXPECT_EQ(read.image, image);
+    const Result<MemoryImage> read = ReadDataFile(path);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read.Value(), image);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // talk through a pseudo-terminal that `zq614 simulate` serves.
 #include "files/data_file.h"
 
+#include "core/e2prom.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -134,9 +136,9 @@ protected:
 
     E2prom ReadImage(const std::string& name) const
     {
-        const DataFileRead read = ReadDataFile(Path(name).string());
-        EXPECT_EQ(read.status, DataFileRead::Status::kOk) << name;
-        return read.image;
+        const Result<MemoryImage> read = ReadDataFile(Path(name).string());
+        EXPECT_TRUE(read) << name;
+        return read ? read.Value() : E2prom {};
     }
 
 private:
@@ -145,8 +147,8 @@ private:
 
 TEST_F(CliClone, ReadAndWriteCompleteAgainstTheSimulator)
 {
-    ASSERT_EQ(WriteDataFile(Path("radio.dat").string(), Pattern(1)), "");
-    ASSERT_EQ(WriteDataFile(Path("new.dat").string(), Pattern(2)), "");
+    ASSERT_TRUE(WriteDataFile(Path("radio.dat").string(), Pattern(1)));
+    ASSERT_TRUE(WriteDataFile(Path("new.dat").string(), Pattern(2)));
     Simulator simulator(Path("radio"), { "--image", Path("radio.dat").string() });
     ASSERT_FALSE(simulator.Device().empty());
     EXPECT_EQ(fs::read_symlink(Path("radio")).string(), simulator.Device());
@@ -196,7 +198,7 @@ TEST_F(CliClone, RetriesStartAgainAfterAFailure)
 {
     Simulator simulator(Path("radio"), { "--fault", "bad-block:10" });
     ASSERT_FALSE(simulator.Device().empty());
-    ASSERT_EQ(WriteDataFile(Path("new.dat").string(), Pattern(2)), "");
+    ASSERT_TRUE(WriteDataFile(Path("new.dat").string(), Pattern(2)));
     const CliRun run = Zq614("write --port radio --retries 2 new.dat");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(
@@ -207,8 +209,8 @@ TEST_F(CliClone, RetriesStartAgainAfterAFailure)
 
 TEST_F(CliClone, VerifyReadsTheRadioAgainAndFailsOnADifference)
 {
-    ASSERT_EQ(WriteDataFile(Path("radio.dat").string(), Pattern(1)), "");
-    ASSERT_EQ(WriteDataFile(Path("new.dat").string(), Pattern(2)), "");
+    ASSERT_TRUE(WriteDataFile(Path("radio.dat").string(), Pattern(1)));
+    ASSERT_TRUE(WriteDataFile(Path("new.dat").string(), Pattern(2)));
     const struct {
         const char* fault;
         const char* arguments;
@@ -245,7 +247,7 @@ TEST_F(CliClone, VerifyReadsTheRadioAgainAndFailsOnADifference)
 // that drops out does; a retry waits for it to come back.
 TEST_F(CliClone, RetryWaitsForAPortThatIsBrieflyGone)
 {
-    ASSERT_EQ(WriteDataFile(Path("radio.dat").string(), Pattern(1)), "");
+    ASSERT_TRUE(WriteDataFile(Path("radio.dat").string(), Pattern(1)));
     Simulator simulator(
         Path("radio"), { "--image", Path("radio.dat").string(), "--fault", "hangup:10" });
     ASSERT_FALSE(simulator.Device().empty());

@@ -22,9 +22,9 @@ QStringList Backups()
 
 MemoryImage BackedUpImage(const QString& name)
 {
-    const DataFileRead read
+    const Result<MemoryImage> read
         = ReadDataFile(QFile::encodeName(QDir(BackupsFolder()).filePath(name)).toStdString());
-    return read.image;
+    return read ? read.Value() : MemoryImage {};
 }
 
 } // namespace

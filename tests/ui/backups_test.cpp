@@ -50,9 +50,9 @@ TEST(Backups, WritesANamedDataFileAndNeverReplacesOne)
     const std::pair<QString, std::uint8_t> expected[]
         = { { first.path, 1 }, { second.path, 2 }, { third.path, 3 } };
     for (const auto& [path, marker] : expected) {
-        const DataFileRead read = ReadDataFile(QFile::encodeName(path).toStdString());
-        ASSERT_EQ(read.status, DataFileRead::Status::kOk) << path.toStdString();
-        EXPECT_EQ(read.image, ImageWith(marker)) << path.toStdString();
+        const Result<MemoryImage> read = ReadDataFile(QFile::encodeName(path).toStdString());
+        ASSERT_TRUE(read) << path.toStdString();
+        EXPECT_EQ(read.Value(), ImageWith(marker)) << path.toStdString();
     }
 }
 

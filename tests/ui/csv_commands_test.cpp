@@ -1,7 +1,7 @@
 // The window's CSV commands on real files: the report of rows the radio
 // cannot represent (OK imports the rest, Cancel changes nothing), export ->
 // import round trips, and failures that leave the document as it was.
-#include "files/chirp_csv.h"
+#include "files/chirp_reader.h"
 #include "ui_fixture.h"
 
 #include <QComboBox>

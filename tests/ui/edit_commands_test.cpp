@@ -172,10 +172,10 @@ private slots:
         const QString otherFile = m_dir.filePath(QStringLiteral("other.dat"));
         MemoryImage other = SampleImage();
         WriteChannel(other, 7, MakeChannel(460, 460));
-        QVERIFY(WriteDataFile(QFile::encodeName(otherFile).toStdString(), other).empty());
+        QVERIFY(WriteDataFile(QFile::encodeName(otherFile).toStdString(), other));
 
         const QString startFile = m_dir.filePath(QStringLiteral("start.dat"));
-        QVERIFY(WriteDataFile(QFile::encodeName(startFile).toStdString(), SampleImage()).empty());
+        QVERIFY(WriteDataFile(QFile::encodeName(startFile).toStdString(), SampleImage()));
 
         EditFixture fixture;
         MainWindow& window = *fixture.window;
@@ -270,7 +270,7 @@ private slots:
     void undoingOpenBringsBackTheDocumentBeforeIt()
     {
         const QString path = m_dir.filePath(QStringLiteral("opened.dat"));
-        QVERIFY(WriteDataFile(QFile::encodeName(path).toStdString(), SampleImage()).empty());
+        QVERIFY(WriteDataFile(QFile::encodeName(path).toStdString(), SampleImage()));
         EditFixture fixture;
         MainWindow& window = *fixture.window;
         fixture.TypeFrequency(2, 1, QStringLiteral("440"));

@@ -80,7 +80,7 @@ private slots:
         ChooseItem(SettingList(*fixture.window, Settings::List::kBeep), 1);
         fixture.Click("miFSave"); // now the document has its file
         QCOMPARE(prompts.saveProposals.size(), 2);
-        QCOMPARE(ReadDataFile(path.toStdString()).image[kBeepAddr], 1);
+        QCOMPARE(ReadDataFile(path.toStdString()).Value()[kBeepAddr], 1);
         QVERIFY(prompts.asked.isEmpty());
     }
 
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(fixture.prompts.filters[0], QStringLiteral("KZV Data Files (*.dat)"));
 
         fixture.Click("miFSave"); // an unchanged opened image saves to the same image
-        QVERIFY(ReadDataFile(path.toStdString()).image == SampleImage());
+        QVERIFY(ReadDataFile(path.toStdString()).Value() == SampleImage());
     }
 
     void openRefusesOtherFiles_data()
@@ -198,7 +198,7 @@ private slots:
     {
         WindowFixture fixture;
         const QString path = Path("start.dat");
-        QVERIFY(WriteDataFile(path.toStdString(), SampleImage()).empty());
+        QVERIFY(WriteDataFile(path.toStdString(), SampleImage()));
         fixture.window->OpenAtStart(path);
         QCOMPARE(fixture.window->windowTitle(), Caption(QDir::toNativeSeparators(path)));
         QVERIFY(fixture.Shown().Image() == SampleImage());
@@ -292,7 +292,7 @@ private slots:
         fixture.Click("miFSave");
         QCOMPARE(fixture.prompts.saveProposals.size(), 1);
         QVERIFY(fixture.prompts.saveProposals[0].endsWith("ZQ-614.dat"));
-        QVERIFY(ReadDataFile(path.toStdString()).image == SampleImage());
+        QVERIFY(ReadDataFile(path.toStdString()).Value() == SampleImage());
         fixture.Click("miFSave");
         QCOMPARE(fixture.prompts.saveProposals.size(), 1);
     }
@@ -337,7 +337,7 @@ private slots:
         WindowFixture fixture;
         fixture.window->show();
         const QString path = Path("exit.dat");
-        QVERIFY(WriteDataFile(path.toStdString(), SampleImage()).empty());
+        QVERIFY(WriteDataFile(path.toStdString(), SampleImage()));
         fixture.link.radioImage = SampleImage();
         fixture.prompts.openAnswers = { path };
         fixture.prompts.saveAnswers = { path };

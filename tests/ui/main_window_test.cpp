@@ -167,7 +167,7 @@ private slots:
         WindowFixture fixture;
         const QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("radio.dat"));
-        QVERIFY(WriteDataFile(QFile::encodeName(path).toStdString(), SampleImage()).empty());
+        QVERIFY(WriteDataFile(QFile::encodeName(path).toStdString(), SampleImage()));
         fixture.window->OpenAtStart(path);
         const QString caption = fixture.window->windowTitle();
         QVERIFY(caption.endsWith(QStringLiteral("radio.dat]")));

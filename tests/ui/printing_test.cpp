@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(shown, proposed);
 
         const QString file = m_dir.filePath("test1.dat");
-        QVERIFY(WriteDataFile(QFile::encodeName(file).toStdString(), SheetImage()).empty());
+        QVERIFY(WriteDataFile(QFile::encodeName(file).toStdString(), SheetImage()));
         fixture.prompts.openAnswers << file;
         fixture.prompts.answers << QMessageBox::No; // the changed document is not saved
         fixture.Click("miFOpen");

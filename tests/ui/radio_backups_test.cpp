@@ -31,9 +31,9 @@ QStringList Backups(const QString& kind)
 
 MemoryImage BackedUpImage(const QString& name)
 {
-    const DataFileRead read
+    const Result<MemoryImage> read
         = ReadDataFile(QFile::encodeName(QDir(BackupsFolder()).filePath(name)).toStdString());
-    return read.image;
+    return read ? read.Value() : MemoryImage {};
 }
 
 // Runs one transfer from the bar against `radio`. The window's clone dialog

@@ -1,0 +1,19 @@
+#include "chirp_columns.h"
+
+#include <cstdio>
+
+std::string ChirpHeaderStart()
+{
+    return std::string(kChirpColumnNames[kLocation]) + "," + kChirpColumnNames[kName] + ","
+        + kChirpColumnNames[kFrequency] + ",...";
+}
+
+std::string ChirpMegahertz(long long hertz)
+{
+    constexpr long long kHertzPerMegahertz = 1000000;
+    // Formatted by hand so that the process locale cannot change the point.
+    char text[32];
+    std::snprintf(
+        text, sizeof text, "%lld.%06lld", hertz / kHertzPerMegahertz, hertz % kHertzPerMegahertz);
+    return text;
+}
