@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const Bytes stored(data, data + size);
 
-    const std::optional<E2prom> image = AcceptDataFile(stored);
+    const std::optional<MemoryImage> image = AcceptDataFile(stored);
     if (image && AcceptDataFile(EncodeDataFile(*image)) != image)
         std::abort();
 
