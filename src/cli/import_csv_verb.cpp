@@ -1,6 +1,5 @@
 // zq614 import-csv: channels from a CHIRP CSV file into a data file.
 #include "cli_common.h"
-#include "files/chirp_columns.h"
 #include "files/chirp_reader.h"
 #include "files/data_file.h"
 #include "verbs.h"

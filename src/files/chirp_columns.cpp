@@ -2,12 +2,6 @@
 
 #include <cstdio>
 
-std::string ChirpHeaderStart()
-{
-    return std::string(kChirpColumnNames[kLocation]) + "," + kChirpColumnNames[kName] + ","
-        + kChirpColumnNames[kFrequency] + ",...";
-}
-
 std::string ChirpMegahertz(long long hertz)
 {
     constexpr long long kHertzPerMegahertz = 1000000;

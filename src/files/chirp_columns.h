@@ -1,5 +1,5 @@
 // The columns of CHIRP's generic CSV layout, in CHIRP's order, which the
-// reader and the writer share.
+// reader and the writer share. Only their sources include it.
 #pragma once
 
 #include <string>
@@ -37,10 +37,6 @@ constexpr const char* kChirpColumnNames[kChirpColumnCount]
 
 // What CHIRP writes into the cross mode column of a channel that is not Cross.
 constexpr const char* kUnusedCrossMode = "Tone->Tone";
-
-// The start of CHIRP's header line, "Location,Name,Frequency,...", for the
-// messages about a missing one.
-std::string ChirpHeaderStart();
 
 // Megahertz with six decimals, as CHIRP writes frequencies: "146.520000".
 std::string ChirpMegahertz(long long hertz);

@@ -1,7 +1,6 @@
 #include "chirp_reader.h"
 
 #include "core/channel_edits.h"
-#include "core/channel_texts.h"
 #include "core/number_text.h"
 #include "files/chirp_columns.h"
 
@@ -392,6 +391,12 @@ ColumnMap MapColumns(const CsvRecord& header)
 }
 
 } // namespace
+
+std::string ChirpHeaderStart()
+{
+    return std::string(kChirpColumnNames[kLocation]) + "," + kChirpColumnNames[kName] + ","
+        + kChirpColumnNames[kFrequency] + ",...";
+}
 
 bool CsvRead::HasRejected() const
 {

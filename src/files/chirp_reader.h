@@ -32,6 +32,10 @@ struct CsvRead {
     bool HasRejected() const;
 };
 
+// The start of CHIRP's header line, "Location,Name,Frequency,...", for the
+// messages about a missing one.
+std::string ChirpHeaderStart();
+
 enum class CsvLocation {
     kRequired, // a file: every row names its channel
     // pasted rows: they go where they are pasted, so the Location column is
