@@ -9,7 +9,8 @@
 #include "core/document.h"
 #include "core/embedded_message.h"
 #include "core/settings_texts.h"
-#include "files/chirp_csv.h"
+#include "files/channel_clipboard.h"
+#include "files/chirp_writer.h"
 #include "files/data_file.h"
 
 #include <emscripten/bind.h>
@@ -240,7 +241,7 @@ public:
         const Bytes stored = BytesFrom(bytes);
         if (stored.size() > kMaxDataFileSize)
             return val::null();
-        const std::optional<E2prom> image = AcceptDataFile(stored);
+        const std::optional<MemoryImage> image = AcceptDataFile(stored);
         if (!image)
             return val::null();
         return ChangesObject(m_document.Open(*image, name));
@@ -260,12 +261,16 @@ public:
     val Redo() { return ChangesObject(m_document.Redo()); }
 
     // CHIRP CSV of the programmed channels, comma-separated, CR LF lines.
-    std::string ExportCsv() const { return ExportCsvText(m_document.Image()); }
+    std::string ExportCsv() const
+    {
+        return ExportChannelsCsv(m_document.Image(), kCsvComma, m_document.Profile());
+    }
 
     // The clipboard's two forms of the programmed channels among `channels`.
     val CopyRows(const val& channels) const
     {
-        const ClipboardRows rows = CopyChannelRows(m_document.Image(), IntsFrom(channels));
+        const CopiedRows rows
+            = CopyChannelRows(m_document.Image(), IntsFrom(channels), m_document.Profile());
         val object = val::object();
         object.set("text", rows.text);
         object.set("records", rows.records);
@@ -278,16 +283,15 @@ public:
     // be taken and the problems of the others, worded in `language`.
     val ReadCsvRows(const std::string& text, const std::string& language)
     {
-        m_pending = ReadCsvForImport(text, m_document.Profile().band, LanguageFrom(language));
-        return ReportObject(m_pending);
+        m_pending = ReadCsvForImport(text, m_document.Profile());
+        return ReportObject(m_pending, LanguageFrom(language));
     }
 
     val ReadPastedRows(
         const std::string& text, const std::string& records, int first, const std::string& language)
     {
-        m_pending = ReadPastedForDocument(
-            text, records, first, m_document.Profile().band, LanguageFrom(language));
-        return ReportObject(m_pending);
+        m_pending = ReadPastedForDocument(text, records, first, m_document.Profile());
+        return ReportObject(m_pending, LanguageFrom(language));
     }
 
     // Puts the rows read last into the document as one step.
@@ -342,7 +346,7 @@ private:
         return items;
     }
 
-    static val ReportObject(const PendingRows& pending)
+    static val ReportObject(const PendingRows& pending, Language language)
     {
         val object = val::object();
         object.set("rows", static_cast<int>(pending.channels.size() + pending.raw.size()));
@@ -350,8 +354,8 @@ private:
         for (const CsvProblem& problem : pending.problems) {
             val entry = val::object();
             entry.set("line", problem.line);
-            entry.set("reason", problem.reason);
-            entry.set("rejected", problem.rejected);
+            entry.set("reason", CsvProblemText(problem, language));
+            entry.set("rejected", problem.Rejects());
             problems.call<void>("push", entry);
         }
         object.set("problems", problems);
