@@ -56,6 +56,27 @@ export function makeFixtures() {
   return files;
 }
 
+// The memory image of a data file, as the module reads it.
+export function imageOf(module, file) {
+  const document = new module.Document();
+  document.open(readFileSync(file), 'file.dat');
+  const image = document.image();
+  document.delete();
+  return image;
+}
+
+// The bytes a write sends, in the ranges the clone exchange moves, without
+// the first block, which always carries fixed bytes.
+export function clonedRanges(image) {
+  return Buffer.concat([Buffer.from(image.subarray(0x010, 0x180)), Buffer.from(image.subarray(0x1b0, 0x340))]);
+}
+
+// What `zq614 show --json` gives as grid rows.
+export function nativeRows(file) {
+  const shown = JSON.parse(zq614(['show', file, '--json']).toString());
+  return shown.channels.map((channel) => ['rx', 'tx', 'dec', 'enc', 'power', 'wn', 'scan', 'bcl'].map((key) => channel[key]));
+}
+
 // The document as `zq614 show --json` prints it, from the module's Document.
 export function shownJson(document, language) {
   const keys = ['rx', 'tx', 'dec', 'enc', 'power', 'wn', 'scan', 'bcl'];

@@ -7,7 +7,7 @@ import { existsSync, mkdtempSync, readdirSync, readFileSync, writeFileSync } fro
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { launchBrowser, serveSite } from './browser.mjs';
-import { loadModule, makeFixtures, shownJson, tempPath, workDir, zq614 } from './fixtures.mjs';
+import { clonedRanges, imageOf as imageOfFile, loadModule, makeFixtures, nativeRows, tempPath, workDir, zq614 } from './fixtures.mjs';
 import { answer, clickCell, menuChecked, messageText, openFile, openPage, progress, RadioLine, rows, runTool, transfer } from './page_driver.mjs';
 
 let module;
@@ -27,25 +27,7 @@ after(async () => {
   server?.stop();
 });
 
-function imageOf(file) {
-  const document = new module.Document();
-  document.open(readFileSync(file), 'file.dat');
-  const image = document.image();
-  document.delete();
-  return image;
-}
-
-// What `zq614 show --json` gives as grid rows.
-function nativeRows(file) {
-  const shown = JSON.parse(zq614(['show', file, '--json']).toString());
-  return shown.channels.map((channel) => ['rx', 'tx', 'dec', 'enc', 'power', 'wn', 'scan', 'bcl'].map((key) => channel[key]));
-}
-
-// The bytes a write sends, in the ranges the clone exchange moves, without
-// the first block, which always carries fixed bytes.
-function writtenRanges(image) {
-  return Buffer.concat([Buffer.from(image.subarray(0x010, 0x180)), Buffer.from(image.subarray(0x1b0, 0x340))]);
-}
+const imageOf = (file) => imageOfFile(module, file);
 
 // Closes the completion message and waits for the clone dialog to go.
 async function closeCompletion(page) {
@@ -100,7 +82,7 @@ describe('read, edit and write through Web Serial', () => {
       'Location,Frequency,Duplex,Offset,Power,Mode\n9,400.000000,,0.000000,1.0W,FM\n10,446.006250,off,0.000000,5.0W,FM\n',
     );
     zq614(['import-csv', tempPath('edits.csv'), '--into', files.programmed, '-o', tempPath('edited.dat')]);
-    assert.deepEqual(writtenRanges(line.memory()), writtenRanges(imageOf(tempPath('edited.dat'))));
+    assert.deepEqual(clonedRanges(line.memory()), clonedRanges(imageOf(tempPath('edited.dat'))));
     assert.deepEqual(errors, []);
     await context.close();
   });
@@ -153,7 +135,7 @@ describe('read, edit and write through Web Serial', () => {
     await answer(page, 'retry');
     assert.equal(await messageText(page), '写入完毕');
     await closeCompletion(page);
-    assert.deepEqual(writtenRanges(line.memory()), writtenRanges(imageOf(files.programmed)));
+    assert.deepEqual(clonedRanges(line.memory()), clonedRanges(imageOf(files.programmed)));
 
     line.refuseOpen = 'Failed to open serial port.';
     await runTool(page, 'miTWrite');

@@ -1,7 +1,7 @@
 // Driving the page as a user does: menus by tool id, dialogs by their
 // buttons, the grid's cells by channel and column; and a fake serial port
 // whose radio is the module's virtual radio, run by the test.
-import { readFileSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { root } from './browser.mjs';
 
@@ -40,8 +40,9 @@ export class RadioLine {
 }
 
 // A page in a browser context of its own (its own storage), with the fake
-// port served by `line`; downloads go to `downloads`.
-export async function openPage(browser, url, { line, downloads, noSavePicker = true } = {}) {
+// port served by `line`; downloads go to `downloads`; the `init` scripts run
+// before the page's own.
+export async function openPage(browser, url, { line, downloads, noSavePicker = true, init = [] } = {}) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   const errors = [];
@@ -57,6 +58,7 @@ export async function openPage(browser, url, { line, downloads, noSavePicker = t
     );
   }
   if (noSavePicker) await page.evaluateOnNewDocument('delete window.showSaveFilePicker');
+  for (const script of init) await page.evaluateOnNewDocument(script);
   if (downloads) {
     const session = await page.createCDPSession();
     await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, browserContextId: context.id });
@@ -137,4 +139,61 @@ export async function openFile(page, path) {
   ]);
   if (first === 'question') await answer(page, 'no');
   await (await chooser).accept([path]);
+}
+
+// Selects channels first..last in the grid with the keyboard alone.
+export async function selectRows(page, first, last = first) {
+  await page.focus('#Channelgrid');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('Home');
+  await page.keyboard.up('Control');
+  for (let row = 1; row < first; ++row) await page.keyboard.press('ArrowDown');
+  await page.keyboard.down('Shift');
+  for (let row = first; row < last; ++row) await page.keyboard.press('ArrowDown');
+  await page.keyboard.up('Shift');
+}
+
+export async function selectedRows(page) {
+  return page.$$eval('#Channelgrid tbody tr[aria-selected=true]', (lines) => lines.map((line) => Number(line.dataset.row)));
+}
+
+// Opens the grid's context menu with `opener` ('ContextMenu' or
+// 'Shift+F10') and chooses the item at the end of `captions` with the
+// arrow keys, Right opening each submenu on the way, and Enter.
+export async function contextCommand(page, opener, ...captions) {
+  const keys = opener.split('+');
+  for (const key of keys) await page.keyboard.down(key);
+  for (const key of keys.reverse()) await page.keyboard.up(key);
+  await page.waitForSelector('#mnuChannel');
+  for (const [index, caption] of captions.entries()) {
+    for (let step = 0; ; ++step) {
+      const focused = await page.evaluate(() => document.activeElement?.getAttribute('aria-label'));
+      if (focused === caption) break;
+      if (step === 30) throw new Error(`no menu item "${caption}" (the focus is on "${focused}")`);
+      await page.keyboard.press('ArrowDown');
+    }
+    await page.keyboard.press(index === captions.length - 1 ? 'Enter' : 'ArrowRight');
+  }
+  await page.waitForFunction(() => !document.querySelector('#mnuChannel'));
+}
+
+// The text of the selected item of an optional feature's list, or null.
+export async function settingText(page, index) {
+  return page.$eval(`#CboSetting${index}`, (list) => (list.selectedIndex < 0 ? null : list.options[list.selectedIndex].text));
+}
+
+// Drops files from the disk on an element as a user drags them there.
+export async function dropFiles(page, selector, paths) {
+  const box = await (await page.$(selector)).boundingBox();
+  const at = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  const session = await page.createCDPSession();
+  const data = { items: [], files: paths, dragOperationsMask: 1 };
+  for (const type of ['dragEnter', 'dragOver', 'drop']) await session.send('Input.dispatchDragEvent', { type, ...at, data });
+  await session.detach();
+}
+
+// Waits for a file to appear in a download folder and answers its bytes.
+export async function downloaded(path) {
+  for (let wait = 0; wait < 100 && !existsSync(path); ++wait) await new Promise((resolve) => setTimeout(resolve, 50));
+  return readFileSync(path);
 }

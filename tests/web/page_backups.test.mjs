@@ -1,0 +1,173 @@
+// The page's backups in IndexedDB after completed transfers, their dialog,
+// and a browser without Web Serial, where the virtual radio still reads.
+import assert from 'node:assert/strict';
+import { mkdtempSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+import { launchBrowser, serveSite } from './browser.mjs';
+import { clonedRanges, imageOf, loadModule, makeFixtures, nativeRows, tempPath, workDir, zq614 } from './fixtures.mjs';
+import { answer, clickCell, downloaded, openPage, RadioLine, rows, runTool, transfer } from './page_driver.mjs';
+
+let module;
+let files;
+let server;
+let browser;
+
+before(async () => {
+  module = await loadModule();
+  files = makeFixtures();
+  server = await serveSite();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+// The backups as the page stored them, oldest first.
+function storedBackups(page) {
+  return page.evaluate(
+    () =>
+      new Promise((resolve, reject) => {
+        const request = indexedDB.open('zq614');
+        request.onerror = () => reject(request.error);
+        request.onsuccess = () => {
+          const all = request.result.transaction('backups').objectStore('backups').getAll();
+          all.onsuccess = () => {
+            request.result.close();
+            resolve(all.result.map((backup) => ({ ...backup, file: Array.from(backup.file) })).sort((a, b) => a.id - b.id));
+          };
+        };
+      }),
+  );
+}
+
+// Adds `count` backups of `file` to the page's store, as transfers would.
+function seedBackups(page, count, file) {
+  return page.evaluate(
+    (count, file) =>
+      new Promise((resolve, reject) => {
+        const request = indexedDB.open('zq614');
+        request.onsuccess = () => {
+          const transaction = request.result.transaction('backups', 'readwrite');
+          for (let index = 0; index < count; ++index)
+            transaction.objectStore('backups').add({ kind: 'write', date: new Date().toISOString(), file: Uint8Array.from(file) });
+          transaction.oncomplete = () => resolve(request.result.close());
+          transaction.onerror = () => reject(transaction.error);
+        };
+      }),
+    count,
+    file,
+  );
+}
+
+// Runs a transfer to its end and waits for its backup to be kept.
+async function transferKept(page, tool) {
+  await page.$eval('#msBarPanel2', (status) => (status.textContent = ''));
+  await transfer(page, tool);
+  await page.waitForFunction(() => document.querySelector('#msBarPanel2').textContent !== '');
+  return page.$eval('#msBarPanel2', (status) => status.textContent);
+}
+
+function backupRows(page) {
+  return page.$$eval('dialog[open] .backup-list tbody tr', (lines) => lines.map((line) => [...line.cells].slice(0, 3).map((cell) => cell.textContent)));
+}
+
+// The local time a backup's name carries: "ZQ-614-read-20250102-030405.dat".
+function nameTime(name) {
+  const [, y, mo, d, h, mi, s] = /-(\d{4})(\d\d)(\d\d)-(\d\d)(\d\d)(\d\d)\.dat$/.exec(name).map(Number);
+  return new Date(y, mo - 1, d, h, mi, s).getTime();
+}
+
+test('every completed read and write keeps a backup; the dialog lists, downloads and opens them; the newest 50 stay', async () => {
+  const line = new RadioLine(module, imageOf(module, files.programmed));
+  const downloads = mkdtempSync(join(workDir, 'backups-'));
+  const { page, context, errors } = await openPage(browser, server.url, { line, downloads });
+  await runTool(page, 'miTVerify'); // one pass each is enough here
+
+  // A read that fails keeps nothing.
+  line.setFaults('no-handshake');
+  await transfer(page, 'miTRead', { untilMessage: true });
+  await answer(page, 'cancel');
+  await page.waitForFunction(() => !document.querySelector('#frmClone'));
+
+  assert.match(await transferKept(page, 'miTRead'), /^Backup saved: ZQ-614-read-\d{8}-\d{6}\.dat$/);
+  await clickCell(page, 1, 1);
+  await page.keyboard.type('440.5');
+  await page.keyboard.press('Enter');
+  assert.match(await transferKept(page, 'miTWrite'), /^Backup saved: ZQ-614-write-/);
+  const [read, written, ...others] = await storedBackups(page);
+  assert.deepEqual([read.kind, written?.kind, others.length], ['read', 'write', 0]);
+  writeFileSync(tempPath('backup-read.dat'), Uint8Array.from(read.file));
+  writeFileSync(tempPath('backup-write.dat'), Uint8Array.from(written.file));
+  assert.deepEqual(nativeRows(tempPath('backup-read.dat')), nativeRows(files.programmed));
+  const edited = nativeRows(files.programmed);
+  edited[0][0] = '440.50000';
+  assert.deepEqual(nativeRows(tempPath('backup-write.dat')), edited);
+
+  // Newest first, each with its date, what it was and its name.
+  await runTool(page, 'miFBackups');
+  const listed = await backupRows(page);
+  assert.deepEqual(
+    listed.map(([, kind, name]) => [kind, name.replace(/\d{8}-\d{6}/, 'STAMP')]),
+    [
+      ['written to the radio', 'ZQ-614-write-STAMP.dat'],
+      ['read from the radio', 'ZQ-614-read-STAMP.dat'],
+    ],
+  );
+  for (const [date, , name] of listed) {
+    assert.equal(new Date(date).getTime(), nameTime(name), `${date} is the time of ${name}`);
+    assert.ok(Math.abs(nameTime(name) - Date.now()) < 60_000, `${name} is of now`);
+  }
+  const readName = listed[1][2];
+  await page.click(`dialog[open] button[aria-label="Download ${readName}"]`);
+  assert.deepEqual(await downloaded(join(downloads, readName)), Buffer.from(read.file));
+  assert.deepEqual(clonedRanges(zq614(['decode', join(downloads, readName), '-o', '-'])), clonedRanges(imageOf(module, files.programmed)));
+
+  // Opening it asks about the unsaved edit first, then shows it.
+  await page.click(`dialog[open] button[aria-label="Open ${readName}"]`);
+  await answer(page, 'no');
+  await page.waitForFunction((name) => document.title.endsWith(`[FileName: ${name}]`), {}, readName);
+  assert.deepEqual(await rows(page), nativeRows(files.programmed));
+
+  // At 50, the next transfer's backup takes the place of the oldest.
+  await seedBackups(page, 48, read.file);
+  await transferKept(page, 'miTRead');
+  const kept = await storedBackups(page);
+  assert.equal(kept.length, 50);
+  assert.equal(kept[0].id, written.id, 'the oldest went');
+  assert.equal(kept[49].kind, 'read');
+  await runTool(page, 'miFBackups');
+  const all = await backupRows(page);
+  assert.equal(all.length, 50);
+  assert.match(all[0][2], /^ZQ-614-read-/);
+  await page.keyboard.press('Escape');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('without Web Serial the banner names the browsers that can, and the virtual radio reads', async () => {
+  const image = Buffer.from(imageOf(module, files.programmed)).toString('base64');
+  const { page, context, errors } = await openPage(browser, server.url, {
+    init: [`delete Navigator.prototype.serial; localStorage.setItem('zq614.virtualRadio', '${image}');`],
+  });
+  assert.equal(await page.evaluate(() => 'serial' in navigator), false);
+  const banner = await page.$eval('#no-serial', (note) => ({ shown: note.checkVisibility(), text: note.textContent }));
+  assert.ok(banner.shown);
+  assert.match(banner.text, /^This browser cannot talk to the radio: .*Chrome, Edge, Opera or another Chromium browser/);
+  assert.equal(await page.$eval('#msBarPanel1', (status) => status.textContent), 'Port: virtual radio');
+
+  // The cable cannot be chosen here.
+  await runTool(page, 'miSPort');
+  assert.deepEqual(await page.$$eval('dialog[open] input[name=port]', (options) => options.map((option) => [option.value, option.disabled, option.checked])), [
+    ['cable', true, false],
+    ['virtual', false, true],
+  ]);
+  await page.keyboard.press('Escape');
+
+  assert.equal(await transfer(page, 'miTRead'), 'Reading Completed');
+  assert.deepEqual(await rows(page), nativeRows(files.programmed));
+  assert.deepEqual(errors, []);
+  await context.close();
+});
