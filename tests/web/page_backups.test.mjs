@@ -70,7 +70,8 @@ async function transferKept(page, tool) {
   return page.$eval('#msBarPanel2', (status) => status.textContent);
 }
 
-function backupRows(page) {
+async function backupRows(page) {
+  await page.waitForSelector('dialog[open].backups-dialog');
   return page.$$eval('dialog[open] .backup-list tbody tr', (lines) => lines.map((line) => [...line.cells].slice(0, 3).map((cell) => cell.textContent)));
 }
 

@@ -141,6 +141,13 @@ export async function openFile(page, path) {
   await (await chooser).accept([path]);
 }
 
+// Presses keys together: 'Control+z', 'Shift+F10', 'Alt+ArrowUp'.
+export async function pressChord(page, chord) {
+  const keys = chord.split('+');
+  for (const key of keys) await page.keyboard.down(key);
+  for (const key of keys.reverse()) await page.keyboard.up(key);
+}
+
 // Selects channels first..last in the grid with the keyboard alone.
 export async function selectRows(page, first, last = first) {
   await page.focus('#Channelgrid');
@@ -161,9 +168,7 @@ export async function selectedRows(page) {
 // 'Shift+F10') and chooses the item at the end of `captions` with the
 // arrow keys, Right opening each submenu on the way, and Enter.
 export async function contextCommand(page, opener, ...captions) {
-  const keys = opener.split('+');
-  for (const key of keys) await page.keyboard.down(key);
-  for (const key of keys.reverse()) await page.keyboard.up(key);
+  await pressChord(page, opener);
   await page.waitForSelector('#mnuChannel');
   for (const [index, caption] of captions.entries()) {
     for (let step = 0; ; ++step) {
