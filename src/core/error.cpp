@@ -15,6 +15,19 @@ constexpr int kTextCannotWrite = 1602;
 constexpr int kTextCannotReplace = 1603;
 constexpr int kTextCannotOpen = 1604;
 constexpr int kTextNotRegularFile = 1605;
+constexpr int kTextCloneHandshakeUnanswered = 1644;
+constexpr int kTextCloneHandshakeWrong = 1645;
+constexpr int kTextCloneEnquiryUnanswered = 1646;
+constexpr int kTextCloneEnquiryShort = 1647;
+constexpr int kTextCloneBlockUnanswered = 1648;
+constexpr int kTextCloneBlockShort = 1649;
+constexpr int kTextCloneBlockRefused = 1650;
+constexpr int kTextCloneBlockAnswerWrong = 1651;
+constexpr int kTextClonePortStopped = 1652;
+constexpr int kTextClonePortCannotSend = 1653;
+constexpr int kTextClonePortClosed = 1654;
+constexpr int kTextCloneWrittenDiffers = 1655;
+constexpr int kTextCloneReadDiffers = 1656;
 
 int TextOf(ErrorCode code)
 {
@@ -41,6 +54,32 @@ int TextOf(ErrorCode code)
         return kTextCannotOpen;
     case ErrorCode::kNotRegularFile:
         return kTextNotRegularFile;
+    case ErrorCode::kCloneHandshakeUnanswered:
+        return kTextCloneHandshakeUnanswered;
+    case ErrorCode::kCloneHandshakeWrong:
+        return kTextCloneHandshakeWrong;
+    case ErrorCode::kCloneEnquiryUnanswered:
+        return kTextCloneEnquiryUnanswered;
+    case ErrorCode::kCloneEnquiryShort:
+        return kTextCloneEnquiryShort;
+    case ErrorCode::kCloneBlockUnanswered:
+        return kTextCloneBlockUnanswered;
+    case ErrorCode::kCloneBlockShort:
+        return kTextCloneBlockShort;
+    case ErrorCode::kCloneBlockRefused:
+        return kTextCloneBlockRefused;
+    case ErrorCode::kCloneBlockAnswerWrong:
+        return kTextCloneBlockAnswerWrong;
+    case ErrorCode::kClonePortStopped:
+        return kTextClonePortStopped;
+    case ErrorCode::kClonePortCannotSend:
+        return kTextClonePortCannotSend;
+    case ErrorCode::kClonePortClosed:
+        return kTextClonePortClosed;
+    case ErrorCode::kCloneWrittenDiffers:
+        return kTextCloneWrittenDiffers;
+    case ErrorCode::kCloneReadDiffers:
+        return kTextCloneReadDiffers;
     }
     return 0;
 }

@@ -24,6 +24,22 @@ enum class ErrorCode {
     kCannotReplace, // renaming over the target failed; details: the path, the description
     kCannotOpen, // a device, FIFO or socket written through; details: the path, the description
     kNotRegularFile, // nor a device, FIFO or socket; details: the path
+    // The clone exchange with the radio. Bytes and addresses in details are
+    // written as HexText gives them ("0x06", "0x01B0").
+    kCloneHandshakeUnanswered,
+    kCloneHandshakeWrong, // details: the byte received, the byte expected
+    kCloneEnquiryUnanswered,
+    kCloneEnquiryShort, // details: the bytes received, the bytes expected
+    kCloneBlockUnanswered, // details: the block's address
+    kCloneBlockShort, // details: the block's address, the bytes received, the bytes expected
+    kCloneBlockRefused, // a write's answer; details: the address, the answer, the one expected
+    kCloneBlockAnswerWrong, // a read's answer; details: the address, its first byte, the one
+                            // expected
+    kClonePortStopped, // the port failed while in use
+    kClonePortCannotSend,
+    kClonePortClosed,
+    kCloneWrittenDiffers, // details: the byte found, its address, the byte written
+    kCloneReadDiffers, // details: the byte of the second read, its address, the first read's
 };
 
 struct Error {

@@ -101,3 +101,9 @@ constexpr int kTextPortNotSerial = 1586;
 constexpr int kTextCsvExported = 1587;
 constexpr int kTextPdfExported = 1588;
 constexpr int kTextPdfNotMade = 1589;
+// The clone dialog's outcome, and the prefix of a failed verification read.
+constexpr int kTextReadingCompleted = 1640;
+constexpr int kTextWritingCompleted = 1641;
+constexpr int kTextError = 1642;
+constexpr int kTextCheckConnections = 1643;
+constexpr int kTextVerificationRead = 1657;

@@ -219,6 +219,33 @@ constexpr TextEntry kTexts[] = {
         "choose a file to save into",
         "cannot write %1: it is not a regular file, a character device, a FIFO or a socket; "
         "choose a file to save into" },
+    // The clone dialog's outcome.
+    { 1640, "Reading Completed", "读取完毕" },
+    { 1641, "Writing Completed", "写入完毕" },
+    { 1642, "Error", "错误" },
+    { 1643, "please check all connections and communication port settings.",
+        "检查所有连接及通信端口设置。" },
+    // What did not answer as it should in a clone transfer.
+    { 1644, "no answer to the handshake", "握手没有应答" },
+    { 1645, "wrong answer to the handshake (%1 instead of %2)",
+        "握手应答错误（收到 %1，应为 %2）" },
+    { 1646, "no answer to the enquiry", "询问没有应答" },
+    { 1647, "short answer to the enquiry (%1 of %2 bytes)",
+        "询问的应答不完整（%2 个字节中只收到 %1 个）" },
+    { 1648, "no answer to block %1", "数据块 %1 没有应答" },
+    { 1649, "short answer to block %1 (%2 of %3 bytes)",
+        "数据块 %1 的应答不完整（%3 个字节中只收到 %2 个）" },
+    { 1650, "block %1 rejected (answer %2 instead of %3)", "数据块 %1 被拒绝（应答 %2，应为 %3）" },
+    { 1651, "block %1 rejected (answer starts with %2 instead of %3)",
+        "数据块 %1 被拒绝（应答以 %2 开头，应为 %3）" },
+    { 1652, "the port stopped working during the transfer", "传输过程中端口停止工作" },
+    { 1653, "the port could not send", "端口无法发送" },
+    { 1654, "the port is closed", "端口已关闭" },
+    { 1655, "verification failed: the radio holds %1 at %2 where %3 was written",
+        "校验失败：对讲机在 %2 处为 %1，写入的是 %3" },
+    { 1656, "verification failed: the second read found %1 at %2 where the first found %3",
+        "校验失败：第二次读取在 %2 处为 %1，第一次为 %3" },
+    { 1657, "verification read: %1", "校验读取：%1" },
 };
 
 constexpr bool Ascending(const TextEntry* begin, const TextEntry* end)

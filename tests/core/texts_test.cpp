@@ -47,6 +47,12 @@ TEST(Texts, WordErrorsInBothLanguages)
     EXPECT_EQ(ErrorText({ ErrorCode::kCannotWrite, { "a.dat", "No space left on device" } },
                   Language::kEnglish),
         "cannot write a.dat: No space left on device");
+    for (int code = static_cast<int>(ErrorCode::kCloneHandshakeUnanswered);
+         code <= static_cast<int>(ErrorCode::kCloneReadDiffers); ++code)
+        for (Language language : { Language::kEnglish, Language::kChinese })
+            EXPECT_FALSE(
+                ErrorText({ static_cast<ErrorCode>(code), { "1", "2", "3" } }, language).empty())
+                << code;
 }
 
 TEST(Texts, ResultWithoutValueIsDoneOrFailed)
