@@ -82,7 +82,7 @@ int RunSimulate(const VerbArgs& args)
     std::vector<RadioFault> faults;
     for (const std::string& text : parsed.Values("--fault")) {
         std::string error;
-        const std::optional<RadioFault> fault = ParseRadioFault(text, error);
+        const std::optional<RadioFault> fault = ParseRadioFault(kZq614, text, error);
         if (!fault)
             return UsageError("simulate", error);
         faults.push_back(*fault);
@@ -97,7 +97,7 @@ int RunSimulate(const VerbArgs& args)
     }
     const std::string link = parsed.Value("--link").value_or("");
 
-    PtyRadio radio(RadioModel(memory, std::move(faults)), parsed.Has("--baud-emulate"));
+    PtyRadio radio(RadioModel(kZq614, memory, std::move(faults)), parsed.Has("--baud-emulate"));
     std::string error = radio.Open();
     if (!error.empty()) {
         PrintError("simulate: " + error);

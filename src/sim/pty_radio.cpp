@@ -175,7 +175,7 @@ RadioBytes PtyRadio::Received() const
     return m_received;
 }
 
-E2prom PtyRadio::Memory() const
+MemoryImage PtyRadio::Memory() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_model.Memory();

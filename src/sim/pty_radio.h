@@ -31,7 +31,7 @@ public:
 
     // Everything the program has sent so far, in order.
     RadioBytes Received() const;
-    E2prom Memory() const;
+    MemoryImage Memory() const;
     int EndedSessions() const;
 
     // Line time of one byte at 9600 baud with start, 8 data and 2 stop bits.

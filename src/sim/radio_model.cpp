@@ -5,17 +5,13 @@
 
 namespace {
 
-const RadioBytes kHandshake { 'K', 'V', 'D', 'A', '4', '6', '3' };
 constexpr std::uint8_t kAck = 0x06;
 constexpr std::uint8_t kNak = 0x15;
 constexpr std::uint8_t kEnquiry = 0x02;
 constexpr std::uint8_t kRead = 0x52;
 constexpr std::uint8_t kWrite = 0x57;
 constexpr std::uint8_t kEnd = 0x45;
-constexpr std::uint8_t kBlockLength = 0x10;
 constexpr std::size_t kHeaderSize = 4;
-constexpr std::size_t kWriteFrameSize = kHeaderSize + kBlockLength;
-constexpr int kMaxBlock = 49;
 // The radio's identification, sent in answer to the enquiry.
 const RadioBytes kIdentity { 'Z', 'Q', '6', '1', '4' };
 const RadioBytes kNoise { 0x00, 0x33, 0xFF };
@@ -46,7 +42,8 @@ std::size_t BlockAddress(const RadioBytes& frame)
 
 } // namespace
 
-std::optional<RadioFault> ParseRadioFault(const std::string& text, std::string& error)
+std::optional<RadioFault> ParseRadioFault(
+    const RadioProfile& profile, const std::string& text, std::string& error)
 {
     const std::size_t colon = text.find(':');
     const std::string name = text.substr(0, colon);
@@ -64,8 +61,10 @@ std::optional<RadioFault> ParseRadioFault(const std::string& text, std::string& 
         }
         char* end = nullptr;
         const long block = std::strtol(number.c_str(), &end, 10);
-        if (number.empty() || *end != '\0' || block < 1 || block > kMaxBlock) {
-            error = "fault '" + text + "': the block number must be 1-49";
+        const int blockCount = profile.clone.blockCount;
+        if (number.empty() || *end != '\0' || block < 1 || block > blockCount) {
+            error
+                = "fault '" + text + "': the block number must be 1-" + std::to_string(blockCount);
             return std::nullopt;
         }
         fault.block = static_cast<int>(block);
@@ -94,8 +93,10 @@ const char* RadioFaultHelp()
            "    N is 1-49 and defaults to 1; each fault acts once, so a retry succeeds.\n";
 }
 
-RadioModel::RadioModel(const E2prom& memory, std::vector<RadioFault> faults)
-    : m_memory(memory)
+RadioModel::RadioModel(
+    const RadioProfile& profile, const MemoryImage& memory, std::vector<RadioFault> faults)
+    : m_profile(&profile)
+    , m_memory(memory)
     , m_faults(std::move(faults))
 {
 }
@@ -114,22 +115,23 @@ bool RadioModel::TakeFault(RadioFault::Kind kind, int block)
 std::vector<RadioModel::Reply> RadioModel::Feed(const std::uint8_t* data, std::size_t size)
 {
     m_pending.insert(m_pending.end(), data, data + size);
+    const ConstSpan<std::uint8_t>& handshake = m_profile->clone.handshake;
     std::vector<Reply> replies;
     std::size_t used = 0;
     auto available = [&] { return m_pending.size() - used; };
     while (available() > 0) {
         const std::uint8_t first = m_pending[used];
         // The handshake starts a session from any state.
-        if (first == kHandshake.front()) {
-            const std::size_t compared = std::min(available(), kHandshake.size());
-            if (!std::equal(kHandshake.begin(), kHandshake.begin() + static_cast<long>(compared),
+        if (first == handshake[0]) {
+            const std::size_t compared = std::min(available(), handshake.size);
+            if (!std::equal(handshake.begin(), handshake.begin() + compared,
                     m_pending.begin() + static_cast<long>(used))) {
                 ++used;
                 continue;
             }
-            if (compared < kHandshake.size())
+            if (compared < handshake.size)
                 break;
-            used += kHandshake.size();
+            used += handshake.size;
             AnswerHandshake(replies);
             continue;
         }
@@ -146,7 +148,8 @@ std::vector<RadioModel::Reply> RadioModel::Feed(const std::uint8_t* data, std::s
             continue;
         }
         if (m_state == State::kSession && (first == kRead || first == kWrite)) {
-            const std::size_t frameSize = first == kRead ? kHeaderSize : kWriteFrameSize;
+            const std::size_t frameSize
+                = first == kRead ? kHeaderSize : kHeaderSize + m_profile->clone.blockSize;
             if (available() < frameSize)
                 break;
             const RadioBytes frame(m_pending.begin() + static_cast<long>(used),
@@ -167,11 +170,11 @@ void RadioModel::AnswerHandshake(std::vector<Reply>& replies)
     if (TakeFault(RadioFault::Kind::kNoHandshake))
         return;
     if (TakeFault(RadioFault::Kind::kBadHandshake)) {
-        replies.push_back({ { kNak }, kHandshake.size(), false });
+        replies.push_back({ { kNak }, m_profile->clone.handshake.size, false });
         return;
     }
     m_state = State::kGreeted;
-    replies.push_back({ { kAck }, kHandshake.size(), false });
+    replies.push_back({ { kAck }, m_profile->clone.handshake.size, false });
 }
 
 void RadioModel::AnswerEnquiry(std::vector<Reply>& replies)
@@ -187,7 +190,8 @@ void RadioModel::AnswerEnquiry(std::vector<Reply>& replies)
 void RadioModel::AnswerBlock(const RadioBytes& request, std::vector<Reply>& replies)
 {
     const std::size_t address = BlockAddress(request);
-    if (request[3] != kBlockLength || address + kBlockLength > m_memory.size())
+    const std::size_t blockSize = m_profile->clone.blockSize;
+    if (static_cast<std::size_t>(request[3]) != blockSize || address + blockSize > m_memory.size())
         return; // not a block the radio has
     const int block = ++m_block;
     if (TakeFault(RadioFault::Kind::kNoBlock, block))
@@ -199,10 +203,10 @@ void RadioModel::AnswerBlock(const RadioBytes& request, std::vector<Reply>& repl
         reply.bytes = kNoise;
     if (request[0] == kRead) {
         reply.bytes.insert(
-            reply.bytes.end(), { bad ? kRead : kWrite, request[1], request[2], kBlockLength });
+            reply.bytes.end(), { bad ? kRead : kWrite, request[1], request[2], request[3] });
         reply.bytes.insert(reply.bytes.end(), m_memory.begin() + static_cast<long>(address),
-            m_memory.begin() + static_cast<long>(address + kBlockLength));
-        reply.bytes[reply.bytes.size() - kBlockLength] ^= flip;
+            m_memory.begin() + static_cast<long>(address + blockSize));
+        reply.bytes[reply.bytes.size() - blockSize] ^= flip;
     } else {
         if (!bad) {
             std::copy(request.begin() + kHeaderSize, request.end(),

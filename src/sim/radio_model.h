@@ -1,6 +1,7 @@
 // The radio's side of the clone exchange, without I/O: it takes the bytes the
 // program sends, split or run together in any way, and answers as the radio
-// does, with the faults it has been asked to show.
+// that a profile describes does, with the faults it has been asked to show.
+// With the ZQ-614's profile:
 //
 //   "KVDA463"          -> 06                     (any time: starts a session)
 //   02                 -> five bytes             (after the handshake)
@@ -10,7 +11,8 @@
 // Bytes that fit nowhere are dropped.
 #pragma once
 
-#include "core/e2prom.h"
+#include "core/memory_image.h"
+#include "core/radio_profile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -38,9 +40,10 @@ struct RadioFault {
     int block = 1; // N, counted from 1 in each session
 };
 
-// Parses "KIND" or "KIND:N" (see RadioFaultHelp). Empty, with `error` set,
-// when the text is not a fault.
-std::optional<RadioFault> ParseRadioFault(const std::string& text, std::string& error);
+// Parses "KIND" or "KIND:N" (see RadioFaultHelp), N a block of `profile`.
+// Empty, with `error` set, when the text is not a fault.
+std::optional<RadioFault> ParseRadioFault(
+    const RadioProfile& profile, const std::string& text, std::string& error);
 
 // One line per fault kind, for the command's help.
 const char* RadioFaultHelp();
@@ -53,13 +56,15 @@ public:
         bool hangUp = false; // the line goes dead once it has been sent
     };
 
+    // A radio of `profile` (which must outlive the model) holding `memory`.
     // Each fault acts once, at its first chance; a retry then succeeds.
-    explicit RadioModel(const E2prom& memory, std::vector<RadioFault> faults = {});
+    RadioModel(const RadioProfile& profile, const MemoryImage& memory,
+        std::vector<RadioFault> faults = {});
 
     // Takes bytes from the program and returns the answers now due, in order.
     std::vector<Reply> Feed(const std::uint8_t* data, std::size_t size);
 
-    const E2prom& Memory() const { return m_memory; }
+    const MemoryImage& Memory() const { return m_memory; }
     // Sessions that ended with the end byte.
     int EndedSessions() const { return m_endedSessions; }
 
@@ -71,7 +76,8 @@ private:
     void AnswerEnquiry(std::vector<Reply>& replies);
     void AnswerBlock(const RadioBytes& request, std::vector<Reply>& replies);
 
-    E2prom m_memory;
+    const RadioProfile* m_profile;
+    MemoryImage m_memory;
     std::vector<RadioFault> m_faults;
     State m_state = State::kIdle;
     int m_block = 0;
