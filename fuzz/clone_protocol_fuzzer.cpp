@@ -59,7 +59,7 @@ public:
         else
             FireFailure();
     }
-    void PortFails() { Apply(m_transfer.OnPortError("the port failed")); }
+    void PortFails() { Apply(m_transfer.OnPortError({ ErrorCode::kClonePortStopped, {} })); }
     void Cancel() { Apply(m_transfer.Cancel()); }
     void Restart()
     {
@@ -112,8 +112,8 @@ private:
 
     const CloneDirection m_direction;
     const bool m_verify;
-    E2prom m_image {};
-    CloneTransfer m_transfer;
+    MemoryImage m_image {};
+    CloneTransfer m_transfer { kZq614 };
     std::optional<int> m_step;
     std::optional<int> m_failure;
 };

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kMaxRetries = 99;
 constexpr int kEndByteSettleMs = 30; // lets the end byte leave before the port closes
-constexpr int kBarWidth = 49;
 
 // What to check after each kind of failure.
 const char* Advice(CloneFailure failure)
@@ -38,18 +37,16 @@ const char* Advice(CloneFailure failure)
     case CloneFailure::kVerification:
         return "the radio's memory did not match: check the cable's plugs and try again "
                "(--retries N tries again by itself)";
-    case CloneFailure::kNone:
-        break;
     }
     return "check the cable and the port";
 }
 
-// One line per pass: "Reading", "Writing", then "Verifying".
-void DrawProgress(const char* pass, int blocks)
+// One line per pass: "Reading", "Writing", then "Verifying"; a mark per block.
+void DrawProgress(const char* pass, int blocks, int passBlocks)
 {
-    std::cerr << '\r' << pass << " [" << std::string(blocks, '#')
-              << std::string(kBarWidth - blocks, '.') << "] " << blocks << '/' << kCloneBlockCount
-              << std::flush;
+    std::cerr << '\r' << pass << " [" << std::string(static_cast<std::size_t>(blocks), '#')
+              << std::string(static_cast<std::size_t>(passBlocks - blocks), '.') << "] " << blocks
+              << '/' << passBlocks << std::flush;
 }
 
 void ProcessEventsFor(int ms)
@@ -95,8 +92,7 @@ std::optional<std::string> ResolvePortArgument(
 
 std::string PortProblemText(const PortProblem& problem)
 {
-    constexpr std::uint8_t kEnglishTexts = 0; // the link's number of the English texts
-    return DescribePortProblem(problem, kEnglishTexts).toStdString();
+    return DescribePortProblem(problem, Language::kEnglish).toStdString();
 }
 
 std::optional<int> ParseRetries(const std::string& text)
@@ -108,33 +104,33 @@ std::optional<int> ParseRetries(const std::string& text)
     return retries <= kMaxRetries ? std::optional<int>(retries) : std::nullopt;
 }
 
-int RunCloneTransfer(const std::string& verb, const std::string& device, CloneDirection direction,
-    MemoryImage& image, int retries, bool verify)
+int RunCloneTransfer(const CloneRun& run, const RadioProfile& profile, MemoryImage& image)
 {
     const std::unique_ptr<QCoreApplication> application = EnsureQtApplication();
-    const QString portName = QString::fromStdString(device);
+    const QString portName = QString::fromStdString(run.device);
     QSerialPort port;
     const PortProblem openProblem = OpenSerialPort(port, portName, kCloneLine);
     if (openProblem.Failed()) {
-        PrintError(verb + ": " + PortProblemText(openProblem));
+        PrintError(run.verb + ": " + PortProblemText(openProblem));
         return kExitFailure;
     }
 
-    const bool reading = direction == CloneDirection::kRead;
+    const bool reading = run.direction == CloneDirection::kRead;
     const bool showProgress = ::isatty(STDERR_FILENO) == 1;
-    CloneSession session(port);
+    CloneSession session(port, profile);
+    const int passBlocks = session.PassBlocks();
     QEventLoop loop;
     bool completed = false;
-    int retriesLeft = retries;
+    int retriesLeft = run.retries;
     std::string failure;
     bool verifying = false;
     QObject::connect(&session, &CloneSession::Progress, &loop, [&](int blocks) {
         if (!showProgress)
             return;
         if (verifying)
-            DrawProgress("Verifying", blocks - kCloneBlockCount);
+            DrawProgress("Verifying", blocks - passBlocks, passBlocks);
         else
-            DrawProgress(reading ? "Reading" : "Writing", blocks);
+            DrawProgress(reading ? "Reading" : "Writing", blocks, passBlocks);
     });
     QObject::connect(&session, &CloneSession::Verifying, &loop, [&] {
         verifying = true;
@@ -145,8 +141,10 @@ int RunCloneTransfer(const std::string& verb, const std::string& device, CloneDi
         completed = true;
         loop.quit();
     });
-    QObject::connect(&session, &CloneSession::Failed, &loop, [&](const QString& reason) {
-        const std::string what = "port " + device + ": " + reason.toStdString();
+    QObject::connect(&session, &CloneSession::Failed, &loop, [&] {
+        const CloneError& error = *session.LastFailure();
+        const std::string what
+            = "port " + run.device + ": " + CloneErrorText(error, Language::kEnglish);
         if (showProgress)
             std::cerr << '\n';
         if (retriesLeft > 0) {
@@ -155,20 +153,20 @@ int RunCloneTransfer(const std::string& verb, const std::string& device, CloneDi
                 ? PortProblem {}
                 : ReopenSerialPort(port, portName, kCloneLine, kPortReturnMs);
             if (!reopenProblem.Failed()) {
-                PrintError(verb + ": " + what + "; trying again ("
-                    + std::to_string(retries - retriesLeft) + " of " + std::to_string(retries)
-                    + ")");
+                PrintError(run.verb + ": " + what + "; trying again ("
+                    + std::to_string(run.retries - retriesLeft) + " of "
+                    + std::to_string(run.retries) + ")");
                 verifying = false;
-                session.Start(direction, image, verify);
+                session.Start(run.direction, image, run.verify);
                 return;
             }
             failure = PortProblemText(reopenProblem);
         } else {
-            failure = what + " — " + Advice(session.LastFailure());
+            failure = what + " — " + Advice(error.kind);
         }
         loop.quit();
     });
-    session.Start(direction, image, verify);
+    session.Start(run.direction, image, run.verify);
     loop.exec();
 
     if (showProgress && completed)
@@ -176,10 +174,10 @@ int RunCloneTransfer(const std::string& verb, const std::string& device, CloneDi
     if (!completed) {
         session.Cancel();
         ProcessEventsFor(kEndByteSettleMs);
-        PrintError(verb + ": " + failure);
+        PrintError(run.verb + ": " + failure);
         return kExitFailure;
     }
     if (reading)
-        CopyClonedRanges(session.Image(), image);
+        CopyClonedRanges(profile.clone, session.Image(), image);
     return kExitOk;
 }

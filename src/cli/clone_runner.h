@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/memory_image.h"
+#include "core/radio_profile.h"
 #include "link/clone_protocol.h"
 #include "link/serial_open.h"
 
@@ -19,12 +20,19 @@ std::optional<std::string> ResolvePortArgument(
 // Parses --retries N (0-99). Empty when the text is not such a number.
 std::optional<int> ParseRetries(const std::string& text);
 
-// Runs the transfer on `device`, starting again up to `retries` times after a
-// failure; `verify` reads the radio once more and compares. A read fills the
-// transferred ranges of `image` only when the transfer (and its verification)
-// completes. Returns an exit code; failures are printed.
-int RunCloneTransfer(const std::string& verb, const std::string& device, CloneDirection direction,
-    MemoryImage& image, int retries, bool verify);
+// One transfer as the command line asks for it.
+struct CloneRun {
+    std::string verb; // "read" or "write", for the messages
+    std::string device;
+    CloneDirection direction;
+    int retries; // starts again up to this many times after a failure
+    bool verify; // reads the radio once more and compares
+};
+
+// Runs the transfer with the radio of `profile`. A read fills the transferred
+// ranges of `image` only when the transfer (and its verification) completes.
+// Returns an exit code; failures are printed.
+int RunCloneTransfer(const CloneRun& run, const RadioProfile& profile, MemoryImage& image);
 
 // Why a port cannot be used, as the command line says it: in English.
 std::string PortProblemText(const PortProblem& problem);

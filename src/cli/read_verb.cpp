@@ -45,7 +45,8 @@ int RunRead(const VerbArgs& args)
 
     MemoryImage image = DefaultImage();
     const int status = RunCloneTransfer(
-        "read", *device, CloneDirection::kRead, image, *retries, parsed.Has("--verify"));
+        { "read", *device, CloneDirection::kRead, *retries, parsed.Has("--verify") }, kZq614,
+        image);
     if (status != kExitOk)
         return status;
     return WriteOutput(*output, EncodeDataFile(image)) ? kExitOk : kExitFailure;

@@ -42,5 +42,6 @@ int RunWrite(const VerbArgs& args)
         return kExitFailure;
     }
     return RunCloneTransfer(
-        "write", *device, CloneDirection::kWrite, *image, *retries, parsed.Has("--verify"));
+        { "write", *device, CloneDirection::kWrite, *retries, parsed.Has("--verify") }, kZq614,
+        *image);
 }

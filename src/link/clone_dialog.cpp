@@ -1,8 +1,7 @@
-#include "frm_clone.h"
+#include "clone_dialog.h"
 
-#include "core/app_state.h"
 #include "core/text_ids.h"
-#include "core/text_table.h"
+#include "core/texts.h"
 #include "link/message_prompt.h"
 #include "link/port_names.h"
 #include "link/serial_open.h"
@@ -32,10 +31,6 @@ constexpr int kQuestionPauseMs = 100; // failure -> question
 constexpr int kCancelSettleMs = 30; // end byte after Cancel -> dialog closed
 constexpr int kCloseDelayMs = 2; // completion message closed -> dialog closed
 
-QString Text(int base) { return QString::fromStdString(GetText(base)); }
-
-bool Chinese() { return gbytLanguage == kChinese; }
-
 // Keeps the event loop running for `ms`, so the end byte can leave the port.
 void ProcessEventsFor(int ms)
 {
@@ -46,11 +41,15 @@ void ProcessEventsFor(int ms)
 
 } // namespace
 
-frmClone::frmClone(E2prom& image, bool verify, QWidget* parent)
+CloneDialog::CloneDialog(const CloneRequest& request, MemoryImage& image, QWidget* parent)
     : QDialog(parent)
     , m_image(image)
-    , m_direction(gbytCloneMode == kCloneRead ? CloneDirection::kRead : CloneDirection::kWrite)
-    , m_verify(verify)
+    , m_profile(request.profile)
+    , m_direction(request.direction)
+    , m_portNumber(request.port)
+    , m_verify(request.verify)
+    , m_language(request.language)
+    , m_session(m_port, request.profile)
 {
     setObjectName(QStringLiteral("frmClone"));
     setWindowTitle(Text(m_direction == CloneDirection::kRead ? kCaptionRead : kCaptionWrite));
@@ -58,100 +57,104 @@ frmClone::frmClone(E2prom& image, bool verify, QWidget* parent)
         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(QIcon());
 
-    cmdOK = new QPushButton(Text(kCaptionOk), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(Text(kCaptionCancel), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    m_okButton = new QPushButton(Text(kCaptionOk), this);
+    m_okButton->setObjectName(QStringLiteral("cmdOK"));
+    m_okButton->setDefault(true);
+    m_cancelButton = new QPushButton(Text(kCaptionCancel), this);
+    m_cancelButton->setObjectName(QStringLiteral("cmdCancel"));
 
-    auto* Picture2 = new QFrame(this);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setFrameShape(QFrame::StyledPanel);
-    PrgValue = new QProgressBar(Picture2);
-    PrgValue->setObjectName(QStringLiteral("PrgValue"));
+    auto* strip = new QFrame(this);
+    strip->setObjectName(QStringLiteral("Picture2"));
+    strip->setFrameShape(QFrame::StyledPanel);
+    m_progress = new QProgressBar(strip);
+    m_progress->setObjectName(QStringLiteral("PrgValue"));
     // A verified transfer runs the bar through both passes.
-    PrgValue->setRange(0, verify ? 2 * kCloneBlockCount : kCloneBlockCount);
-    PrgValue->setValue(0);
-    PrgValue->setTextVisible(false);
-    PrgValue->setFormat(Text(kTextVerifying));
-    auto* strip = new QHBoxLayout(Picture2);
-    strip->setContentsMargins(2, 2, 2, 2);
-    strip->addWidget(PrgValue);
+    const int passBlocks = m_session.PassBlocks();
+    m_progress->setRange(0, m_verify ? 2 * passBlocks : passBlocks);
+    m_progress->setValue(0);
+    m_progress->setTextVisible(false);
+    m_progress->setFormat(Text(kTextVerifying));
+    auto* stripLayout = new QHBoxLayout(strip);
+    stripLayout->setContentsMargins(2, 2, 2, 2);
+    stripLayout->addWidget(m_progress);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addStretch();
-    layout->addWidget(Picture2);
+    layout->addWidget(strip);
     setFixedSize(std::max(444, TitleBarWidth(windowTitle())), 80);
 
-    connect(cmdOK, &QPushButton::clicked, this, &frmClone::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmClone::reject);
-    connect(&m_session, &CloneSession::Progress, this, &frmClone::OnProgress);
-    connect(&m_session, &CloneSession::Verifying, this, [this] { PrgValue->setTextVisible(true); });
-    connect(&m_session, &CloneSession::Completed, this, &frmClone::OnCompleted);
-    connect(&m_session, &CloneSession::Failed, this, &frmClone::OnFailed);
+    connect(m_okButton, &QPushButton::clicked, this, &CloneDialog::StartTransfer);
+    connect(m_cancelButton, &QPushButton::clicked, this, &CloneDialog::reject);
+    connect(&m_session, &CloneSession::Progress, this, &CloneDialog::OnProgress);
+    connect(
+        &m_session, &CloneSession::Verifying, this, [this] { m_progress->setTextVisible(true); });
+    connect(&m_session, &CloneSession::Completed, this, &CloneDialog::OnCompleted);
+    connect(&m_session, &CloneSession::Failed, this, &CloneDialog::OnFailed);
 }
 
-frmClone::~frmClone() = default;
+CloneDialog::~CloneDialog() = default;
 
-void frmClone::cmdOK_Click()
+QString CloneDialog::Text(int base) const
 {
-    m_device = PortDeviceName(gbytCommPort);
-    const PortProblem problem = m_device.isEmpty() ? MissingDevice(gbytCommPort)
-                                                   : OpenSerialPort(MSComm1, m_device, kCloneLine);
+    return QString::fromStdString(::Text(base, m_language));
+}
+
+void CloneDialog::StartTransfer()
+{
+    m_device = PortDeviceName(m_portNumber);
+    const PortProblem problem = m_device.isEmpty() ? MissingDevice(m_portNumber)
+                                                   : OpenSerialPort(m_port, m_device, kCloneLine);
     if (problem.Failed()) {
         // Nothing was sent; the user may choose OK again or Cancel.
         ShowPortError(problem);
         return;
     }
-    cmdOK->setEnabled(false);
-    cmdCancel->setEnabled(false);
-    mblnFinished = false;
-    mblnRunning = true;
+    m_okButton->setEnabled(false);
+    m_cancelButton->setEnabled(false);
+    m_finished = false;
+    m_running = true;
     m_session.Start(m_direction, m_image, m_verify);
 }
 
-void frmClone::OnProgress(int blocks) { PrgValue->setValue(std::min(blocks, PrgValue->maximum())); }
-
-void frmClone::OnCompleted()
+void CloneDialog::OnProgress(int blocks)
 {
-    gbytCloneMode = kCloneDone;
+    m_progress->setValue(std::min(blocks, m_progress->maximum()));
+}
+
+void CloneDialog::OnCompleted()
+{
     if (m_direction == CloneDirection::kRead)
-        CopyClonedRanges(m_session.Image(), m_image);
+        CopyClonedRanges(m_profile.clone, m_session.Image(), m_image);
     m_completed = true;
-    MSComm1.close();
+    m_port.close();
     QThread::msleep(kCompletionPauseMs);
-    const bool read = m_direction == CloneDirection::kRead;
     MessageRequest message;
     message.icon = QMessageBox::Information;
-    if (read)
-        message.text = Chinese() ? QStringLiteral("读取完毕") : QStringLiteral("Reading Completed");
-    else
-        message.text = Chinese() ? QStringLiteral("写入完毕") : QStringLiteral("Writing Completed");
+    message.text = Text(
+        m_direction == CloneDirection::kRead ? kTextReadingCompleted : kTextWritingCompleted);
     AskUser(this, message);
-    mblnFinished = true;
+    m_finished = true;
     QTimer::singleShot(kCloseDelayMs, this, [this] { done(QDialog::Accepted); });
 }
 
-void frmClone::OnFailed()
+void CloneDialog::OnFailed()
 {
     // While the question is open the session ignores the radio: a late answer
     // cannot move the transfer on before the user has chosen.
     QThread::msleep(kQuestionPauseMs);
     // A port that went away (a pulled cable) may be back by now; if not, the
     // user may plug it in again before choosing Retry.
-    if (!MSComm1.isOpen())
-        OpenSerialPort(MSComm1, m_device, kCloneLine);
+    if (!m_port.isOpen())
+        OpenSerialPort(m_port, m_device, kCloneLine);
     MessageRequest question;
     question.icon = QMessageBox::Critical;
-    question.title = Chinese() ? QStringLiteral("错误") : QStringLiteral("Error");
-    question.text = Chinese()
-        ? QStringLiteral("检查所有连接及通信端口设置。")
-        : QStringLiteral("please check all connections and communication port settings.");
+    question.title = Text(kTextError);
+    question.text = Text(kTextCheckConnections);
     if (const std::optional<CloneDifference>& difference = m_session.Difference())
         question.text = DescribeDifference(*difference);
     question.buttons = QMessageBox::Retry | QMessageBox::Cancel;
@@ -159,66 +162,66 @@ void frmClone::OnFailed()
         CancelAfterFailure();
         return;
     }
-    if (!MSComm1.isOpen()) {
-        const PortProblem problem = ReopenSerialPort(MSComm1, m_device, kCloneLine, kPortReturnMs);
+    if (!m_port.isOpen()) {
+        const PortProblem problem = ReopenSerialPort(m_port, m_device, kCloneLine, kPortReturnMs);
         if (problem.Failed()) {
             ShowPortError(problem);
             Finish();
             return;
         }
     }
-    PrgValue->setValue(0);
-    PrgValue->setTextVisible(false);
+    m_progress->setValue(0);
+    m_progress->setTextVisible(false);
     m_session.Start(m_direction, m_image, m_verify);
 }
 
-QString frmClone::DescribeDifference(const CloneDifference& difference) const
+QString CloneDialog::DescribeDifference(const CloneDifference& difference) const
 {
     const int text = m_direction == CloneDirection::kWrite ? kTextWriteDiffers : kTextReadDiffers;
-    return QString::fromStdString(FormatText(text,
+    return QString::fromStdString(FormatText(text, m_language,
         { HexText(difference.found, 2), HexText(difference.address, 4),
             HexText(difference.expected, 2) }));
 }
 
-void frmClone::CancelAfterFailure()
+void CloneDialog::CancelAfterFailure()
 {
     m_session.Cancel();
     ProcessEventsFor(kCancelSettleMs);
-    mblnFinished = true;
+    m_finished = true;
     done(QDialog::Rejected);
 }
 
-void frmClone::Finish()
+void CloneDialog::Finish()
 {
     // The transfer is over without completing: the dialog may be closed.
     m_session.Cancel();
-    mblnFinished = true;
-    cmdCancel->setEnabled(true);
+    m_finished = true;
+    m_cancelButton->setEnabled(true);
 }
 
-void frmClone::ShowPortError(const PortProblem& problem)
+void CloneDialog::ShowPortError(const PortProblem& problem)
 {
     MessageRequest message;
     message.icon = QMessageBox::Critical;
     message.title = kAppTitle;
-    message.text = DescribePortProblem(problem, gbytLanguage);
+    message.text = DescribePortProblem(problem, m_language);
     AskUser(this, message);
 }
 
-void frmClone::reject()
+void CloneDialog::reject()
 {
     if (MayClose())
         QDialog::reject();
 }
 
-void frmClone::done(int result)
+void CloneDialog::done(int result)
 {
-    if (MSComm1.isOpen())
-        MSComm1.close();
+    if (m_port.isOpen())
+        m_port.close();
     QDialog::done(result);
 }
 
-void frmClone::closeEvent(QCloseEvent* event)
+void CloneDialog::closeEvent(QCloseEvent* event)
 {
     if (MayClose())
         QDialog::closeEvent(event);

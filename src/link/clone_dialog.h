@@ -1,11 +1,11 @@
-// The clone dialog: reads the radio's memory into the image or writes the
-// image to the radio over the port gbytCommPort, with a progress bar, the
-// failure question (Retry/Cancel) and the completion message.
+// The clone dialog: reads the radio's memory into an image or writes an image
+// to the radio over a given port, with a progress bar, the failure question
+// (Retry/Cancel) and the completion message, in a given language.
 //
-// The direction is gbytCloneMode when the dialog opens (0 read, 1 write). A
-// read fills a working copy and copies the transferred ranges into the image
-// only when the transfer completes; a read that fails or is cancelled leaves
-// the image as it was. On completion gbytCloneMode becomes 55.
+// A read fills a working copy and copies the transferred ranges into the
+// image only when the transfer completes; a read that fails or is cancelled
+// leaves the image as it was. The dialog ends Accepted exactly when the
+// transfer completed.
 //
 // A verified transfer reads the radio once more after the first pass and
 // completes only when it finds what was written or first read; the bar runs
@@ -13,7 +13,9 @@
 // question's text.
 #pragma once
 
-#include "core/e2prom.h"
+#include "core/language.h"
+#include "core/memory_image.h"
+#include "core/radio_profile.h"
 #include "link/clone_protocol.h"
 #include "link/clone_session.h"
 #include "link/serial_open.h"
@@ -21,16 +23,26 @@
 #include <QDialog>
 #include <QSerialPort>
 
-#include <cstdint>
-
 class QProgressBar;
 class QPushButton;
 
-class frmClone : public QDialog {
+// What one clone dialog does: the radio, the direction, the port (1-20),
+// whether to verify, and the language of its texts.
+struct CloneRequest {
+    const RadioProfile& profile;
+    CloneDirection direction;
+    int port;
+    bool verify;
+    Language language;
+};
+
+class CloneDialog : public QDialog {
     Q_OBJECT
 public:
-    frmClone(E2prom& image, bool verify, QWidget* parent = nullptr);
-    ~frmClone() override;
+    // `image` is what a write sends and what a completed read fills; it must
+    // outlive the dialog, as must the request's profile.
+    CloneDialog(const CloneRequest& request, MemoryImage& image, QWidget* parent = nullptr);
+    ~CloneDialog() override;
 
     // True when the transfer completed (a read has then replaced the image's
     // transferred ranges).
@@ -44,26 +56,30 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void cmdOK_Click();
+    void StartTransfer();
     void OnProgress(int blocks);
     void OnCompleted();
     void OnFailed();
     void CancelAfterFailure();
-    bool MayClose() const { return !mblnRunning || mblnFinished; }
+    bool MayClose() const { return !m_running || m_finished; }
     void Finish();
     void ShowPortError(const PortProblem& problem);
+    QString Text(int base) const;
     QString DescribeDifference(const CloneDifference& difference) const;
 
-    E2prom& m_image;
+    MemoryImage& m_image;
+    const RadioProfile& m_profile;
     const CloneDirection m_direction;
+    const int m_portNumber;
     const bool m_verify;
+    const Language m_language;
     QString m_device;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QProgressBar* PrgValue = nullptr;
-    QSerialPort MSComm1;
-    CloneSession m_session { MSComm1 };
-    bool mblnRunning = false;
-    bool mblnFinished = false;
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+    QProgressBar* m_progress = nullptr;
+    QSerialPort m_port;
+    CloneSession m_session;
+    bool m_running = false;
+    bool m_finished = false;
     bool m_completed = false;
 };

@@ -1,14 +1,12 @@
 #include "clone_protocol.h"
 
+#include "core/text_ids.h"
+#include "core/texts.h"
+
 #include <algorithm>
 #include <cstdio>
 
 namespace {
-
-constexpr std::size_t kFirstRangeEnd = 0x180; // blocks 1-24
-constexpr std::size_t kSecondRangeStart = 0x1B0; // blocks 25-49
-constexpr std::size_t kSecondRangeEnd = 0x340;
-constexpr int kFirstRangeBlocks = 24;
 
 CloneAction Simple(CloneAction::Kind kind, int value = 0)
 {
@@ -25,34 +23,28 @@ CloneAction Send(CloneBytes bytes)
     return action;
 }
 
+std::string ByteText(std::size_t value) { return HexText(value, 2); }
+
 } // namespace
 
-const CloneBytes& CloneHandshake()
+std::size_t CloneBlockAddress(const CloneLayout& clone, int block)
 {
-    static const CloneBytes handshake { 'K', 'V', 'D', 'A', '4', '6', '3' };
-    return handshake;
+    std::size_t offset = static_cast<std::size_t>(block - 1) * clone.blockSize;
+    for (const AddressRange& range : clone.ranges) {
+        const std::size_t size = range.end - range.begin;
+        if (offset < size)
+            return range.begin + offset;
+        offset -= size;
+    }
+    return clone.ranges[clone.ranges.size - 1].end + offset;
 }
 
-const CloneBytes& FixedFirstWriteBlock()
+void CopyClonedRanges(const CloneLayout& clone, const MemoryImage& from, MemoryImage& to)
 {
-    static const CloneBytes block { 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-        0xFF, 0x00, 0xFF, 0xFF, 0x03, 0xFF };
-    return block;
-}
-
-std::size_t CloneBlockAddress(int block)
-{
-    if (block <= kFirstRangeBlocks)
-        return static_cast<std::size_t>(block - 1) * kCloneBlockSize;
-    return kSecondRangeStart
-        + static_cast<std::size_t>(block - kFirstRangeBlocks - 1) * kCloneBlockSize;
-}
-
-void CopyClonedRanges(const E2prom& from, E2prom& to)
-{
-    std::copy(from.begin(), from.begin() + kFirstRangeEnd, to.begin());
-    std::copy(from.begin() + kSecondRangeStart, from.begin() + kSecondRangeEnd,
-        to.begin() + kSecondRangeStart);
+    for (const AddressRange& range : clone.ranges)
+        std::copy(from.begin() + static_cast<long>(range.begin),
+            from.begin() + static_cast<long>(range.end),
+            to.begin() + static_cast<long>(range.begin));
 }
 
 std::string HexText(std::size_t value, int digits)
@@ -62,10 +54,28 @@ std::string HexText(std::size_t value, int digits)
     return text;
 }
 
+bool CloneError::operator==(const CloneError& other) const
+{
+    return kind == other.kind && error == other.error
+        && inVerificationRead == other.inVerificationRead;
+}
+
+std::string CloneErrorText(const CloneError& failure, Language language)
+{
+    const std::string text = ErrorText(failure.error, language);
+    return failure.inVerificationRead ? FormatText(kTextVerificationRead, language, { text })
+                                      : text;
+}
+
 bool CloneAction::operator==(const CloneAction& other) const
 {
     return kind == other.kind && value == other.value && bytes == other.bytes
-        && failure == other.failure && reason == other.reason;
+        && failure == other.failure;
+}
+
+CloneProtocol::CloneProtocol(const RadioProfile& profile)
+    : m_profile(&profile)
+{
 }
 
 bool CloneProtocol::IsActive() const
@@ -83,7 +93,7 @@ bool CloneProtocol::IsActive() const
     }
 }
 
-CloneActions CloneProtocol::Start(CloneDirection direction, const E2prom& image)
+CloneActions CloneProtocol::Start(CloneDirection direction, const MemoryImage& image)
 {
     m_direction = direction;
     m_image = image;
@@ -92,7 +102,7 @@ CloneActions CloneProtocol::Start(CloneDirection direction, const E2prom& image)
     m_awaiting = false;
     m_handshakeReadArmed = false;
     m_wrongHandshakeByte = -1;
-    m_rejection.clear();
+    m_rejection.reset();
     m_received.clear();
     return { Simple(CloneAction::Kind::kStopFailureTimer), Simple(CloneAction::Kind::kProgress, 0),
         Simple(CloneAction::Kind::kArmStepTimer, kStartDelayMs) };
@@ -142,25 +152,22 @@ CloneActions CloneProtocol::OnStepTimer()
 CloneActions CloneProtocol::OnFailureTimer()
 {
     if (m_phase == Phase::kRejected)
-        return Fail(CloneFailure::kBlockRejected, m_rejection);
+        return Fail(CloneFailure::kBlockRejected, *m_rejection);
     if (!m_awaiting)
         return {};
     switch (m_phase) {
     case Phase::kHandshake:
     case Phase::kEnquiry:
-    case Phase::kBlocks: {
-        CloneFailure failure = CloneFailure::kNone;
-        std::string reason = TimeoutReason(failure);
-        return Fail(failure, std::move(reason));
-    }
+    case Phase::kBlocks:
+        return FailByTimeout();
     default:
         return {};
     }
 }
 
-CloneActions CloneProtocol::OnPortError(const std::string& description)
+CloneActions CloneProtocol::OnPortError(const Error& error)
 {
-    return IsActive() ? Fail(CloneFailure::kPort, description) : CloneActions {};
+    return IsActive() ? Fail(CloneFailure::kPort, error) : CloneActions {};
 }
 
 CloneActions CloneProtocol::Cancel()
@@ -182,7 +189,7 @@ CloneActions CloneProtocol::SendRequest()
     CloneBytes request;
     switch (m_phase) {
     case Phase::kHandshake:
-        request = CloneHandshake();
+        request.assign(m_profile->clone.handshake.begin(), m_profile->clone.handshake.end());
         break;
     case Phase::kEnquiry:
         request = { kEnquiryByte };
@@ -192,9 +199,10 @@ CloneActions CloneProtocol::SendRequest()
             request = BuildWriteFrame();
             break;
         }
-        const std::size_t address = CloneBlockAddress(m_block);
+        const std::size_t address = CloneBlockAddress(m_profile->clone, m_block);
         request = { kReadRequestByte, static_cast<std::uint8_t>(address >> 8),
-            static_cast<std::uint8_t>(address & 0xFF), static_cast<std::uint8_t>(kCloneBlockSize) };
+            static_cast<std::uint8_t>(address & 0xFF),
+            static_cast<std::uint8_t>(m_profile->clone.blockSize) };
         break;
     }
     }
@@ -209,17 +217,25 @@ CloneActions CloneProtocol::SendRequest()
 
 CloneBytes CloneProtocol::BuildWriteFrame() const
 {
-    const std::size_t address = CloneBlockAddress(m_block);
-    CloneBytes frame { kBlockDataByte, static_cast<std::uint8_t>(address >> 8),
-        static_cast<std::uint8_t>(address & 0xFF), static_cast<std::uint8_t>(kCloneBlockSize) };
+    const CloneLayout& clone = m_profile->clone;
+    const std::size_t address = CloneBlockAddress(clone, m_block);
+    CloneBytes frame;
+    frame.reserve(BlockFrameSize());
+    for (const std::size_t header :
+        { std::size_t { kBlockDataByte }, address >> 8, address & 0xFF, clone.blockSize })
+        frame.push_back(static_cast<std::uint8_t>(header));
     if (m_block == 1) {
-        const CloneBytes& fixed = FixedFirstWriteBlock();
-        frame.insert(frame.end(), fixed.begin(), fixed.end());
+        frame.insert(frame.end(), clone.firstWriteBlock.begin(), clone.firstWriteBlock.end());
     } else {
-        frame.insert(
-            frame.end(), m_image.begin() + address, m_image.begin() + address + kCloneBlockSize);
+        const auto data = m_image.begin() + static_cast<long>(address);
+        frame.insert(frame.end(), data, data + static_cast<long>(clone.blockSize));
     }
     return frame;
+}
+
+std::size_t CloneProtocol::BlockFrameSize() const
+{
+    return kBlockHeaderSize + m_profile->clone.blockSize;
 }
 
 CloneActions CloneProtocol::ReadHandshakeAnswer()
@@ -263,28 +279,30 @@ CloneActions CloneProtocol::TakeReplies()
         return {};
     }
 
-    const std::size_t address = CloneBlockAddress(m_block);
+    const std::size_t address = CloneBlockAddress(m_profile->clone, m_block);
     if (m_direction == CloneDirection::kWrite) {
         if (m_received.empty())
             return {};
         const std::uint8_t answer = m_received.front();
         m_received.erase(m_received.begin());
         if (answer != kAckByte)
-            m_rejection = "block " + HexText(address, 4) + " rejected (answer " + HexText(answer, 2)
-                + " instead of 0x06)";
+            m_rejection = Error { ErrorCode::kCloneBlockRefused,
+                { HexText(address, 4), ByteText(answer), ByteText(kAckByte) } };
         return JudgeBlockReply(answer == kAckByte);
     }
-    if (m_received.size() < kBlockFrameSize)
+    const std::size_t frameSize = BlockFrameSize();
+    if (m_received.size() < frameSize)
         return {};
     const std::uint8_t first = m_received.front();
     // The data is stored before the answer is judged; a read copies the
     // working image out only when the whole exchange has completed.
-    std::copy(
-        m_received.begin() + 4, m_received.begin() + kBlockFrameSize, m_image.begin() + address);
-    m_received.erase(m_received.begin(), m_received.begin() + kBlockFrameSize);
+    const auto frame = m_received.begin();
+    std::copy(frame + static_cast<long>(kBlockHeaderSize), frame + static_cast<long>(frameSize),
+        m_image.begin() + static_cast<long>(address));
+    m_received.erase(frame, frame + static_cast<long>(frameSize));
     if (first != kBlockDataByte)
-        m_rejection = "block " + HexText(address, 4) + " rejected (answer starts with "
-            + HexText(first, 2) + " instead of 0x57)";
+        m_rejection = Error { ErrorCode::kCloneBlockAnswerWrong,
+            { HexText(address, 4), ByteText(first), ByteText(kBlockDataByte) } };
     return JudgeBlockReply(first == kBlockDataByte);
 }
 
@@ -300,7 +318,7 @@ CloneActions CloneProtocol::JudgeBlockReply(bool accepted)
         return actions;
     }
     actions.push_back(Simple(CloneAction::Kind::kStopFailureTimer));
-    if (m_block > kCloneBlockCount) {
+    if (m_block > m_profile->clone.blockCount) {
         m_phase = Phase::kEnd;
         actions.push_back(Simple(CloneAction::Kind::kArmStepTimer, kEndDelayMs));
     } else {
@@ -309,34 +327,35 @@ CloneActions CloneProtocol::JudgeBlockReply(bool accepted)
     return actions;
 }
 
-std::string CloneProtocol::TimeoutReason(CloneFailure& failure) const
+CloneActions CloneProtocol::FailByTimeout()
 {
-    const std::size_t got = m_received.size();
+    const std::string got = std::to_string(m_received.size());
+    const bool nothing = m_received.empty();
     switch (m_phase) {
     case Phase::kHandshake:
-        failure = CloneFailure::kHandshake;
         if (m_wrongHandshakeByte >= 0)
-            return "wrong answer to the handshake ("
-                + HexText(static_cast<std::size_t>(m_wrongHandshakeByte), 2) + " instead of 0x06)";
-        return "no answer to the handshake";
+            return Fail(CloneFailure::kHandshake,
+                { ErrorCode::kCloneHandshakeWrong,
+                    { ByteText(static_cast<std::size_t>(m_wrongHandshakeByte)),
+                        ByteText(kAckByte) } });
+        return Fail(CloneFailure::kHandshake, { ErrorCode::kCloneHandshakeUnanswered, {} });
     case Phase::kEnquiry:
-        failure = CloneFailure::kEnquiry;
-        if (got > 0)
-            return "short answer to the enquiry (" + std::to_string(got) + " of "
-                + std::to_string(kEnquiryReplySize) + " bytes)";
-        return "no answer to the enquiry";
+        if (nothing)
+            return Fail(CloneFailure::kEnquiry, { ErrorCode::kCloneEnquiryUnanswered, {} });
+        return Fail(CloneFailure::kEnquiry,
+            { ErrorCode::kCloneEnquiryShort, { got, std::to_string(kEnquiryReplySize) } });
     default: {
-        failure = CloneFailure::kBlockTimeout;
-        const std::string block = "block " + HexText(CloneBlockAddress(m_block), 4);
-        if (got > 0)
-            return "short answer to " + block + " (" + std::to_string(got) + " of "
-                + std::to_string(kBlockFrameSize) + " bytes)";
-        return "no answer to " + block;
+        const std::string block = HexText(CloneBlockAddress(m_profile->clone, m_block), 4);
+        if (nothing)
+            return Fail(
+                CloneFailure::kBlockTimeout, { ErrorCode::kCloneBlockUnanswered, { block } });
+        return Fail(CloneFailure::kBlockTimeout,
+            { ErrorCode::kCloneBlockShort, { block, got, std::to_string(BlockFrameSize()) } });
     }
     }
 }
 
-CloneActions CloneProtocol::Fail(CloneFailure failure, std::string reason)
+CloneActions CloneProtocol::Fail(CloneFailure kind, Error error)
 {
     m_phase = Phase::kFailed;
     m_awaiting = false;
@@ -344,8 +363,7 @@ CloneActions CloneProtocol::Fail(CloneFailure failure, std::string reason)
     m_received.clear();
     CloneAction failed;
     failed.kind = CloneAction::Kind::kFailed;
-    failed.failure = failure;
-    failed.reason = std::move(reason);
+    failed.failure = CloneError { kind, std::move(error) };
     return { Simple(CloneAction::Kind::kStopStepTimer),
         Simple(CloneAction::Kind::kStopFailureTimer), std::move(failed) };
 }

@@ -3,28 +3,31 @@
 // timers, and answers each event with the actions its driver must take: send
 // bytes, arm or stop a timer, report progress, completion or failure.
 //
-// The exchange, program -> radio / radio -> program:
+// The exchange, program -> radio / radio -> program, with the ZQ-614's
+// profile (the handshake, the block count and size and the transferred ranges
+// come from the radio's profile):
 //   "KVDA463"                      / 06
 //   02 (enquiry)                   / five bytes, not interpreted
 //   49 x  read:  52 AH AL 10       / 57 AH AL 10 D0..D15
 //         write: 57 AH AL 10 D0..D15 / 06
 //   45 (end)                       / nothing
-// Blocks 1-24 are 0x000-0x170, blocks 25-49 are 0x1B0-0x330.
+// Blocks 1-24 are 0x000-0x170, blocks 25-49 are 0x1B0-0x330. A write sends
+// the profile's fixed bytes in place of block 1.
 #pragma once
 
-#include "core/e2prom.h"
+#include "core/error.h"
+#include "core/memory_image.h"
+#include "core/radio_profile.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 using CloneBytes = std::vector<std::uint8_t>;
 
 enum class CloneDirection { kRead, kWrite };
-
-constexpr int kCloneBlockCount = 49;
-constexpr std::size_t kCloneBlockSize = 16;
 
 // Delays in milliseconds; each is the least time before the action.
 constexpr int kStartDelayMs = 30; // start or retry -> handshake
@@ -43,26 +46,20 @@ constexpr std::uint8_t kReadRequestByte = 0x52;
 constexpr std::uint8_t kBlockDataByte = 0x57;
 constexpr std::uint8_t kEndByte = 0x45;
 constexpr std::size_t kEnquiryReplySize = 5;
-constexpr std::size_t kBlockFrameSize = 4 + kCloneBlockSize;
+constexpr std::size_t kBlockHeaderSize = 4; // 52/57, address high and low, length
 
-// The handshake: the access word of the radio's programming mode.
-const CloneBytes& CloneHandshake();
-
-// The data of the first write block, which the radio always gets in place of
-// the image's bytes at 0x000-0x00F.
-const CloneBytes& FixedFirstWriteBlock();
-
-// Radio address of block `block` (1-49).
-std::size_t CloneBlockAddress(int block);
+// Radio address of block `block` (1 to the layout's block count): the blocks
+// run through the transferred ranges in order.
+std::size_t CloneBlockAddress(const CloneLayout& clone, int block);
 
 // A byte (2 digits) or an address (4 digits) as messages show it: "0x01B0".
 std::string HexText(std::size_t value, int digits);
 
-// Copies the ranges that the exchange moves (0x000-0x17F and 0x1B0-0x33F).
-void CopyClonedRanges(const E2prom& from, E2prom& to);
+// Copies the ranges that the exchange moves.
+void CopyClonedRanges(const CloneLayout& clone, const MemoryImage& from, MemoryImage& to);
 
+// What kind of step failed; the front ends advise by it.
 enum class CloneFailure {
-    kNone,
     kHandshake, // no or wrong answer to the handshake
     kEnquiry, // no or short answer to the enquiry
     kBlockTimeout, // no or short answer to a block
@@ -70,6 +67,20 @@ enum class CloneFailure {
     kPort, // the port failed while sending or reading
     kVerification, // the radio's memory differs from what was written or first read
 };
+
+// Why a transfer failed: the kind of step, what did not answer as it should,
+// and whether it happened in the read that verifies a transfer.
+struct CloneError {
+    CloneFailure kind;
+    Error error;
+    bool inVerificationRead = false;
+
+    bool operator==(const CloneError& other) const;
+};
+
+// The failure as a phrase in `language`: "no answer to block 0x0200",
+// "verification read: no answer to the handshake".
+std::string CloneErrorText(const CloneError& failure, Language language);
 
 struct CloneAction {
     enum class Kind {
@@ -87,8 +98,7 @@ struct CloneAction {
     Kind kind = Kind::kSend;
     int value = 0; // milliseconds for kArm*, blocks done for kProgress
     CloneBytes bytes; // kSend
-    CloneFailure failure = CloneFailure::kNone; // kFailed
-    std::string reason; // kFailed: what did not answer as it should
+    std::optional<CloneError> failure; // kFailed
 
     bool operator==(const CloneAction& other) const;
 };
@@ -97,6 +107,10 @@ using CloneActions = std::vector<CloneAction>;
 
 class CloneProtocol {
 public:
+    // The exchange moves the memory of the radio that `profile` describes;
+    // the profile must outlive the protocol.
+    explicit CloneProtocol(const RadioProfile& profile);
+
     enum class Phase {
         kIdle, // not started
         kHandshake,
@@ -112,12 +126,13 @@ public:
 
     // Starts (or restarts) from the handshake. A read fills a working copy
     // that starts as `image`; a write sends the bytes of `image`.
-    CloneActions Start(CloneDirection direction, const E2prom& image);
+    CloneActions Start(CloneDirection direction, const MemoryImage& image);
     CloneActions OnReceived(const std::uint8_t* data, std::size_t size);
     CloneActions OnStepTimer();
     CloneActions OnFailureTimer();
-    // The port failed; ends the exchange unless it is already over.
-    CloneActions OnPortError(const std::string& description);
+    // The port failed (`error` says how); ends the exchange unless it is
+    // already over.
+    CloneActions OnPortError(const Error& error);
     // Ends the exchange: the end byte goes out unless the exchange is over
     // or was never started. Later events change nothing.
     CloneActions Cancel();
@@ -126,24 +141,27 @@ public:
     // True from Start until completion, failure or cancel.
     bool IsActive() const;
     // The working copy: after a completed read it holds the radio's blocks.
-    const E2prom& Image() const { return m_image; }
+    const MemoryImage& Image() const { return m_image; }
+    const RadioProfile& Profile() const { return *m_profile; }
 
 private:
     CloneActions SendRequest();
     CloneActions ReadHandshakeAnswer();
     CloneActions TakeReplies();
     CloneActions JudgeBlockReply(bool accepted);
-    CloneActions Fail(CloneFailure failure, std::string reason);
-    std::string TimeoutReason(CloneFailure& failure) const;
+    CloneActions Fail(CloneFailure kind, Error error);
+    CloneActions FailByTimeout();
     CloneBytes BuildWriteFrame() const;
+    std::size_t BlockFrameSize() const;
 
+    const RadioProfile* m_profile;
     Phase m_phase = Phase::kIdle;
     CloneDirection m_direction = CloneDirection::kRead;
-    E2prom m_image {};
-    int m_block = 1; // 1-49, 50 after the last answer
+    MemoryImage m_image {};
+    int m_block = 1; // from 1, one past the block count after the last answer
     bool m_awaiting = false; // the current request was sent
     bool m_handshakeReadArmed = false;
     int m_wrongHandshakeByte = -1;
-    std::string m_rejection;
+    std::optional<Error> m_rejection;
     CloneBytes m_received;
 };

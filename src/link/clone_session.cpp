@@ -5,9 +5,10 @@
 
 #include <optional>
 
-CloneSession::CloneSession(QIODevice& port, QObject* parent)
+CloneSession::CloneSession(QIODevice& port, const RadioProfile& profile, QObject* parent)
     : QObject(parent)
     , m_port(port)
+    , m_transfer(profile)
 {
     // The protocol's waits are 1-10 ms; a coarse timer would stretch every
     // block by several milliseconds.
@@ -28,14 +29,14 @@ CloneSession::CloneSession(QIODevice& port, QObject* parent)
                 // error of its own, so they would be stale.
                 if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError
                     || error == QSerialPort::WriteError)
-                    OnPortLost(QStringLiteral("the port stopped working during the transfer"));
+                    OnPortLost();
             });
     }
 }
 
-void CloneSession::Start(CloneDirection direction, const E2prom& image, bool verify)
+void CloneSession::Start(CloneDirection direction, const MemoryImage& image, bool verify)
 {
-    m_lastFailure = CloneFailure::kNone;
+    m_lastFailure.reset();
     if (m_port.isOpen()) {
         if (auto* serial = qobject_cast<QSerialPort*>(&m_port))
             serial->clear();
@@ -64,23 +65,22 @@ void CloneSession::OnReadyRead()
             static_cast<std::size_t>(data.size())));
 }
 
-void CloneSession::OnPortLost(const QString& description)
+void CloneSession::OnPortLost()
 {
     // A lost serial port reports its error from inside its own read or write
     // handling, and may report it repeatedly; it is closed once, afterwards.
-    if (!m_lostPortDescription.isEmpty())
+    if (m_portLost)
         return;
-    m_lostPortDescription = description;
+    m_portLost = true;
     QMetaObject::invokeMethod(this, &CloneSession::ClosePortAfterLoss, Qt::QueuedConnection);
 }
 
 void CloneSession::ClosePortAfterLoss()
 {
-    const QString description = m_lostPortDescription;
     if (m_port.isOpen())
         m_port.close();
-    m_lostPortDescription.clear();
-    Apply(m_transfer.OnPortError(description.toStdString()));
+    m_portLost = false;
+    Apply(m_transfer.OnPortError({ ErrorCode::kClonePortStopped, {} }));
 }
 
 void CloneSession::Apply(const CloneActions& actions)
@@ -98,11 +98,12 @@ void CloneSession::Apply(const CloneActions& actions)
             const bool sent = m_port.isOpen()
                 && m_port.write(reinterpret_cast<const char*>(action.bytes.data()), size) == size;
             if (!sent) {
-                const std::string reason
-                    = m_port.isOpen() ? "the port could not send" : "the port is closed";
+                const Error error { m_port.isOpen() ? ErrorCode::kClonePortCannotSend
+                                                    : ErrorCode::kClonePortClosed,
+                    {} };
                 // The rest of this batch belonged to a request that never left.
                 pending.resize(i + 1);
-                const CloneActions failure = m_transfer.OnPortError(reason);
+                const CloneActions failure = m_transfer.OnPortError(error);
                 pending.insert(pending.end(), failure.begin(), failure.end());
             }
             break;
@@ -137,6 +138,6 @@ void CloneSession::Apply(const CloneActions& actions)
         emit Completed();
     } else {
         m_lastFailure = outcome->failure;
-        emit Failed(QString::fromStdString(outcome->reason));
+        emit Failed();
     }
 }

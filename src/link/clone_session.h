@@ -6,7 +6,6 @@
 #include "link/clone_transfer.h"
 
 #include <QObject>
-#include <QString>
 #include <QTimer>
 
 class QIODevice;
@@ -14,23 +13,26 @@ class QIODevice;
 class CloneSession : public QObject {
     Q_OBJECT
 public:
-    // `port` must outlive the session; it is opened and configured by the
-    // caller (see OpenClonePort). A serial port that fails while in use is
-    // closed by the session and the exchange fails.
-    explicit CloneSession(QIODevice& port, QObject* parent = nullptr);
+    // `port` and `profile` must outlive the session; the port is opened and
+    // configured by the caller (see OpenSerialPort). A serial port that fails
+    // while in use is closed by the session and the exchange fails.
+    CloneSession(QIODevice& port, const RadioProfile& profile, QObject* parent = nullptr);
 
     // Starts, or restarts after a failure, from the handshake; empties the
     // port's buffers first. A verified transfer reads the radio again once
     // the first pass has completed (see CloneTransfer).
-    void Start(CloneDirection direction, const E2prom& image, bool verify = false);
+    void Start(CloneDirection direction, const MemoryImage& image, bool verify = false);
     // Ends the exchange, sending the end byte when the radio may be waiting
     // for it. Nothing is reported afterwards.
     void Cancel();
 
     bool IsActive() const { return m_transfer.IsActive(); }
     // The working copy of a read; the radio's blocks once Completed.
-    const E2prom& Image() const { return m_transfer.Image(); }
-    CloneFailure LastFailure() const { return m_lastFailure; }
+    const MemoryImage& Image() const { return m_transfer.Image(); }
+    // The blocks of one pass.
+    int PassBlocks() const { return m_transfer.PassBlocks(); }
+    // Why the last transfer failed; nothing after a start or a completion.
+    const std::optional<CloneError>& LastFailure() const { return m_lastFailure; }
     // Where the verification of the last failed transfer found a difference.
     const std::optional<CloneDifference>& Difference() const { return m_transfer.Difference(); }
 
@@ -40,19 +42,20 @@ signals:
     // The verification pass begins.
     void Verifying();
     void Completed();
-    void Failed(const QString& reason);
+    // The transfer failed; LastFailure says why.
+    void Failed();
 
 private:
     void Apply(const CloneActions& actions);
     void DiscardInput();
     void OnReadyRead();
-    void OnPortLost(const QString& description);
+    void OnPortLost();
     void ClosePortAfterLoss();
 
     QIODevice& m_port;
     CloneTransfer m_transfer;
     QTimer m_stepTimer;
     QTimer m_failureTimer;
-    CloneFailure m_lastFailure = CloneFailure::kNone;
-    QString m_lostPortDescription;
+    std::optional<CloneError> m_lastFailure;
+    bool m_portLost = false;
 };

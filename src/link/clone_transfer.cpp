@@ -15,7 +15,12 @@ CloneAction Marker(CloneAction::Kind kind)
 
 } // namespace
 
-CloneActions CloneTransfer::Start(CloneDirection direction, const E2prom& image, bool verify)
+CloneTransfer::CloneTransfer(const RadioProfile& profile)
+    : m_pass(profile)
+{
+}
+
+CloneActions CloneTransfer::Start(CloneDirection direction, const MemoryImage& image, bool verify)
 {
     m_direction = direction;
     m_verify = verify;
@@ -36,9 +41,9 @@ CloneActions CloneTransfer::OnStepTimer() { return Follow(m_pass.OnStepTimer());
 
 CloneActions CloneTransfer::OnFailureTimer() { return Follow(m_pass.OnFailureTimer()); }
 
-CloneActions CloneTransfer::OnPortError(const std::string& description)
+CloneActions CloneTransfer::OnPortError(const Error& error)
 {
-    return Follow(m_pass.OnPortError(description));
+    return Follow(m_pass.OnPortError(error));
 }
 
 CloneActions CloneTransfer::Cancel()
@@ -57,7 +62,7 @@ CloneActions CloneTransfer::Follow(const CloneActions& actions)
         case CloneAction::Kind::kProgress: {
             CloneAction progress = action;
             if (m_verifying)
-                progress.value += kCloneBlockCount;
+                progress.value += PassBlocks();
             out.push_back(progress);
             break;
         }
@@ -92,16 +97,12 @@ void CloneTransfer::FollowCompletion(CloneActions& out)
         out.push_back(Marker(CloneAction::Kind::kCompleted));
         return;
     }
-    const std::string at = HexText(m_difference->address, 4);
-    const std::string expected = HexText(m_difference->expected, 2);
-    const std::string found = HexText(m_difference->found, 2);
     CloneAction failed = Marker(CloneAction::Kind::kFailed);
-    failed.failure = CloneFailure::kVerification;
-    failed.reason = m_direction == CloneDirection::kWrite
-        ? "verification failed: the radio holds " + found + " at " + at + " where " + expected
-            + " was written"
-        : "verification failed: the second read found " + found + " at " + at
-            + " where the first found " + expected;
+    failed.failure = CloneError { CloneFailure::kVerification,
+        { m_direction == CloneDirection::kWrite ? ErrorCode::kCloneWrittenDiffers
+                                                : ErrorCode::kCloneReadDiffers,
+            { HexText(m_difference->found, 2), HexText(m_difference->address, 4),
+                HexText(m_difference->expected, 2) } } };
     m_outcome = Outcome::kFailed;
     out.push_back(std::move(failed));
 }
@@ -110,7 +111,7 @@ void CloneTransfer::FollowFailure(const CloneAction& failed, CloneActions& out)
 {
     // A radio that restarts after it has been written does not answer for a
     // while.
-    if (m_verifying && failed.failure == CloneFailure::kHandshake) {
+    if (m_verifying && failed.failure->kind == CloneFailure::kHandshake) {
         m_handshakeWaitedMs += kHandshakeAttemptMs;
         if (m_handshakeWaitedMs < kVerifyHandshakeWindowMs) {
             StartVerificationPass(out);
@@ -118,8 +119,7 @@ void CloneTransfer::FollowFailure(const CloneAction& failed, CloneActions& out)
         }
     }
     CloneAction reported = failed;
-    if (m_verifying)
-        reported.reason = "verification read: " + reported.reason;
+    reported.failure->inVerificationRead = m_verifying;
     m_outcome = Outcome::kFailed;
     out.push_back(std::move(reported));
 }
@@ -134,11 +134,12 @@ void CloneTransfer::StartVerificationPass(CloneActions& out)
 
 std::optional<CloneDifference> CloneTransfer::Compare() const
 {
-    const E2prom& found = m_pass.Image();
+    const MemoryImage& found = m_pass.Image();
+    const CloneLayout& clone = m_pass.Profile().clone;
     const int firstBlock = m_direction == CloneDirection::kWrite ? 2 : 1;
-    for (int block = firstBlock; block <= kCloneBlockCount; ++block) {
-        const std::size_t start = CloneBlockAddress(block);
-        for (std::size_t address = start; address < start + kCloneBlockSize; ++address)
+    for (int block = firstBlock; block <= clone.blockCount; ++block) {
+        const std::size_t start = CloneBlockAddress(clone, block);
+        for (std::size_t address = start; address < start + clone.blockSize; ++address)
             if (found[address] != m_expected[address])
                 return CloneDifference { address, m_expected[address], found[address] };
     }

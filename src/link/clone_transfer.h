@@ -29,20 +29,25 @@ class CloneTransfer {
 public:
     enum class Outcome { kNone, kRunning, kCompleted, kFailed, kCancelled };
 
+    // The profile must outlive the transfer.
+    explicit CloneTransfer(const RadioProfile& profile);
+
     // Starts, or starts again from the handshake of the first pass.
-    CloneActions Start(CloneDirection direction, const E2prom& image, bool verify);
+    CloneActions Start(CloneDirection direction, const MemoryImage& image, bool verify);
     CloneActions OnReceived(const std::uint8_t* data, std::size_t size);
     CloneActions OnStepTimer();
     CloneActions OnFailureTimer();
-    CloneActions OnPortError(const std::string& description);
+    CloneActions OnPortError(const Error& error);
     CloneActions Cancel();
 
     bool IsActive() const { return m_pass.IsActive(); }
     Outcome CurrentOutcome() const { return m_outcome; }
-    // The blocks the progress counts up to: 49, or 98 when verified.
-    int TotalBlocks() const { return m_verify ? 2 * kCloneBlockCount : kCloneBlockCount; }
+    // The blocks of one pass: the profile's block count (49).
+    int PassBlocks() const { return m_pass.Profile().clone.blockCount; }
+    // The blocks the progress counts up to: one pass, or two when verified.
+    int TotalBlocks() const { return m_verify ? 2 * PassBlocks() : PassBlocks(); }
     // The working copy of a read; after completion the radio's blocks.
-    const E2prom& Image() const { return m_verifying ? m_expected : m_pass.Image(); }
+    const MemoryImage& Image() const { return m_verifying ? m_expected : m_pass.Image(); }
     // Set when the transfer failed because the verification found a difference.
     const std::optional<CloneDifference>& Difference() const { return m_difference; }
 
@@ -60,7 +65,7 @@ private:
     bool m_verifying = false;
     // What the verification must find: the image a write sent, or what the
     // first read brought.
-    E2prom m_expected {};
+    MemoryImage m_expected {};
     int m_handshakeWaitedMs = 0;
     Outcome m_outcome = Outcome::kNone;
     std::optional<CloneDifference> m_difference;

@@ -1,7 +1,6 @@
-#include "com_form.h"
+#include "port_dialog.h"
 
-#include "core/app_state.h"
-#include "core/text_table.h"
+#include "core/texts.h"
 #include "link/port_names.h"
 #include "link/port_probe.h"
 #include "link/title_width.h"
@@ -22,7 +21,10 @@ constexpr int kCaptionPort = 1248;
 constexpr int kCaptionChoice = 1249;
 constexpr int kRowsPerColumn = 5;
 
-QString Text(int base) { return QString::fromStdString(GetText(base)); }
+QString Caption(int base, Language language)
+{
+    return QString::fromStdString(::Text(base, language));
+}
 
 // The device as shown beside a choice: without the /dev/ every path shares.
 QString ShortDeviceName(const QString& device)
@@ -32,28 +34,29 @@ QString ShortDeviceName(const QString& device)
 
 } // namespace
 
-ComForm::ComForm(QLabel* portPanel, QWidget* parent)
+PortDialog::PortDialog(int port, Language language, QWidget* parent)
     : QDialog(parent)
-    , m_portPanel(portPanel)
+    , m_port(port)
 {
     setObjectName(QStringLiteral("ComForm"));
-    setWindowTitle(Text(kCaptionPort));
+    setWindowTitle(Caption(kCaptionPort, language));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(QIcon());
 
-    fraPort = new QGroupBox(Text(kCaptionPort), this);
-    fraPort->setObjectName(QStringLiteral("fraPort"));
-    auto* grid = new QGridLayout(fraPort);
+    m_portBox = new QGroupBox(Caption(kCaptionPort, language), this);
+    m_portBox->setObjectName(QStringLiteral("fraPort"));
+    auto* grid = new QGridLayout(m_portBox);
     const QStringList devices = PortDevices();
     for (int index = 0; index < kLastPort; ++index) {
         const int number = index + 1;
         // The blank before the number is the place of a sign: "COM 1".
         auto* choice = new QRadioButton(
-            Text(kCaptionChoice) + QLatin1Char(' ') + QString::number(number), fraPort);
+            Caption(kCaptionChoice, language) + QLatin1Char(' ') + QString::number(number),
+            m_portBox);
         choice->setObjectName(QStringLiteral("optPort%1").arg(index));
         const QString device = PortDeviceName(devices, number);
-        auto* label = new QLabel(ShortDeviceName(device), fraPort);
+        auto* label = new QLabel(ShortDeviceName(device), m_portBox);
         label->setObjectName(QStringLiteral("lblDevice%1").arg(index));
         label->setToolTip(device);
         label->setEnabled(false);
@@ -62,43 +65,41 @@ ComForm::ComForm(QLabel* portPanel, QWidget* parent)
         grid->addWidget(choice, row, column);
         grid->addWidget(label, row, column + 1);
         choice->setEnabled(ProbePort(device));
-        optPort[static_cast<std::size_t>(index)] = choice;
+        m_choices[static_cast<std::size_t>(index)] = choice;
     }
     // The current port stays selected even when its probe failed.
-    if (gbytCommPort >= kFirstPort && gbytCommPort <= kLastPort)
-        optPort[static_cast<std::size_t>(gbytCommPort - 1)]->setChecked(true);
+    if (port >= kFirstPort && port <= kLastPort)
+        m_choices[static_cast<std::size_t>(port - 1)]->setChecked(true);
 
-    cmdOK = new QPushButton(Text(kCaptionOk), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(Text(kCaptionCancel), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    m_okButton = new QPushButton(Caption(kCaptionOk, language), this);
+    m_okButton->setObjectName(QStringLiteral("cmdOK"));
+    m_okButton->setDefault(true);
+    m_cancelButton = new QPushButton(Caption(kCaptionCancel, language), this);
+    m_cancelButton->setObjectName(QStringLiteral("cmdCancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(fraPort);
+    layout->addWidget(m_portBox);
     layout->addLayout(buttons);
     layout->addItem(TitleSpacer(windowTitle(), *layout));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(cmdOK, &QPushButton::clicked, this, &ComForm::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &ComForm::reject);
+    connect(m_okButton, &QPushButton::clicked, this, &PortDialog::TakeChoice);
+    connect(m_cancelButton, &QPushButton::clicked, this, &PortDialog::reject);
 }
 
-ComForm::~ComForm() = default;
+PortDialog::~PortDialog() = default;
 
-void ComForm::cmdOK_Click()
+void PortDialog::TakeChoice()
 {
     for (int index = 0; index < kLastPort; ++index) {
-        if (optPort[static_cast<std::size_t>(index)]->isChecked()) {
-            gbytCommPort = static_cast<std::uint8_t>(index + 1);
+        if (m_choices[static_cast<std::size_t>(index)]->isChecked()) {
+            m_port = index + 1;
             break;
         }
     }
-    if (m_portPanel)
-        m_portPanel->setText(PortPanelText(QStringLiteral("COM"), gbytCommPort));
     accept();
 }

@@ -1,7 +1,7 @@
 #include "serial_open.h"
 
 #include "core/text_ids.h"
-#include "core/text_table.h"
+#include "core/texts.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -121,10 +121,9 @@ PortProblem MissingDevice(int number)
     return { PortProblem::Kind::kNoDevice, QString::number(number), {} };
 }
 
-QString DescribePortProblem(const PortProblem& problem, std::uint8_t language)
+QString DescribePortProblem(const PortProblem& problem, Language language)
 {
-    const auto text
-        = [language](int base) { return QString::fromStdString(GetText(base, language)); };
+    const auto text = [language](int base) { return QString::fromStdString(Text(base, language)); };
     using Kind = PortProblem::Kind;
     switch (problem.kind) {
     case Kind::kNone:

@@ -3,6 +3,8 @@
 // names what failed; each front end words it in its language.
 #pragma once
 
+#include "core/language.h"
+
 #include <QSerialPort>
 #include <QString>
 
@@ -55,5 +57,5 @@ PortProblem ReopenSerialPort(
 // Why port `number` cannot be used when it names no device.
 PortProblem MissingDevice(int number);
 
-// "port DEVICE: what failed — what to do" in `language` (0 English, 1 Chinese).
-QString DescribePortProblem(const PortProblem& problem, std::uint8_t language);
+// "port DEVICE: what failed — what to do" in `language`.
+QString DescribePortProblem(const PortProblem& problem, Language language);

@@ -2,15 +2,15 @@
 // with the fixed bytes the first block always carries.
 #pragma once
 
-#include "link/clone_protocol.h"
+#include "clone_fixtures.h"
 
 #include <algorithm>
 
-inline E2prom AfterWrite(const E2prom& radio, const E2prom& image)
+inline MemoryImage AfterWrite(const MemoryImage& radio, const MemoryImage& image)
 {
-    E2prom expected = radio;
-    CopyClonedRanges(image, expected);
-    const CloneBytes& fixed = FixedFirstWriteBlock();
+    MemoryImage expected = radio;
+    CopyClonedRanges(kZq614.clone, image, expected);
+    const CloneBytes& fixed = kFirstWriteBlock;
     std::copy(fixed.begin(), fixed.end(), expected.begin());
     return expected;
 }

@@ -1,7 +1,7 @@
 // The clone dialog against the virtual radio on a pseudo-terminal, its
 // message boxes answered by a script.
-#include "core/app_state.h"
-#include "link/frm_clone.h"
+#include "clone_fixtures.h"
+#include "link/clone_dialog.h"
 #include "radio_thread.h"
 #include "run_events.h"
 #include "scripted_prompt.h"
@@ -14,17 +14,17 @@
 
 namespace {
 
-E2prom Pattern(std::uint8_t salt)
+MemoryImage Pattern(std::uint8_t salt)
 {
-    E2prom image;
+    MemoryImage image;
     for (std::size_t i = 0; i < image.size(); ++i)
         image[i] = static_cast<std::uint8_t>(i * 5 + salt);
     return image;
 }
 
-E2prom AfterRead(const E2prom& document, const E2prom& radio)
+MemoryImage AfterRead(const MemoryImage& document, const MemoryImage& radio)
 {
-    E2prom expected = document;
+    MemoryImage expected = document;
     for (std::size_t a = 0; a < expected.size(); ++a)
         if (a < 0x180 || (a >= 0x1B0 && a < 0x340))
             expected[a] = radio[a];
@@ -38,13 +38,13 @@ const QString kQuestion
 
 } // namespace
 
-class FrmCloneTest : public QObject {
+class CloneDialogTest : public QObject {
     Q_OBJECT
 
 private:
     // Opens the dialog on a radio, presses OK and waits until it closes.
     // Returns false when it did not close.
-    bool RunDialog(frmClone& dialog)
+    bool RunDialog(CloneDialog& dialog)
     {
         dialog.show();
         auto* progress = dialog.findChild<QProgressBar*>(QStringLiteral("PrgValue"));
@@ -54,13 +54,18 @@ private:
         return RunEventsUntil([&] { return !dialog.isVisible(); }, 5000);
     }
 
+    CloneRequest Request(CloneDirection direction, bool verify) const
+    {
+        return { kZq614, direction, 1, verify, m_language };
+    }
+
     int m_maxProgress = 0;
+    Language m_language = Language::kEnglish;
 
 private slots:
     void init()
     {
-        gbytLanguage = kEnglish;
-        gbytCommPort = 1;
+        m_language = Language::kEnglish;
         m_maxProgress = 0;
     }
 
@@ -71,14 +76,13 @@ private slots:
         RadioThread radio(Pattern(1));
         qputenv("ZQ614_PORTS", radio.DevicePath().toLocal8Bit());
         ScriptedPrompt prompt;
-        E2prom image = Pattern(2);
-        gbytCloneMode = kCloneRead;
-        frmClone dialog(image, false);
+        MemoryImage image = Pattern(2);
+        CloneDialog dialog(Request(CloneDirection::kRead, false), image);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Read data from radio"));
         QVERIFY(RunDialog(dialog));
 
         QVERIFY(dialog.Completed());
-        QCOMPARE(gbytCloneMode, kCloneDone);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(image == AfterRead(Pattern(2), Pattern(1)));
         QCOMPARE(dialog.findChild<QProgressBar*>(QStringLiteral("PrgValue"))->value(), 49);
         QCOMPARE(m_maxProgress, 49);
@@ -93,13 +97,12 @@ private slots:
         qputenv("ZQ614_PORTS", radio.DevicePath().toLocal8Bit());
         ScriptedPrompt prompt;
         prompt.answers = { QMessageBox::Cancel };
-        E2prom image = Pattern(2);
-        gbytCloneMode = kCloneRead;
-        frmClone dialog(image, false);
+        MemoryImage image = Pattern(2);
+        CloneDialog dialog(Request(CloneDirection::kRead, false), image);
         QVERIFY(RunDialog(dialog));
 
         QVERIFY(!dialog.Completed());
-        QCOMPARE(gbytCloneMode, kCloneRead);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(image == Pattern(2));
         QCOMPARE(prompt.asked.size(), size_t { 1 });
         const MessageRequest& question = prompt.asked[0].request;
@@ -113,14 +116,13 @@ private slots:
 
     void retryAfterAFailureCompletesInChinese()
     {
-        gbytLanguage = kChinese;
+        m_language = Language::kChinese;
         RadioThread radio(Pattern(1), { Fault(RadioFault::Kind::kBadHandshake) });
         qputenv("ZQ614_PORTS", radio.DevicePath().toLocal8Bit());
         ScriptedPrompt prompt;
         prompt.answers = { QMessageBox::Retry };
-        E2prom image = Pattern(2);
-        gbytCloneMode = kCloneWrite;
-        frmClone dialog(image, false);
+        MemoryImage image = Pattern(2);
+        CloneDialog dialog(Request(CloneDirection::kWrite, false), image);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("向对讲机写入数据"));
         QVERIFY(RunDialog(dialog));
 
@@ -141,9 +143,8 @@ private slots:
         RadioThread radio(Pattern(1));
         qputenv("ZQ614_PORTS", radio.DevicePath().toLocal8Bit());
         ScriptedPrompt prompt;
-        E2prom image = Pattern(2);
-        gbytCloneMode = kCloneWrite;
-        frmClone dialog(image, true);
+        MemoryImage image = Pattern(2);
+        CloneDialog dialog(Request(CloneDirection::kWrite, true), image);
         auto* progress = dialog.findChild<QProgressBar*>(QStringLiteral("PrgValue"));
         QCOMPARE(progress->maximum(), 98);
         QVERIFY(!progress->isTextVisible());
@@ -162,14 +163,13 @@ private slots:
     // Cancel leaves the image as it was.
     void verificationDifferenceIsTheFailureQuestion()
     {
-        gbytLanguage = kChinese;
+        m_language = Language::kChinese;
         RadioThread radio(Pattern(1), { Fault(RadioFault::Kind::kCorruptBlock, 30) });
         qputenv("ZQ614_PORTS", radio.DevicePath().toLocal8Bit());
         ScriptedPrompt prompt;
         prompt.answers = { QMessageBox::Cancel };
-        E2prom image = Pattern(2);
-        gbytCloneMode = kCloneRead;
-        frmClone dialog(image, true);
+        MemoryImage image = Pattern(2);
+        CloneDialog dialog(Request(CloneDirection::kRead, true), image);
         QVERIFY(RunDialog(dialog));
 
         QVERIFY(!dialog.Completed());
@@ -187,15 +187,14 @@ private slots:
         RadioThread radio(Pattern(1));
         qputenv("ZQ614_PORTS", radio.DevicePath().toLocal8Bit());
         ScriptedPrompt prompt;
-        E2prom image = Pattern(2);
-        gbytCloneMode = kCloneRead;
+        MemoryImage image = Pattern(2);
         {
-            frmClone before(image, false);
+            CloneDialog before(Request(CloneDirection::kRead, false), image);
             before.show();
             QVERIFY(before.close());
             QVERIFY(!before.Completed());
         }
-        frmClone dialog(image, false);
+        CloneDialog dialog(Request(CloneDirection::kRead, false), image);
         dialog.show();
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
         QVERIFY(!dialog.close());
@@ -213,18 +212,18 @@ private slots:
         QTest::addColumn<QByteArray>("ports");
         QTest::addColumn<QString>("message");
         QTest::newRow("no such device")
-            << int(kEnglish) << QByteArray("/dev/zq614-no-such-port")
+            << int(Language::kEnglish) << QByteArray("/dev/zq614-no-such-port")
             << "port /dev/zq614-no-such-port: no such device — check "
                "that the cable is plugged in and that the port names it";
         QTest::newRow("no such device, Chinese")
-            << int(kChinese) << QByteArray("/dev/zq614-no-such-port")
+            << int(Language::kChinese) << QByteArray("/dev/zq614-no-such-port")
             << "端口 /dev/zq614-no-such-port：没有这个设备——请检查写频线是否插好，以及所选端口是否"
                "正是它";
         QTest::newRow("no device, Chinese")
-            << int(kChinese) << QByteArray("")
+            << int(Language::kChinese) << QByteArray("")
             << "端口 1 没有对应的串口设备——请插上写频线，或选择其他端口";
         QTest::newRow("not a serial port")
-            << int(kEnglish) << QByteArray("/dev/null")
+            << int(Language::kEnglish) << QByteArray("/dev/null")
             << "port /dev/null: not a serial port — choose the serial device of the programming "
                "cable";
     }
@@ -234,13 +233,11 @@ private slots:
         QFETCH(int, language);
         QFETCH(QByteArray, ports);
         QFETCH(QString, message);
-        gbytLanguage = static_cast<std::uint8_t>(language);
-        gbytCommPort = 1;
+        m_language = static_cast<Language>(language);
         qputenv("ZQ614_PORTS", ports);
         ScriptedPrompt prompt;
-        E2prom image = Pattern(2);
-        gbytCloneMode = kCloneRead;
-        frmClone dialog(image, false);
+        MemoryImage image = Pattern(2);
+        CloneDialog dialog(Request(CloneDirection::kRead, false), image);
         dialog.show();
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
         QCOMPARE(prompt.asked.size(), size_t { 1 });
@@ -273,9 +270,8 @@ private slots:
         qputenv("ZQ614_PORTS", link.toLocal8Bit());
         ScriptedPrompt prompt;
         prompt.answers = { QMessageBox::Retry };
-        E2prom image = Pattern(2);
-        gbytCloneMode = kCloneRead;
-        frmClone dialog(image, false);
+        MemoryImage image = Pattern(2);
+        CloneDialog dialog(Request(CloneDirection::kRead, false), image);
         dialog.show();
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
         auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("cmdCancel"));
@@ -311,5 +307,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmCloneTest)
-#include "frm_clone_test.moc"
+QTEST_MAIN(CloneDialogTest)
+#include "clone_dialog_test.moc"

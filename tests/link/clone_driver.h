@@ -3,6 +3,7 @@
 // over the radio's bytes when it says so.
 #pragma once
 
+#include "clone_fixtures.h"
 #include "link/clone_protocol.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ template <class Machine> class CloneDriver {
 public:
     using Kind = CloneAction::Kind;
 
-    Machine protocol;
+    Machine protocol { kZq614 };
     std::optional<int> stepTimer;
     std::optional<int> failureTimer;
     std::vector<CloneBytes> sent;
@@ -67,7 +68,7 @@ public:
         }
     }
     template <class... Options>
-    void Start(CloneDirection direction, const E2prom& image, Options... options)
+    void Start(CloneDirection direction, const MemoryImage& image, Options... options)
     {
         Apply(protocol.Start(direction, image, options...));
     }

@@ -6,9 +6,9 @@ namespace {
 
 using Driver = CloneDriver<CloneProtocol>;
 
-E2prom Pattern(std::uint8_t salt)
+MemoryImage Pattern(std::uint8_t salt)
 {
-    E2prom image;
+    MemoryImage image;
     for (std::size_t i = 0; i < image.size(); ++i)
         image[i] = static_cast<std::uint8_t>(i * 7 + salt);
     return image;
@@ -25,7 +25,7 @@ std::vector<std::size_t> ExpectedAddresses()
     return addresses;
 }
 
-CloneBytes ReadAnswer(const E2prom& radio, std::size_t address, std::uint8_t first = 0x57)
+CloneBytes ReadAnswer(const MemoryImage& radio, std::size_t address, std::uint8_t first = 0x57)
 {
     CloneBytes answer { first, static_cast<std::uint8_t>(address >> 8),
         static_cast<std::uint8_t>(address), 0x10 };
@@ -39,7 +39,7 @@ const CloneBytes kIdentity { 1, 2, 3, 4, 5 };
 void Greet(Driver& d)
 {
     d.FireStep();
-    ASSERT_EQ(d.LastSent(), CloneHandshake());
+    ASSERT_EQ(d.LastSent(), kHandshake);
     d.Receive({ 0x06 });
     d.FireStep(); // the handshake answer is read a little after it is noticed
     d.FireStep();
@@ -48,7 +48,7 @@ void Greet(Driver& d)
 }
 
 // Answers blocks first..last of a read from `radio`.
-void AnswerReads(Driver& d, const E2prom& radio, int first, int last)
+void AnswerReads(Driver& d, const MemoryImage& radio, int first, int last)
 {
     const std::vector<std::size_t> addresses = ExpectedAddresses();
     for (int block = first; block <= last; ++block) {
@@ -64,12 +64,12 @@ void AnswerReads(Driver& d, const E2prom& radio, int first, int last)
 
 TEST(CloneProtocol, ReadSendsTheExactExchangeAndFillsOnlyTheTransferredRanges)
 {
-    const E2prom radio = Pattern(3);
-    const E2prom document = Pattern(200);
+    const MemoryImage radio = Pattern(3);
+    const MemoryImage document = Pattern(200);
     Driver d;
     d.Start(CloneDirection::kRead, document);
     Greet(d);
-    AnswerReads(d, radio, 1, kCloneBlockCount);
+    AnswerReads(d, radio, 1, kBlockCount);
     d.FireStep();
     EXPECT_EQ(d.LastSent(), CloneBytes { 0x45 });
     EXPECT_EQ(d.completed, 0) << "the end byte needs time to leave the port";
@@ -90,8 +90,8 @@ TEST(CloneProtocol, ReadSendsTheExactExchangeAndFillsOnlyTheTransferredRanges)
         progress[static_cast<std::size_t>(i)] = i;
     EXPECT_EQ(d.progress, progress);
 
-    E2prom result = document;
-    CopyClonedRanges(d.protocol.Image(), result);
+    MemoryImage result = document;
+    CopyClonedRanges(kZq614.clone, d.protocol.Image(), result);
     for (std::size_t a = 0; a < result.size(); ++a) {
         const bool transferred = a < 0x180 || (a >= 0x1B0 && a < 0x340);
         ASSERT_EQ(result[a], transferred ? radio[a] : document[a]) << "address " << a;
@@ -100,12 +100,12 @@ TEST(CloneProtocol, ReadSendsTheExactExchangeAndFillsOnlyTheTransferredRanges)
 
 TEST(CloneProtocol, WriteSendsTheFixedFirstBlockThenTheImage)
 {
-    const E2prom image = Pattern(9);
+    const MemoryImage image = Pattern(9);
     Driver d;
     d.Start(CloneDirection::kWrite, image);
     Greet(d);
     const std::vector<std::size_t> addresses = ExpectedAddresses();
-    for (int block = 1; block <= kCloneBlockCount; ++block) {
+    for (int block = 1; block <= kBlockCount; ++block) {
         d.FireStep();
         const std::size_t address = addresses[static_cast<std::size_t>(block - 1)];
         CloneBytes frame { 0x57, static_cast<std::uint8_t>(address >> 8),
@@ -128,7 +128,7 @@ TEST(CloneProtocol, WriteSendsTheFixedFirstBlockThenTheImage)
 
 TEST(CloneProtocol, AnswersSplitIntoSingleBytesOrRunTogetherAreTakenWhole)
 {
-    const E2prom radio = Pattern(1);
+    const MemoryImage radio = Pattern(1);
     Driver d;
     d.Start(CloneDirection::kRead, radio);
     d.FireStep();
@@ -140,9 +140,9 @@ TEST(CloneProtocol, AnswersSplitIntoSingleBytesOrRunTogetherAreTakenWhole)
     for (std::uint8_t byte : kIdentity)
         d.Receive({ byte });
     EXPECT_EQ(d.stepTimer, 1) << "the first block follows at once";
-    for (int block = 1; block <= kCloneBlockCount; ++block) {
+    for (int block = 1; block <= kBlockCount; ++block) {
         d.FireStep();
-        for (std::uint8_t byte : ReadAnswer(radio, CloneBlockAddress(block))) {
+        for (std::uint8_t byte : ReadAnswer(radio, CloneBlockAddress(kZq614.clone, block))) {
             ASSERT_EQ(d.progress.back(), block - 1);
             d.Receive({ byte });
         }
@@ -158,21 +158,21 @@ TEST(CloneProtocol, AnswersSplitIntoSingleBytesOrRunTogetherAreTakenWhole)
 // off.
 TEST(CloneProtocol, BytesLeftBeforeARequestAreDiscarded)
 {
-    const E2prom radio = Pattern(6);
+    const MemoryImage radio = Pattern(6);
     Driver d;
     d.Start(CloneDirection::kRead, Pattern(0));
     Greet(d);
     AnswerReads(d, radio, 1, 3);
     // Block 3's answer again, in part with the answer itself and in part
     // before the next request goes out.
-    d.Receive(ReadAnswer(radio, CloneBlockAddress(3)));
+    d.Receive(ReadAnswer(radio, CloneBlockAddress(kZq614.clone, 3)));
     d.Receive({ 0x06 });
-    AnswerReads(d, radio, 4, kCloneBlockCount);
+    AnswerReads(d, radio, 4, kBlockCount);
     d.FireStep();
     d.FireStep();
     EXPECT_EQ(d.completed, 1);
-    E2prom expected = Pattern(0);
-    CopyClonedRanges(radio, expected);
+    MemoryImage expected = Pattern(0);
+    CopyClonedRanges(kZq614.clone, radio, expected);
     EXPECT_EQ(d.protocol.Image(), expected);
     // Handshake, enquiry and the 49 block requests each go out after a
     // discard; the end byte awaits no answer.
@@ -192,7 +192,7 @@ TEST(CloneProtocol, BytesLeftBeforeARequestAreDiscarded)
     EXPECT_EQ(early.LastSent(), CloneBytes { 0x02 });
     early.FireFailure();
     ASSERT_TRUE(early.failed);
-    EXPECT_EQ(early.failed->reason, "no answer to the enquiry");
+    EXPECT_EQ(Reason(*early.failed->failure), "no answer to the enquiry");
 }
 
 struct FailureCase {
@@ -214,7 +214,7 @@ class CloneProtocolFailure : public testing::TestWithParam<FailureCase> { };
 TEST_P(CloneProtocolFailure, EndsInOneFailureWithItsReason)
 {
     const FailureCase& c = GetParam();
-    const E2prom radio = Pattern(5);
+    const MemoryImage radio = Pattern(5);
     Driver d;
     d.Start(c.direction, radio);
     d.FireStep();
@@ -227,8 +227,9 @@ TEST_P(CloneProtocolFailure, EndsInOneFailureWithItsReason)
     }
     for (int block = 1; block < c.failingBlock; ++block) {
         d.FireStep();
-        d.Receive(c.direction == CloneDirection::kRead ? ReadAnswer(radio, CloneBlockAddress(block))
-                                                       : CloneBytes { 0x06 });
+        d.Receive(c.direction == CloneDirection::kRead
+                ? ReadAnswer(radio, CloneBlockAddress(kZq614.clone, block))
+                : CloneBytes { 0x06 });
     }
     if (c.failingBlock > 0) {
         d.FireStep();
@@ -240,11 +241,11 @@ TEST_P(CloneProtocolFailure, EndsInOneFailureWithItsReason)
     ASSERT_EQ(d.failureTimer, c.failureDelay);
     d.FireFailure();
     ASSERT_TRUE(d.failed);
-    EXPECT_EQ(d.failed->failure, c.failure);
-    EXPECT_EQ(d.failed->reason, c.reason);
+    EXPECT_EQ(d.failed->failure->kind, c.failure);
+    EXPECT_EQ(Reason(*d.failed->failure), c.reason);
     EXPECT_FALSE(d.stepTimer);
     EXPECT_FALSE(d.failureTimer);
-    EXPECT_LE(d.progress.back(), kCloneBlockCount);
+    EXPECT_LE(d.progress.back(), kBlockCount);
     EXPECT_FALSE(d.protocol.IsActive());
 
     // A late answer changes nothing.
@@ -279,8 +280,8 @@ INSTANTIATE_TEST_SUITE_P(EveryFault, CloneProtocolFailure,
 
 TEST(CloneProtocol, RejectedReadAnswerAdvancesProgressAndKeepsItsDataInTheWorkingCopyOnly)
 {
-    const E2prom radio = Pattern(11);
-    const E2prom document = Pattern(99);
+    const MemoryImage radio = Pattern(11);
+    const MemoryImage document = Pattern(99);
     Driver d;
     d.Start(CloneDirection::kRead, document);
     Greet(d);
@@ -294,12 +295,12 @@ TEST(CloneProtocol, RejectedReadAnswerAdvancesProgressAndKeepsItsDataInTheWorkin
     d.Receive(ReadAnswer(radio, 0x20));
     EXPECT_EQ(d.progress.back(), 2);
     d.FireFailure();
-    EXPECT_EQ(d.failed->failure, CloneFailure::kBlockRejected);
+    EXPECT_EQ(d.failed->failure->kind, CloneFailure::kBlockRejected);
 }
 
 TEST(CloneProtocol, RetryAfterAFailureAtBlock30RestartsFromTheHandshakeAndCompletes)
 {
-    const E2prom radio = Pattern(21);
+    const MemoryImage radio = Pattern(21);
     Driver d;
     d.Start(CloneDirection::kRead, radio);
     Greet(d);
@@ -314,7 +315,7 @@ TEST(CloneProtocol, RetryAfterAFailureAtBlock30RestartsFromTheHandshakeAndComple
     EXPECT_EQ(d.progress.back(), 0);
     EXPECT_EQ(d.stepTimer, 30);
     Greet(d);
-    AnswerReads(d, radio, 1, kCloneBlockCount);
+    AnswerReads(d, radio, 1, kBlockCount);
     EXPECT_EQ(d.sent[2], (CloneBytes { 0x52, 0x00, 0x00, 0x10 }));
     d.FireStep();
     d.FireStep();
@@ -345,11 +346,11 @@ TEST(CloneProtocol, CancelSendsTheEndByteOnceAndSilencesEverything)
 
 TEST(CloneProtocol, BytesAfterCompletionChangeNothing)
 {
-    const E2prom radio = Pattern(4);
+    const MemoryImage radio = Pattern(4);
     Driver d;
     d.Start(CloneDirection::kRead, Pattern(8));
     Greet(d);
-    AnswerReads(d, radio, 1, kCloneBlockCount);
+    AnswerReads(d, radio, 1, kBlockCount);
     d.Receive(ReadAnswer(Pattern(77), 0)); // before the end byte
     d.FireStep();
     d.Receive(ReadAnswer(Pattern(77), 0)); // while the end byte leaves
@@ -357,8 +358,8 @@ TEST(CloneProtocol, BytesAfterCompletionChangeNothing)
     d.Receive(ReadAnswer(Pattern(77), 0));
     EXPECT_EQ(d.completed, 1);
     EXPECT_FALSE(d.failed);
-    E2prom expected = Pattern(8);
-    CopyClonedRanges(radio, expected);
+    MemoryImage expected = Pattern(8);
+    CopyClonedRanges(kZq614.clone, radio, expected);
     EXPECT_EQ(d.protocol.Image(), expected);
     EXPECT_EQ(d.protocol.CurrentPhase(), CloneProtocol::Phase::kCompleted);
 }
@@ -366,13 +367,13 @@ TEST(CloneProtocol, BytesAfterCompletionChangeNothing)
 TEST(CloneProtocol, PortErrorFailsAtOnceOnlyWhileActive)
 {
     Driver d;
-    d.Apply(d.protocol.OnPortError("gone"));
+    d.Apply(d.protocol.OnPortError({ ErrorCode::kClonePortStopped, {} }));
     EXPECT_FALSE(d.failed);
     d.Start(CloneDirection::kWrite, Pattern(0));
     d.FireStep();
-    d.Apply(d.protocol.OnPortError("gone"));
+    d.Apply(d.protocol.OnPortError({ ErrorCode::kClonePortStopped, {} }));
     ASSERT_TRUE(d.failed);
-    EXPECT_EQ(d.failed->failure, CloneFailure::kPort);
+    EXPECT_EQ(d.failed->failure->kind, CloneFailure::kPort);
     EXPECT_FALSE(d.failureTimer);
 }
 

@@ -1,6 +1,6 @@
 // The clone session on a real serial port: a pseudo-terminal with the virtual
 // radio at its other end.
-#include "core/app_state.h"
+#include "clone_fixtures.h"
 #include "link/clone_session.h"
 #include "link/serial_open.h"
 #include "radio_thread.h"
@@ -17,9 +17,9 @@
 
 namespace {
 
-E2prom Pattern(std::uint8_t salt)
+MemoryImage Pattern(std::uint8_t salt)
 {
-    E2prom image;
+    MemoryImage image;
     for (std::size_t i = 0; i < image.size(); ++i)
         image[i] = static_cast<std::uint8_t>(i * 13 + salt);
     return image;
@@ -35,7 +35,7 @@ struct Outcome {
 
 // Runs the session until it completes or fails, or for `limitMs` at most.
 Outcome RunSession(
-    CloneSession& session, CloneDirection direction, const E2prom& image, int limitMs = 5000)
+    CloneSession& session, CloneDirection direction, const MemoryImage& image, int limitMs = 5000)
 {
     Outcome outcome;
     QEventLoop loop;
@@ -46,9 +46,9 @@ Outcome RunSession(
         outcome.completed = true;
         loop.quit();
     });
-    QObject::connect(&session, &CloneSession::Failed, &context, [&](const QString& reason) {
+    QObject::connect(&session, &CloneSession::Failed, &context, [&] {
         outcome.failed = true;
-        outcome.reason = reason;
+        outcome.reason = QString::fromStdString(Reason(*session.LastFailure()));
         loop.quit();
     });
     QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
@@ -63,7 +63,7 @@ Outcome RunSession(
 CloneBytes ExpectedReadRequests()
 {
     CloneBytes bytes { 'K', 'V', 'D', 'A', '4', '6', '3', 0x02 };
-    for (int block = 1; block <= kCloneBlockCount; ++block) {
+    for (int block = 1; block <= kBlockCount; ++block) {
         const std::size_t address = block <= 24 ? (block - 1) * 16u : 0x1B0 + (block - 25) * 16u;
         bytes.insert(bytes.end(),
             { 0x52, static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address),
@@ -84,11 +84,12 @@ protected:
     {
         ASSERT_TRUE(radio.Error().empty()) << radio.Error();
         const PortProblem problem = OpenSerialPort(m_port, radio.DevicePath(), kCloneLine);
-        ASSERT_FALSE(problem.Failed()) << DescribePortProblem(problem, kEnglish).toStdString();
+        ASSERT_FALSE(problem.Failed())
+            << DescribePortProblem(problem, Language::kEnglish).toStdString();
     }
 
     QSerialPort m_port;
-    CloneSession m_session { m_port };
+    CloneSession m_session { m_port, kZq614 };
 };
 
 TEST_F(CloneSessionOnPty, ReadSendsTheExactRequestsAndBringsTheRadiosBlocks)
@@ -98,12 +99,11 @@ TEST_F(CloneSessionOnPty, ReadSendsTheExactRequestsAndBringsTheRadiosBlocks)
     const Outcome outcome = RunSession(m_session, CloneDirection::kRead, Pattern(2));
     ASSERT_TRUE(outcome.completed) << outcome.reason.toStdString();
     EXPECT_EQ(radio.Radio().Received(), ExpectedReadRequests());
-    EXPECT_EQ(outcome.progress.back(), kCloneBlockCount);
-    EXPECT_LE(
-        *std::max_element(outcome.progress.begin(), outcome.progress.end()), kCloneBlockCount);
+    EXPECT_EQ(outcome.progress.back(), kBlockCount);
+    EXPECT_LE(*std::max_element(outcome.progress.begin(), outcome.progress.end()), kBlockCount);
 
-    E2prom document = Pattern(2);
-    CopyClonedRanges(m_session.Image(), document);
+    MemoryImage document = Pattern(2);
+    CopyClonedRanges(kZq614.clone, m_session.Image(), document);
     for (std::size_t a = 0; a < document.size(); ++a)
         ASSERT_EQ(document[a], Transferred(a) ? Pattern(1)[a] : Pattern(2)[a]) << "address " << a;
 }
@@ -112,11 +112,11 @@ TEST_F(CloneSessionOnPty, WriteStoresTheImageWithTheFixedFirstBlock)
 {
     RadioThread radio(Pattern(1));
     Connect(radio);
-    const E2prom image = Pattern(7);
+    const MemoryImage image = Pattern(7);
     const Outcome outcome = RunSession(m_session, CloneDirection::kWrite, image);
     ASSERT_TRUE(outcome.completed) << outcome.reason.toStdString();
-    const E2prom memory = radio.Radio().Memory();
-    const CloneBytes& fixed = FixedFirstWriteBlock();
+    const MemoryImage memory = radio.Radio().Memory();
+    const CloneBytes& fixed = kFirstWriteBlock;
     for (std::size_t a = 0; a < memory.size(); ++a) {
         const std::uint8_t expected = a < 16 ? fixed[a] : Transferred(a) ? image[a] : Pattern(1)[a];
         ASSERT_EQ(memory[a], expected) << "address " << a;
@@ -142,17 +142,17 @@ TEST_P(CloneSessionFault, EndsInAClearFailureWithinASecondAndAHalf)
 {
     const FaultCase& c = GetParam();
     std::string error;
-    const std::optional<RadioFault> fault = ParseRadioFault(c.fault, error);
+    const std::optional<RadioFault> fault = ParseRadioFault(kZq614, c.fault, error);
     ASSERT_TRUE(fault) << error;
     RadioThread radio(Pattern(1), { *fault });
     Connect(radio);
     const Outcome outcome = RunSession(m_session, c.direction, Pattern(2));
     ASSERT_TRUE(outcome.failed);
-    EXPECT_EQ(m_session.LastFailure(), c.failure);
+    EXPECT_EQ(m_session.LastFailure()->kind, c.failure);
     EXPECT_TRUE(outcome.reason.startsWith(c.reason)) << outcome.reason.toStdString();
     EXPECT_GE(outcome.elapsedMs, c.atLeastMs);
     EXPECT_LT(outcome.elapsedMs, 1500);
-    EXPECT_LE(outcome.progress.back(), kCloneBlockCount);
+    EXPECT_LE(outcome.progress.back(), kBlockCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFaultKind, CloneSessionFault,
@@ -193,7 +193,7 @@ TEST_F(CloneSessionOnPty, ExtraBytesAfterAReplyAreNotTakenForTheNextOne)
         std::istringstream names(c.faults);
         for (std::string name; names >> name;) {
             std::string error;
-            faults.push_back(*ParseRadioFault(name, error));
+            faults.push_back(*ParseRadioFault(kZq614, name, error));
         }
         RadioThread radio(Pattern(1), faults);
         m_port.close();
@@ -208,10 +208,10 @@ TEST_F(CloneSessionOnPty, ExtraBytesAfterAReplyAreNotTakenForTheNextOne)
             ADD_FAILURE() << c.faults << ": " << outcome.reason.toStdString();
             continue;
         }
-        E2prom document = Pattern(2);
-        CopyClonedRanges(m_session.Image(), document);
-        E2prom expected = Pattern(2);
-        CopyClonedRanges(Pattern(1), expected);
+        MemoryImage document = Pattern(2);
+        CopyClonedRanges(kZq614.clone, m_session.Image(), document);
+        MemoryImage expected = Pattern(2);
+        CopyClonedRanges(kZq614.clone, Pattern(1), expected);
         EXPECT_EQ(document, expected) << c.faults;
     }
 }
@@ -233,10 +233,10 @@ TEST_F(CloneSessionOnPty, RetryAfterAFailureCompletes)
     const Outcome retry = RunSession(m_session, CloneDirection::kRead, Pattern(2));
     ASSERT_TRUE(retry.completed) << retry.reason.toStdString();
     EXPECT_EQ(retry.progress.front(), 0);
-    E2prom document = Pattern(2);
-    CopyClonedRanges(m_session.Image(), document);
-    E2prom expected = Pattern(2);
-    CopyClonedRanges(Pattern(1), expected);
+    MemoryImage document = Pattern(2);
+    CopyClonedRanges(kZq614.clone, m_session.Image(), document);
+    MemoryImage expected = Pattern(2);
+    CopyClonedRanges(kZq614.clone, Pattern(1), expected);
     EXPECT_EQ(document, expected);
 }
 

@@ -13,9 +13,9 @@ namespace {
 
 using Driver = CloneDriver<CloneTransfer>;
 
-E2prom Pattern(std::uint8_t salt)
+MemoryImage Pattern(std::uint8_t salt)
 {
-    E2prom image;
+    MemoryImage image;
     for (std::size_t i = 0; i < image.size(); ++i)
         image[i] = static_cast<std::uint8_t>(i * 11 + salt);
     return image;
@@ -28,14 +28,14 @@ std::vector<RadioFault> Faults(RadioFault::Kind kind, int block, int count = 1)
 
 class RadioLine {
 public:
-    RadioLine(const E2prom& memory, std::vector<RadioFault> faults)
-        : m_radio(memory, std::move(faults))
+    RadioLine(const MemoryImage& memory, std::vector<RadioFault> faults)
+        : m_radio(kZq614, memory, std::move(faults))
     {
         driver.onSend = [this](const CloneBytes& bytes) {
             // A radio that restarts after the first pass: a fresh one with
             // the same memory and the faults of its waking up.
-            if (bytes == CloneHandshake() && !driver.verifying.empty() && !m_restarted) {
-                m_radio = RadioModel(m_radio.Memory(), afterFirstPass);
+            if (bytes == kHandshake && !driver.verifying.empty() && !m_restarted) {
+                m_radio = RadioModel(kZq614, m_radio.Memory(), afterFirstPass);
                 m_restarted = true;
             }
             for (RadioModel::Reply& reply : m_radio.Feed(bytes.data(), bytes.size()))
@@ -62,12 +62,12 @@ public:
         }
     }
 
-    const E2prom& Memory() const { return m_radio.Memory(); }
+    const MemoryImage& Memory() const { return m_radio.Memory(); }
     // Handshakes sent after the verification began.
     long VerificationHandshakes() const
     {
         return std::count(driver.sent.begin() + static_cast<long>(driver.verifying.front()),
-            driver.sent.end(), CloneHandshake());
+            driver.sent.end(), kHandshake);
     }
 
     Driver driver;
@@ -81,8 +81,8 @@ private:
 
 TEST(CloneTransfer, VerifiedTransfersReadTheRadioAgainAndComplete)
 {
-    const E2prom radio = Pattern(1);
-    const E2prom image = Pattern(2);
+    const MemoryImage radio = Pattern(1);
+    const MemoryImage image = Pattern(2);
     for (const CloneDirection direction : { CloneDirection::kRead, CloneDirection::kWrite }) {
         for (const bool verify : { false, true }) {
             SCOPED_TRACE(std::string(direction == CloneDirection::kRead ? "read" : "write")
@@ -105,10 +105,10 @@ TEST(CloneTransfer, VerifiedTransfersReadTheRadioAgainAndComplete)
                 EXPECT_EQ(d.sent[54], (CloneBytes { 0x52, 0x00, 0x00, 0x10 }));
             }
             if (direction == CloneDirection::kRead) {
-                E2prom document = image;
-                CopyClonedRanges(d.protocol.Image(), document);
-                E2prom expected = image;
-                CopyClonedRanges(radio, expected);
+                MemoryImage document = image;
+                CopyClonedRanges(kZq614.clone, d.protocol.Image(), document);
+                MemoryImage expected = image;
+                CopyClonedRanges(kZq614.clone, radio, expected);
                 EXPECT_EQ(document, expected);
             } else {
                 EXPECT_EQ(line.Memory(), AfterWrite(radio, image));
@@ -119,8 +119,8 @@ TEST(CloneTransfer, VerifiedTransfersReadTheRadioAgainAndComplete)
 
 TEST(CloneTransfer, DifferenceFailsTheTransferWithItsFirstAddress)
 {
-    const E2prom radio = Pattern(3);
-    const E2prom image = Pattern(4);
+    const MemoryImage radio = Pattern(3);
+    const MemoryImage image = Pattern(4);
     struct Case {
         const char* name;
         CloneDirection direction;
@@ -154,8 +154,8 @@ TEST(CloneTransfer, DifferenceFailsTheTransferWithItsFirstAddress)
         }
         EXPECT_EQ(d.completed, 0);
         ASSERT_TRUE(d.failed);
-        EXPECT_EQ(d.failed->failure, CloneFailure::kVerification);
-        EXPECT_EQ(d.failed->reason, c.reason);
+        EXPECT_EQ(d.failed->failure->kind, CloneFailure::kVerification);
+        EXPECT_EQ(Reason(*d.failed->failure), c.reason);
         ASSERT_TRUE(d.protocol.Difference());
         EXPECT_EQ(d.protocol.Difference()->address, c.address);
         EXPECT_EQ(d.protocol.Difference()->expected, c.expected);
@@ -185,8 +185,8 @@ TEST(CloneTransfer, VerificationWaitsForARadioThatRestarts)
         if (c.completes)
             continue;
         ASSERT_TRUE(d.failed);
-        EXPECT_EQ(d.failed->failure, CloneFailure::kHandshake);
-        EXPECT_EQ(d.failed->reason, "verification read: no answer to the handshake");
+        EXPECT_EQ(d.failed->failure->kind, CloneFailure::kHandshake);
+        EXPECT_EQ(Reason(*d.failed->failure), "verification read: no answer to the handshake");
         EXPECT_FALSE(d.protocol.IsActive());
     }
 }

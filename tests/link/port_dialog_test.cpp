@@ -1,7 +1,6 @@
 // The port dialog over ports named by ZQ614_PORTS: one free pseudo-terminal,
 // one path that does not exist, one terminal held open by another port.
-#include "core/app_state.h"
-#include "link/com_form.h"
+#include "link/port_dialog.h"
 #include "link/port_names.h"
 #include "link/serial_open.h"
 #include "radio_thread.h"
@@ -15,11 +14,11 @@
 
 #include <memory>
 
-class ComFormTest : public QObject {
+class PortDialogTest : public QObject {
     Q_OBJECT
 
 private:
-    QRadioButton* Choice(ComForm& form, int index)
+    QRadioButton* Choice(PortDialog& form, int index)
     {
         return form.findChild<QRadioButton*>(QStringLiteral("optPort%1").arg(index));
     }
@@ -31,10 +30,8 @@ private:
 private slots:
     void init()
     {
-        gbytLanguage = kEnglish;
-        gbytCommPort = 2;
-        m_free = std::make_unique<RadioThread>(E2prom {});
-        m_held = std::make_unique<RadioThread>(E2prom {});
+        m_free = std::make_unique<RadioThread>(MemoryImage {});
+        m_held = std::make_unique<RadioThread>(MemoryImage {});
         QVERIFY(!OpenSerialPort(m_holder, m_held->DevicePath(), kCloneLine).Failed());
         qputenv("ZQ614_PORTS",
             (m_free->DevicePath() + ":/dev/zq614-no-such-port:" + m_held->DevicePath())
@@ -51,8 +48,7 @@ private slots:
 
     void probeEnablesOnlyThePortsThatOpenAndKeepsTheCurrentOneSelected()
     {
-        QLabel panel(QStringLiteral("COM2"));
-        ComForm form(&panel);
+        PortDialog form(2, Language::kEnglish);
         QCOMPARE(form.windowTitle(), QStringLiteral("Communication Port"));
         QVERIFY(Choice(form, 0)->isEnabled());
         for (int index = 1; index < 20; ++index)
@@ -68,31 +64,29 @@ private slots:
 
         // OK keeps a disabled current port.
         QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
-        QCOMPARE(gbytCommPort, std::uint8_t { 2 });
-        QCOMPARE(panel.text(), QStringLiteral("COM2 (/dev/zq614-no-such-port)"));
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(form.ChosenPort(), 2);
     }
 
     void okTakesTheChosenPortAndCancelKeepsEverything()
     {
-        QLabel panel(QStringLiteral("COM2"));
         {
-            ComForm form(&panel);
+            PortDialog form(2, Language::kEnglish);
             Choice(form, 0)->setChecked(true);
             QTest::mouseClick(
                 form.findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+            QCOMPARE(form.result(), int(QDialog::Rejected));
+            QCOMPARE(form.ChosenPort(), 2);
         }
-        QCOMPARE(gbytCommPort, std::uint8_t { 2 });
-        QCOMPARE(panel.text(), QStringLiteral("COM2"));
 
-        gbytLanguage = kChinese;
-        ComForm form(&panel);
+        PortDialog form(2, Language::kChinese);
         QCOMPARE(Choice(form, 0)->text(), QStringLiteral("端口 1"));
         Choice(form, 0)->setChecked(true);
         QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
-        QCOMPARE(gbytCommPort, std::uint8_t { 1 });
-        QCOMPARE(panel.text(), QStringLiteral("COM1 (%1)").arg(m_free->DevicePath()));
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(form.ChosenPort(), 1);
     }
 };
 
-QTEST_MAIN(ComFormTest)
-#include "com_form_test.moc"
+QTEST_MAIN(PortDialogTest)
+#include "port_dialog_test.moc"

@@ -25,7 +25,7 @@ RadioBytes Answers(const std::vector<RadioModel::Reply>& replies)
 
 TEST(RadioModel, AnswersTheSameWhetherRequestsComeByteByByteOrTogether)
 {
-    E2prom memory {};
+    MemoryImage memory {};
     memory.fill(0x11);
     RadioBytes block(16, 0xA5);
     const RadioBytes requests = Concat({ { 0x00 }, kHandshake, { 0x02 }, { 0x57, 0x01, 0xB0, 0x10 },
@@ -33,11 +33,11 @@ TEST(RadioModel, AnswersTheSameWhetherRequestsComeByteByByteOrTogether)
     const RadioBytes expected = Concat(
         { { 0x06 }, { 'Z', 'Q', '6', '1', '4' }, { 0x06 }, { 0x57, 0x01, 0xB0, 0x10 }, block });
 
-    RadioModel together(memory);
+    RadioModel together(kZq614, memory);
     EXPECT_EQ(Answers(together.Feed(requests.data(), requests.size())), expected);
     EXPECT_EQ(together.EndedSessions(), 1);
 
-    RadioModel split(memory);
+    RadioModel split(kZq614, memory);
     RadioBytes answers;
     for (std::uint8_t byte : requests) {
         const RadioBytes more = Answers(split.Feed(&byte, 1));
@@ -50,7 +50,7 @@ TEST(RadioModel, AnswersTheSameWhetherRequestsComeByteByByteOrTogether)
 
 TEST(RadioModel, BlocksNeedAHandshakeAndEnquiryAndAHandshakeRestartsASession)
 {
-    RadioModel radio(E2prom {});
+    RadioModel radio(kZq614, MemoryImage {});
     const RadioBytes early { 0x52, 0x00, 0x00, 0x10 };
     EXPECT_TRUE(radio.Feed(early.data(), early.size()).empty());
     const RadioBytes restart = Concat({ kHandshake, { 0x02 }, kHandshake, { 0x02 }, early });
@@ -60,8 +60,8 @@ TEST(RadioModel, BlocksNeedAHandshakeAndEnquiryAndAHandshakeRestartsASession)
 
 TEST(RadioModel, EachFaultActsOnce)
 {
-    RadioModel radio(
-        E2prom {}, { { RadioFault::Kind::kNoHandshake, 1 }, { RadioFault::Kind::kHangUp, 1 } });
+    RadioModel radio(kZq614, MemoryImage {},
+        { { RadioFault::Kind::kNoHandshake, 1 }, { RadioFault::Kind::kHangUp, 1 } });
     EXPECT_TRUE(radio.Feed(kHandshake.data(), kHandshake.size()).empty());
     const RadioBytes session = Concat({ kHandshake, { 0x02 }, { 0x52, 0x00, 0x00, 0x10 } });
     const std::vector<RadioModel::Reply> replies = radio.Feed(session.data(), session.size());
@@ -97,7 +97,7 @@ TEST(RadioModel, FaultNamesParseWithOptionalBlockNumbers)
     };
     for (const Case& c : cases) {
         std::string error;
-        const std::optional<RadioFault> fault = ParseRadioFault(c.text, error);
+        const std::optional<RadioFault> fault = ParseRadioFault(kZq614, c.text, error);
         ASSERT_EQ(fault.has_value(), c.valid) << c.text;
         if (!c.valid) {
             EXPECT_FALSE(error.empty()) << c.text;

@@ -1,7 +1,8 @@
 #include "radio_thread.h"
 
-RadioThread::RadioThread(const E2prom& memory, std::vector<RadioFault> faults, bool baudEmulate)
-    : m_radio(RadioModel(memory, std::move(faults)), baudEmulate)
+RadioThread::RadioThread(
+    const MemoryImage& memory, std::vector<RadioFault> faults, bool baudEmulate)
+    : m_radio(RadioModel(kZq614, memory, std::move(faults)), baudEmulate)
 {
     m_error = m_radio.Open();
     if (!m_error.empty())

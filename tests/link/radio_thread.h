@@ -11,7 +11,7 @@
 class RadioThread {
 public:
     explicit RadioThread(
-        const E2prom& memory, std::vector<RadioFault> faults = {}, bool baudEmulate = false);
+        const MemoryImage& memory, std::vector<RadioFault> faults = {}, bool baudEmulate = false);
     ~RadioThread();
     RadioThread(const RadioThread&) = delete;
     RadioThread& operator=(const RadioThread&) = delete;

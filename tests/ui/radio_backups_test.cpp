@@ -83,7 +83,7 @@ private slots:
         WindowFixture fixture(&radioLink);
         ScriptedPrompt cloneMessages; // a failure question gets OK, which cancels
         MemoryImage expected = fixture.Shown().Image();
-        CopyClonedRanges(SampleImage(), expected);
+        CopyClonedRanges(kZq614.clone, SampleImage(), expected);
 
         Transfer(fixture, source, "miTRead");
 
