@@ -1,24 +1,26 @@
-// A read and a write through a real serial port against the virtual radio,
-// which answers as slowly as a 9600-baud line with 11-bit bytes would. Prints
-// each transfer's time and its ratio to the floor: the line time of every
-// byte of the exchange plus the exchange's own fixed waits.
+// A read and a write through a terminal against the virtual radio, which
+// answers as slowly as a 9600-baud line with 11-bit bytes would. The transfer
+// is driven as the program's session drives it, without Qt: a poll loop feeds
+// the transfer the line's bytes and fires its two timers. Prints each
+// transfer's time and its ratio to the floor: the line time of every byte of
+// the exchange plus the exchange's own fixed waits.
 //
 //   bench_clone [RUNS]   (default 5 runs of each direction; the median counts)
-#include "core/app_state.h"
-#include "link/clone_session.h"
-#include "link/serial_open.h"
+#include "link/clone_transfer.h"
 #include "sim/pty_radio.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QSerialPort>
-#include <QTimer>
-
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <poll.h>
+#include <termios.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -30,53 +32,179 @@ constexpr int kWriteBlockBytes = 20 + 1;
 
 // Start -> handshake, handshake answer -> read, -> enquiry, -> first block,
 // 48 gaps between blocks, -> end byte, end byte -> completed.
+constexpr int kBlockCount = kZq614.clone.blockCount;
 constexpr double kFixedWaitsMs = kStartDelayMs + kHandshakeReadDelayMs + kEnquiryDelayMs
-    + kFirstBlockDelayMs + (kCloneBlockCount - 1) * kNextBlockDelayMs + kEndDelayMs + kEndSettleMs;
+    + kFirstBlockDelayMs + (kBlockCount - 1) * kNextBlockDelayMs + kEndDelayMs + kEndSettleMs;
+
+using Clock = std::chrono::steady_clock;
 
 double FloorMs(CloneDirection direction)
 {
     const int bytes = kFixedBytes
-        + kCloneBlockCount
-            * (direction == CloneDirection::kRead ? kReadBlockBytes : kWriteBlockBytes);
+        + kBlockCount * (direction == CloneDirection::kRead ? kReadBlockBytes : kWriteBlockBytes);
     const double byteMs = std::chrono::duration<double, std::milli>(PtyRadio::kByteTime).count();
     return bytes * byteMs + kFixedWaitsMs;
 }
+
+// Opens the terminal as the program opens its serial port: raw, 9600 baud,
+// 8 data bits, 2 stop bits, no flow control. -1 with errno set on failure.
+int OpenLine(const std::string& device)
+{
+    const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return -1;
+    termios settings {};
+    if (::tcgetattr(fd, &settings) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    ::cfmakeraw(&settings);
+    ::cfsetispeed(&settings, B9600);
+    ::cfsetospeed(&settings, B9600);
+    settings.c_cflag |= CSTOPB | CLOCAL | CREAD;
+    settings.c_cflag &= ~static_cast<tcflag_t>(CRTSCTS);
+    if (::tcsetattr(fd, TCSANOW, &settings) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    ::tcflush(fd, TCIOFLUSH);
+    return fd;
+}
+
+// Carries out the transfer's actions on the line until it is over.
+class LineDriver {
+public:
+    explicit LineDriver(int fd)
+        : m_fd(fd)
+    {
+    }
+
+    // True when the transfer completed.
+    bool Run(CloneDirection direction, const MemoryImage& image)
+    {
+        Apply(m_transfer.Start(direction, image, false));
+        while (!m_outcome) {
+            const std::optional<Clock::time_point> due = NextDue();
+            if (!due)
+                break;
+            const auto wait = std::max(Clock::duration::zero(), *due - Clock::now());
+            const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(wait);
+            const timespec timeout { static_cast<time_t>(seconds.count()),
+                static_cast<long>(
+                    std::chrono::duration_cast<std::chrono::nanoseconds>(wait - seconds).count()) };
+            pollfd line { m_fd, POLLIN, 0 };
+            const int ready = ::ppoll(&line, 1, &timeout, nullptr);
+            if (ready > 0 && (line.revents & POLLIN) != 0)
+                Receive();
+            else if (ready == 0)
+                FireDue();
+            else if (ready < 0 && errno != EINTR)
+                break;
+        }
+        return m_outcome == CloneAction::Kind::kCompleted;
+    }
+
+    const CloneTransfer& Transfer() const { return m_transfer; }
+
+private:
+    std::optional<Clock::time_point> NextDue() const
+    {
+        if (m_step && m_failure)
+            return std::min(*m_step, *m_failure);
+        return m_step ? m_step : m_failure;
+    }
+
+    void Receive()
+    {
+        std::uint8_t buffer[256];
+        const ssize_t got = ::read(m_fd, buffer, sizeof buffer);
+        if (got > 0)
+            Apply(m_transfer.OnReceived(buffer, static_cast<std::size_t>(got)));
+    }
+
+    void FireDue()
+    {
+        const Clock::time_point now = Clock::now();
+        if (m_step && *m_step <= now && (!m_failure || *m_step <= *m_failure)) {
+            m_step.reset();
+            Apply(m_transfer.OnStepTimer());
+        } else if (m_failure && *m_failure <= now) {
+            m_failure.reset();
+            Apply(m_transfer.OnFailureTimer());
+        }
+    }
+
+    void Apply(const CloneActions& actions)
+    {
+        for (const CloneAction& action : actions) {
+            const auto in = std::chrono::milliseconds(action.value);
+            switch (action.kind) {
+            case CloneAction::Kind::kDiscardInput:
+                ::tcflush(m_fd, TCIFLUSH);
+                break;
+            case CloneAction::Kind::kSend:
+                if (::write(m_fd, action.bytes.data(), action.bytes.size())
+                    != static_cast<ssize_t>(action.bytes.size()))
+                    Apply(m_transfer.OnPortError({ ErrorCode::kClonePortCannotSend, {} }));
+                break;
+            case CloneAction::Kind::kArmStepTimer:
+                m_step = Clock::now() + in;
+                break;
+            case CloneAction::Kind::kStopStepTimer:
+                m_step.reset();
+                break;
+            case CloneAction::Kind::kArmFailureTimer:
+                m_failure = Clock::now() + in;
+                break;
+            case CloneAction::Kind::kStopFailureTimer:
+                m_failure.reset();
+                break;
+            case CloneAction::Kind::kProgress:
+            case CloneAction::Kind::kVerifying:
+                break;
+            case CloneAction::Kind::kCompleted:
+                m_outcome = action.kind;
+                break;
+            case CloneAction::Kind::kFailed:
+                m_outcome = action.kind;
+                std::fprintf(stderr, "bench_clone: %s\n",
+                    CloneErrorText(*action.failure, Language::kEnglish).c_str());
+                break;
+            }
+        }
+    }
+
+    int m_fd;
+    CloneTransfer m_transfer { kZq614 };
+    std::optional<Clock::time_point> m_step;
+    std::optional<Clock::time_point> m_failure;
+    std::optional<CloneAction::Kind> m_outcome;
+};
 
 // One transfer; returns its time in milliseconds, or a negative value when
 // it did not complete.
 double TimeTransfer(CloneDirection direction)
 {
-    E2prom memory;
+    MemoryImage memory;
     memory.fill(0x5A);
-    PtyRadio radio(RadioModel(memory), true);
+    PtyRadio radio(RadioModel(kZq614, memory), true);
     const std::string error = radio.Open();
     if (!error.empty()) {
         std::fprintf(stderr, "bench_clone: %s\n", error.c_str());
         return -1;
     }
     std::thread server([&] { radio.Serve(); });
-    QSerialPort port;
     double elapsedMs = -1;
-    const PortProblem openProblem
-        = OpenSerialPort(port, QString::fromStdString(radio.DevicePath()), kCloneLine);
-    if (!openProblem.Failed()) {
-        CloneSession session(port);
-        QEventLoop loop;
-        QElapsedTimer clock;
-        QObject::connect(&session, &CloneSession::Completed, &loop, [&] {
-            elapsedMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-            loop.quit();
-        });
-        QObject::connect(&session, &CloneSession::Failed, &loop, [&](const QString& reason) {
-            std::fprintf(stderr, "bench_clone: %s\n", qPrintable(reason));
-            loop.quit();
-        });
-        clock.start();
-        session.Start(direction, memory);
-        loop.exec();
+    const int fd = OpenLine(radio.DevicePath());
+    if (fd >= 0) {
+        LineDriver driver(fd);
+        const Clock::time_point start = Clock::now();
+        if (driver.Run(direction, memory))
+            elapsedMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        ::close(fd);
     } else {
         std::fprintf(
-            stderr, "bench_clone: %s\n", qPrintable(DescribePortProblem(openProblem, kEnglish)));
+            stderr, "bench_clone: %s: %s\n", radio.DevicePath().c_str(), std::strerror(errno));
     }
     radio.RequestStop();
     server.join();
@@ -87,7 +215,6 @@ double TimeTransfer(CloneDirection direction)
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication application(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     for (const CloneDirection direction : { CloneDirection::kRead, CloneDirection::kWrite }) {
         std::vector<double> times;
