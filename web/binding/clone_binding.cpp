@@ -51,7 +51,7 @@ val ActionsArray(const CloneActions& actions)
         if (action.kind == CloneAction::Kind::kSend)
             object.set("bytes", ToUint8Array(action.bytes));
         if (action.kind == CloneAction::Kind::kFailed)
-            object.set("reason", action.reason);
+            object.set("reason", CloneErrorText(*action.failure, Language::kEnglish));
         array.call<void>("push", object);
     }
     return array;
@@ -80,9 +80,10 @@ public:
 
     val StepTimer() { return ActionsArray(m_transfer.OnStepTimer()); }
     val FailureTimer() { return ActionsArray(m_transfer.OnFailureTimer()); }
-    val PortError(const std::string& description)
+    // The port stopped working (the browser's words are not shown).
+    val PortError()
     {
-        return ActionsArray(m_transfer.OnPortError(description));
+        return ActionsArray(m_transfer.OnPortError({ ErrorCode::kClonePortStopped, {} }));
     }
     val Cancel() { return ActionsArray(m_transfer.Cancel()); }
     bool Active() const { return m_transfer.IsActive(); }
@@ -106,7 +107,7 @@ public:
     }
 
 private:
-    CloneTransfer m_transfer;
+    CloneTransfer m_transfer { kZq614 };
     CloneDirection m_direction = CloneDirection::kRead;
 };
 
@@ -114,7 +115,7 @@ private:
 class PageRadio {
 public:
     explicit PageRadio(const val& memory)
-        : m_model(ImageFrom(memory).value_or(MemoryImage {}))
+        : m_model(kZq614, ImageFrom(memory).value_or(MemoryImage {}))
     {
     }
 
@@ -125,12 +126,12 @@ public:
         std::vector<RadioFault> faults;
         for (const std::string& text : emscripten::vecFromJSArray<std::string>(texts)) {
             std::string error;
-            const std::optional<RadioFault> fault = ParseRadioFault(text, error);
+            const std::optional<RadioFault> fault = ParseRadioFault(kZq614, text, error);
             if (!fault)
                 return error.empty() ? "not a fault: " + text : error;
             faults.push_back(*fault);
         }
-        m_model = RadioModel(m_model.Memory(), faults);
+        m_model = RadioModel(kZq614, m_model.Memory(), faults);
         return {};
     }
 

@@ -162,9 +162,9 @@ class CloneDialog {
       data: (bytes) => {
         if (this.listening && this.transfer) this.follow(this.transfer.received(bytes));
       },
-      lost: (description) => {
+      lost: () => {
         this.linkLost = true;
-        if (this.listening && this.transfer) this.follow(this.transfer.portError(description));
+        if (this.listening && this.transfer) this.follow(this.transfer.portError());
       },
     });
     this.linkLost = false;

@@ -113,7 +113,7 @@ export interface Transfer extends ModuleObject {
   received(bytes: Uint8Array): CloneAction[];
   stepTimer(): CloneAction[];
   failureTimer(): CloneAction[];
-  portError(description: string): CloneAction[];
+  portError(): CloneAction[];
   cancel(): CloneAction[];
   active(): boolean;
   totalBlocks(): number;
