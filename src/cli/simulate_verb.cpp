@@ -1,6 +1,7 @@
 // zq614 simulate: a virtual radio on a pseudo-terminal, for trying the
 // program, the tests and the benchmark without a radio.
 #include "cli_common.h"
+#include "core/memory_image.h"
 #include "sim/pty_radio.h"
 #include "verbs.h"
 

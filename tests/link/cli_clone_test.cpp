@@ -1,5 +1,6 @@
 // zq614 read, write, ports and simulate as a user runs them: the programs
 // talk through a pseudo-terminal that `zq614 simulate` serves.
+#include "core/memory_image.h"
 #include "files/data_file.h"
 
 #include "core/e2prom.h"
@@ -29,9 +30,9 @@ struct CliRun {
     double seconds;
 };
 
-E2prom Pattern(std::uint8_t salt)
+MemoryImage Pattern(std::uint8_t salt)
 {
-    E2prom image;
+    MemoryImage image;
     for (std::size_t i = 0; i < image.size(); ++i)
         image[i] = static_cast<std::uint8_t>(i * 3 + salt);
     return image;
@@ -134,7 +135,7 @@ protected:
 
     std::string Out() const { return ReadText(Path("out.txt")); }
 
-    E2prom ReadImage(const std::string& name) const
+    MemoryImage ReadImage(const std::string& name) const
     {
         const Result<MemoryImage> read = ReadDataFile(Path(name).string());
         EXPECT_TRUE(read) << name;
@@ -155,8 +156,7 @@ TEST_F(CliClone, ReadAndWriteCompleteAgainstTheSimulator)
 
     const CliRun read = Zq614("read --port radio -o read.dat");
     ASSERT_EQ(read.status, 0) << read.err;
-    E2prom expected;
-    FillDefaultContent(expected);
+    MemoryImage expected = DefaultImage();
     for (std::size_t a = 0; a < expected.size(); ++a)
         if (Transferred(a))
             expected[a] = Pattern(1)[a];
@@ -165,7 +165,7 @@ TEST_F(CliClone, ReadAndWriteCompleteAgainstTheSimulator)
     const CliRun write = Zq614("write --port 1 new.dat", "ZQ614_PORTS=" + Path("radio").string());
     ASSERT_EQ(write.status, 0) << write.err;
     ASSERT_EQ(Zq614("read --port radio -o back.dat").status, 0);
-    const E2prom back = ReadImage("back.dat");
+    const MemoryImage back = ReadImage("back.dat");
     const std::uint8_t fixed[16] = { 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
         0xFF, 0x00, 0xFF, 0xFF, 0x03, 0xFF };
     for (std::size_t a = 0; a < back.size(); ++a) {
@@ -254,7 +254,7 @@ TEST_F(CliClone, RetryWaitsForAPortThatIsBrieflyGone)
     const CliRun run = Zq614("read --port radio --retries 2 -o read.dat");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("trying again (1 of 2)"), std::string::npos) << run.err;
-    const E2prom read = ReadImage("read.dat");
+    const MemoryImage read = ReadImage("read.dat");
     for (std::size_t a = 0; a < read.size(); ++a) {
         if (Transferred(a)) {
             ASSERT_EQ(read[a], Pattern(1)[a]) << "address " << a;
