@@ -80,7 +80,7 @@ private slots:
         ChooseItem(SettingList(*fixture.window, Settings::List::kBeep), 1);
         fixture.Click("miFSave"); // now the document has its file
         QCOMPARE(prompts.saveProposals.size(), 2);
-        QCOMPARE(ReadDataFile(path.toStdString()).Value()[kBeepAddr], 1);
+        QCOMPARE(ReadDataFile(path.toStdString()).Value()[kBeepAddress], 1);
         QVERIFY(prompts.asked.isEmpty());
     }
 
