@@ -11,9 +11,9 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Length of the decimal number at the start of `s` ([sign] digits [. digits]
 // [e [sign] digits]); 0 when there is none. A lone "." counts as a number.
-std::size_t ScanDecimal(const std::string& s, std::size_t start, bool allowExponent)
+std::size_t ScanDecimal(const std::string& s)
 {
-    std::size_t i = start;
+    std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-'))
         ++i;
     std::size_t digits = 0;
@@ -28,7 +28,7 @@ std::size_t ScanDecimal(const std::string& s, std::size_t start, bool allowExpon
     }
     if (digits == 0 && !point)
         return 0;
-    if (allowExponent && digits > 0 && i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    if (digits > 0 && i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         std::size_t j = i + 1;
         if (j < s.size() && (s[j] == '+' || s[j] == '-'))
             ++j;
@@ -38,7 +38,7 @@ std::size_t ScanDecimal(const std::string& s, std::size_t start, bool allowExpon
             i = j;
         }
     }
-    return i - start;
+    return i;
 }
 
 // Value of an already validated span, read in the "C" locale whatever the
@@ -56,7 +56,7 @@ double ToDouble(const std::string& span)
 
 } // namespace
 
-std::optional<double> ParseNumberOrInfinity(const std::string& text)
+std::optional<double> ParseNumber(const std::string& text)
 {
     std::size_t begin = 0;
     while (begin < text.size() && std::isspace(static_cast<unsigned char>(text[begin])))
@@ -65,7 +65,7 @@ std::optional<double> ParseNumberOrInfinity(const std::string& text)
     while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1])))
         --end;
     const std::string trimmed = text.substr(begin, end - begin);
-    const std::size_t length = ScanDecimal(trimmed, 0, true);
+    const std::size_t length = ScanDecimal(trimmed);
     if (length == 0 || length != trimmed.size())
         return std::nullopt;
     // A lone "." or sign is no number.
@@ -74,34 +74,8 @@ std::optional<double> ParseNumberOrInfinity(const std::string& text)
         hasDigit = hasDigit || IsDigit(c);
     if (!hasDigit)
         return std::nullopt;
-    return ToDouble(trimmed);
-}
-
-std::optional<double> ParseNumber(const std::string& text)
-{
-    const std::optional<double> value = ParseNumberOrInfinity(text);
-    if (!value || !std::isfinite(*value))
+    const double value = ToDouble(trimmed);
+    if (!std::isfinite(value))
         return std::nullopt;
     return value;
-}
-
-double LeadingNumber(const std::string& text)
-{
-    const std::size_t length = ScanDecimal(text, 0, false);
-    if (length == 0)
-        return 0.0;
-    return ToDouble(text.substr(0, length));
-}
-
-double RoundHalfAwayFromZero(double value) { return std::round(value); }
-
-double RoundHalfToEven(double value)
-{
-    const double floor = std::floor(value);
-    const double diff = value - floor;
-    if (diff > 0.5)
-        return floor + 1.0;
-    if (diff < 0.5)
-        return floor;
-    return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
 }
