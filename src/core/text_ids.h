@@ -1,5 +1,5 @@
 // Base numbers of the texts in the text table that the program names in code.
-// A text is looked up with GetText(base) in the current language.
+// A text is looked up with Text(base, language) (texts.h).
 #pragma once
 
 constexpr int kTextChannelInformation = 1100;

@@ -1,7 +1,5 @@
 #include "qt_language.h"
 
-#include "core/app_state.h"
-
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QPointer>
@@ -9,10 +7,6 @@
 
 void ApplyQtLanguage(Language language)
 {
-    // The clone and port dialogs and the CSV reader still word their texts in
-    // the language of app_state until they take it as a parameter.
-    gbytLanguage = language == Language::kChinese ? kChinese : kEnglish;
-
     static QPointer<QTranslator> chinese; // owned by the application
     if (language == Language::kChinese && !chinese) {
         auto* translator = new QTranslator(QCoreApplication::instance());

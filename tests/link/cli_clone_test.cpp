@@ -3,7 +3,6 @@
 #include "core/memory_image.h"
 #include "files/data_file.h"
 
-#include "core/e2prom.h"
 
 #include <gtest/gtest.h>
 
@@ -139,7 +138,7 @@ protected:
     {
         const Result<MemoryImage> read = ReadDataFile(Path(name).string());
         EXPECT_TRUE(read) << name;
-        return read ? read.Value() : E2prom {};
+        return read ? read.Value() : MemoryImage {};
     }
 
 private:
