@@ -5,11 +5,13 @@
 #include "sim/pty_radio.h"
 #include "verbs.h"
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
 #include <iostream>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -18,13 +20,50 @@ namespace {
 
 constexpr std::chrono::milliseconds kReplugDelay { 300 };
 
-PtyRadio* g_servingRadio = nullptr;
+// Stops `radio` when the process gets SIGINT or SIGTERM while it lives. The
+// signals are blocked and taken by a thread of its own with sigwait, so the
+// radio is reached without a signal handler and without a global.
+class StopOnSignals {
+public:
+    explicit StopOnSignals(PtyRadio& radio)
+    {
+        sigset_t signals;
+        sigemptyset(&signals);
+        sigaddset(&signals, SIGINT);
+        sigaddset(&signals, SIGTERM);
+        // The destructor ends the wait with SIGUSR1.
+        sigaddset(&signals, SIGUSR1);
+        pthread_sigmask(SIG_BLOCK, &signals, &m_previousMask);
+        m_waiter = std::thread([this, signals, &radio] {
+            int signal = 0;
+            while (sigwait(&signals, &signal) == 0) {
+                if (signal != SIGUSR1) {
+                    radio.RequestStop();
+                    return;
+                }
+                if (m_ending)
+                    return;
+            }
+        });
+    }
 
-extern "C" void StopServing(int)
-{
-    if (g_servingRadio)
-        g_servingRadio->RequestStop();
-}
+    ~StopOnSignals()
+    {
+        // A wait that already ended ignores the signal.
+        m_ending = true;
+        pthread_kill(m_waiter.native_handle(), SIGUSR1);
+        m_waiter.join();
+        pthread_sigmask(SIG_SETMASK, &m_previousMask, nullptr);
+    }
+
+    StopOnSignals(const StopOnSignals&) = delete;
+    StopOnSignals& operator=(const StopOnSignals&) = delete;
+
+private:
+    sigset_t m_previousMask {};
+    std::atomic<bool> m_ending { false };
+    std::thread m_waiter;
+};
 
 // Points `link` at `target`, replacing an older symbolic link but nothing else.
 bool MakeLink(const std::string& link, const std::string& target)
@@ -106,9 +145,7 @@ int RunSimulate(const VerbArgs& args)
     }
     if (!Announce(radio, link))
         return kExitFailure;
-    g_servingRadio = &radio;
-    std::signal(SIGINT, StopServing);
-    std::signal(SIGTERM, StopServing);
+    const StopOnSignals stopOnSignals(radio);
     // Also seen where another program runs the radio for its user, who
     // should not stop it by hand.
     std::cerr << "zq614: simulate: serving a virtual radio until it is stopped\n";
@@ -141,9 +178,6 @@ int RunSimulate(const VerbArgs& args)
             break;
         }
     }
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
-    g_servingRadio = nullptr;
     if (!link.empty())
         ::unlink(link.c_str());
     return status;
