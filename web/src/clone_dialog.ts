@@ -262,7 +262,7 @@ class CloneDialog {
     const { texts } = this.request;
     await askUser({
       title: 'ZQ-614',
-      text: texts.page(this.request.direction === 'read' ? 'readingCompleted' : 'writingCompleted'),
+      text: texts.table(this.request.direction === 'read' ? TextId.readingCompleted : TextId.writingCompleted),
       icon: 'information',
       buttons: [{ id: 'ok', caption: texts.table(TextId.ok) }],
       defaultButton: 'ok',
@@ -278,8 +278,8 @@ class CloneDialog {
     // A verification that found different bytes names the first address.
     const difference = this.transfer?.difference(texts.language) ?? '';
     const answer = await askUser({
-      title: texts.page('errorTitle'),
-      text: difference || texts.page('checkConnections'),
+      title: texts.table(TextId.errorTitle),
+      text: difference || texts.table(TextId.checkConnections),
       icon: 'critical',
       buttons: [
         { id: 'retry', caption: texts.page('retry') },

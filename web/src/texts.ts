@@ -49,14 +49,13 @@ export const TextId = {
   portNotFound: 1580,
   portInUse: 1583,
   portOtherFailure: 1584,
+  readingCompleted: 1640,
+  writingCompleted: 1641,
+  errorTitle: 1642,
+  checkConnections: 1643,
 } as const;
 
 const kPageTexts = {
-  // The clone dialog's own messages, as the window shows them.
-  readingCompleted: ['Reading Completed', '读取完毕'],
-  writingCompleted: ['Writing Completed', '写入完毕'],
-  checkConnections: ['please check all connections and communication port settings.', '检查所有连接及通信端口设置。'],
-  errorTitle: ['Error', '错误'],
   yes: ['&Yes', '是(&Y)'],
   no: ['&No', '否(&N)'],
   retry: ['&Retry', '重试(&R)'],
