@@ -22,21 +22,10 @@ namespace {
 
 constexpr int kFrameCaption = 1101;
 
-// Positions in Settings::kLists.
-enum ListIndex {
-    kTot,
-    kSqLevel,
-    kBeep,
-    kTotPreAlert,
-    kBatterySave,
-    kVoiceAnnounce,
-    kVoxGain,
-    kVoxDelay,
-    kVoxInhibit,
-    kPriority,
-    kPriorityChannel,
-    kRevertChannel,
-};
+using List = Settings::List;
+
+// Position of a list in Settings::kLists, which follows the enumeration.
+constexpr int Index(List list) { return static_cast<int>(list); }
 
 // The design's columns, in twips inside the frame: each list with its label
 // to its left, Revert CH. with a wider list under the third column, and the
@@ -48,9 +37,14 @@ struct ListColumn {
 };
 
 const std::array<ListColumn, 3> kListColumns = { {
-    { 120, 1200, { kTot, kSqLevel, kBeep, kBatterySave } },
-    { 2040, 3720, { kTotPreAlert, kVoxGain, kVoxDelay, kVoxInhibit } },
-    { 4560, 6240, { kVoiceAnnounce, kPriority, kPriorityChannel } },
+    { 120, 1200,
+        { Index(List::kTot), Index(List::kSqLevel), Index(List::kBeep),
+            Index(List::kBatterySave) } },
+    { 2040, 3720,
+        { Index(List::kTotPreAlert), Index(List::kVoxGain), Index(List::kVoxDelay),
+            Index(List::kVoxInhibit) } },
+    { 4560, 6240,
+        { Index(List::kVoiceAnnounce), Index(List::kPriority), Index(List::kPriorityChannel) } },
 } };
 constexpr std::array<int, 4> kRowTops = { 360, 720, 1080, 1440 };
 // Design widths of the lists, by list index.
@@ -125,7 +119,7 @@ PanelTexts TextsOfBothLanguages()
             texts.labels[static_cast<std::size_t>(SettingPanel::kListCount + index)]
                 << QString::fromStdString(SettingTimerLabel(Settings::kTimers[index], language));
     }
-    texts.items[kPriorityChannel] << QString::number(kZq614.channelCount);
+    texts.items[Index(List::kPriorityChannel)] << QString::number(kZq614.channelCount);
     return texts;
 }
 
@@ -212,11 +206,12 @@ void SettingPanel::Arrange()
         if (revertColumn) {
             // Revert CH. takes the whole row: its short caption, then a wide
             // list that ends where the lists above it end.
+            const int revert = Index(List::kRevertChannel);
             const int revertLeft = std::max(
-                Twips(kRevertListLeft), labelLeft + labelWidth(kRevertChannel) + Twips(kLabelGap));
-            right = std::max(right, revertLeft + listWidth(kRevertChannel));
-            place(kRevertChannel, labelLeft, right - listWidth(kRevertChannel),
-                listWidth(kRevertChannel), Twips(kRowTops.back()));
+                Twips(kRevertListLeft), labelLeft + labelWidth(revert) + Twips(kLabelGap));
+            right = std::max(right, revertLeft + listWidth(revert));
+            place(revert, labelLeft, right - listWidth(revert), listWidth(revert),
+                Twips(kRowTops.back()));
         }
         for (std::size_t row = 0; row < column.lists.size(); ++row)
             place(column.lists[row], labelLeft, right - lists, lists, Twips(kRowTops[row]));
