@@ -14,14 +14,6 @@
 
 namespace {
 
-MemoryImage Pattern(std::uint8_t salt)
-{
-    MemoryImage image;
-    for (std::size_t i = 0; i < image.size(); ++i)
-        image[i] = static_cast<std::uint8_t>(i * 5 + salt);
-    return image;
-}
-
 MemoryImage AfterRead(const MemoryImage& document, const MemoryImage& radio)
 {
     MemoryImage expected = document;

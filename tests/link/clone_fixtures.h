@@ -1,11 +1,13 @@
 // What the link's tests share about the ZQ-614's clone exchange: its layout
-// written out rather than taken from the profile, and a failure in the
-// command line's words.
+// written out rather than taken from the profile, a failure in the command
+// line's words, and images to send.
 #pragma once
 
+#include "core/memory_image.h"
 #include "core/radio_profile.h"
 #include "link/clone_protocol.h"
 
+#include <cstdint>
 #include <string>
 
 constexpr int kBlockCount = 49;
@@ -17,4 +19,13 @@ inline const CloneBytes kFirstWriteBlock { 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0
 inline std::string Reason(const CloneError& failure)
 {
     return CloneErrorText(failure, Language::kEnglish);
+}
+
+// An image in which neighbouring bytes differ; `salt` tells images apart.
+inline MemoryImage Pattern(std::uint8_t salt)
+{
+    MemoryImage image;
+    for (std::size_t i = 0; i < image.size(); ++i)
+        image[i] = static_cast<std::uint8_t>(i * 7 + salt);
+    return image;
 }

@@ -6,14 +6,6 @@ namespace {
 
 using Driver = CloneDriver<CloneProtocol>;
 
-MemoryImage Pattern(std::uint8_t salt)
-{
-    MemoryImage image;
-    for (std::size_t i = 0; i < image.size(); ++i)
-        image[i] = static_cast<std::uint8_t>(i * 7 + salt);
-    return image;
-}
-
 // The addresses of blocks 1-49, written out rather than computed.
 std::vector<std::size_t> ExpectedAddresses()
 {

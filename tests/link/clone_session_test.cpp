@@ -17,14 +17,6 @@
 
 namespace {
 
-MemoryImage Pattern(std::uint8_t salt)
-{
-    MemoryImage image;
-    for (std::size_t i = 0; i < image.size(); ++i)
-        image[i] = static_cast<std::uint8_t>(i * 13 + salt);
-    return image;
-}
-
 struct Outcome {
     bool completed = false;
     bool failed = false;

@@ -13,14 +13,6 @@ namespace {
 
 using Driver = CloneDriver<CloneTransfer>;
 
-MemoryImage Pattern(std::uint8_t salt)
-{
-    MemoryImage image;
-    for (std::size_t i = 0; i < image.size(); ++i)
-        image[i] = static_cast<std::uint8_t>(i * 11 + salt);
-    return image;
-}
-
 std::vector<RadioFault> Faults(RadioFault::Kind kind, int block, int count = 1)
 {
     return std::vector<RadioFault>(static_cast<std::size_t>(count), RadioFault { kind, block });
