@@ -11,9 +11,6 @@
 
 namespace {
 
-// A CSV file of 16 channels is a few kilobytes; reading stops well above.
-constexpr std::size_t kMaxCsvSize = 1u << 20;
-
 const char* const kHelp
     = "Usage: zq614 import-csv CHANNELS.csv -o FILE.dat [--into BASE.dat] [--skip-invalid]\n"
       "Reads channels from a CHIRP CSV file. Each row replaces the channel of its\n"

@@ -101,6 +101,7 @@ constexpr int kTextPortNotSerial = 1586;
 constexpr int kTextCsvExported = 1587;
 constexpr int kTextPdfExported = 1588;
 constexpr int kTextPdfNotMade = 1589;
+constexpr int kTextPasteTooLarge = 1590;
 // The clone dialog's outcome, and the prefix of a failed verification read.
 constexpr int kTextReadingCompleted = 1640;
 constexpr int kTextWritingCompleted = 1641;

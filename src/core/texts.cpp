@@ -207,6 +207,8 @@ constexpr TextEntry kTexts[] = {
     { 1588, "Saved the channel sheet as %1", "信道表已保存为 %1" },
     { 1589, "The PDF document for %1 could not be made, so nothing was written. Try again.",
         "无法生成 %1 的 PDF 文档，未写入任何内容。请重试。" },
+    { 1590, "The clipboard holds more than 1 MiB, so it holds no channel rows; nothing was pasted.",
+        "剪贴板中的内容大于 1 MiB，不是信道行，未粘贴任何内容。" },
     // Files that cannot be read or written: %1 is the path, %2 the system's
     // description of why.
     { 1600, "%1: %2", "%1: %2" },

@@ -10,8 +10,13 @@
 #include "files/csv_problem.h"
 #include "files/csv_text.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
+
+// The largest CSV text read, from a file or the clipboard: 16 channels are a
+// few kilobytes, and a larger text is refused before it is parsed.
+constexpr std::size_t kMaxCsvSize = 1u << 20;
 
 // One row read from the text.
 struct CsvChannel {

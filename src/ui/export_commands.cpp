@@ -24,8 +24,6 @@ namespace {
 
 const QString kCsvFilter = QStringLiteral("CSV Files (*.csv)");
 const QString kPdfFilter = QStringLiteral("PDF Files (*.pdf)");
-// A CSV file of 16 channels is a few kilobytes; reading stops well above.
-constexpr qint64 kMaxCsvSize = 1 << 20;
 // How long the status bar says what a command did, and that a backup failed.
 constexpr int kConfirmationShownMs = 10000;
 constexpr int kFailureShownMs = 60000;
@@ -60,13 +58,13 @@ void ExportCommands::ImportCsv()
     QFile file(path);
     QByteArray text;
     if (file.open(QIODevice::ReadOnly))
-        text = file.read(kMaxCsvSize + 1);
+        text = file.read(static_cast<qint64>(kMaxCsvSize) + 1);
     if (file.error() != QFileDevice::NoError) {
         m_context.prompts.Inform(&m_context.window, QMessageBox::Warning, kAppTitle,
             shownPath + QStringLiteral(": ") + file.errorString());
         return;
     }
-    if (text.size() > kMaxCsvSize) {
+    if (static_cast<std::size_t>(text.size()) > kMaxCsvSize) {
         m_context.prompts.Inform(&m_context.window, QMessageBox::Warning, kAppTitle,
             QtText(kTextTooLarge, language).arg(shownPath));
         return;

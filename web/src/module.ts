@@ -142,6 +142,7 @@ export interface Profile {
   imageSize: number;
   blockCount: number;
   maxFileSize: number;
+  maxCsvSize: number; // the largest CSV file or pasted text read, in bytes
 }
 
 export interface Zq614Module {
