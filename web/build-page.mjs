@@ -1,6 +1,9 @@
-// Builds the site folder: the page's bundle, the service worker with the
-// list of files it keeps, the static files, the icons and the module.
+// Builds the site folder: the page's bundle, the static files, the icons and
+// the module, and the service worker with the content hash of each file.
 //   node build-page.mjs MODULE_DIR SITE_DIR
+// After a file of a built folder is changed by hand, the service worker is
+// written again for what the folder holds, so that browsers take the change:
+//   node build-page.mjs --worker SITE_DIR
 import { build } from 'esbuild';
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync } from 'node:fs';
@@ -8,25 +11,13 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const [moduleDir, siteDir] = process.argv.slice(2);
-if (!moduleDir || !siteDir) {
-  console.error('usage: node build-page.mjs MODULE_DIR SITE_DIR');
+const args = process.argv.slice(2);
+const workerOnly = args[0] === '--worker';
+const [moduleDir, siteDir] = workerOnly ? [undefined, args[1]] : args;
+if (args.length !== 2 || !siteDir || (!workerOnly && moduleDir.startsWith('-'))) {
+  console.error('usage: node build-page.mjs MODULE_DIR SITE_DIR\n       node build-page.mjs --worker SITE_DIR');
   process.exit(2);
 }
-
-rmSync(siteDir, { recursive: true, force: true });
-mkdirSync(siteDir, { recursive: true });
-const icons = join(here, '../src/ui/icons');
-const copies = [
-  [join(here, 'static/index.html'), 'index.html'],
-  [join(here, 'static/style.css'), 'style.css'],
-  [join(here, 'static/manifest.webmanifest'), 'manifest.webmanifest'],
-  [join(icons, 'zq614.svg'), 'zq614.svg'],
-  [join(icons, 'zq614.png'), 'zq614.png'],
-  [join(moduleDir, 'zq614.js'), 'zq614.js'],
-  [join(moduleDir, 'zq614.wasm'), 'zq614.wasm'],
-];
-for (const [from, to] of copies) copyFileSync(from, join(siteDir, to));
 
 const bundle = {
   bundle: true,
@@ -35,26 +26,48 @@ const bundle = {
   target: ['chrome89', 'firefox90', 'safari15'],
   logLevel: 'warning',
 };
-await build({
-  ...bundle,
-  entryPoints: [join(here, 'src/main.ts')],
-  outfile: join(siteDir, 'app.js'),
-  loader: { '.tb3': 'json', '.svg': 'text' },
-  legalComments: 'none',
-});
-
-// The worker keeps every file of the site; its cache is named after their
-// content, so a new build replaces what a browser kept.
-const files = readdirSync(siteDir).sort();
-const hash = createHash('sha256');
-for (const file of files) hash.update(file).update(readFileSync(join(siteDir, file)));
-await build({
-  ...bundle,
-  entryPoints: [join(here, 'src/sw.ts')],
-  outfile: join(siteDir, 'sw.js'),
-  define: {
-    kSiteFiles: JSON.stringify(['./', ...files]),
-    kSiteVersion: JSON.stringify(hash.digest('hex').slice(0, 16)),
-  },
-});
+if (!workerOnly) await buildPage();
+await buildWorker();
 console.log(`site: ${siteDir}`);
+
+// The page, its static files and the module.
+async function buildPage() {
+  rmSync(siteDir, { recursive: true, force: true });
+  mkdirSync(siteDir, { recursive: true });
+  const icons = join(here, '../src/ui/icons');
+  const copies = [
+    [join(here, 'static/index.html'), 'index.html'],
+    [join(here, 'static/style.css'), 'style.css'],
+    [join(here, 'static/manifest.webmanifest'), 'manifest.webmanifest'],
+    [join(icons, 'zq614.svg'), 'zq614.svg'],
+    [join(icons, 'zq614.png'), 'zq614.png'],
+    [join(moduleDir, 'zq614.js'), 'zq614.js'],
+    [join(moduleDir, 'zq614.wasm'), 'zq614.wasm'],
+  ];
+  for (const [from, to] of copies) copyFileSync(from, join(siteDir, to));
+
+  await build({
+    ...bundle,
+    entryPoints: [join(here, 'src/main.ts')],
+    outfile: join(siteDir, 'app.js'),
+    loader: { '.tb3': 'json', '.svg': 'text' },
+    legalComments: 'none',
+  });
+}
+
+// The worker keeps every file of the site but itself, each checked against
+// its hash; its cache is named after all of them, so a change of any file is
+// a new version that browsers install.
+async function buildWorker() {
+  const files = readdirSync(siteDir)
+    .filter((file) => file !== 'sw.js')
+    .sort()
+    .map((file) => [file, `sha256-${createHash('sha256').update(readFileSync(join(siteDir, file))).digest('base64')}`]);
+  const version = createHash('sha256').update(JSON.stringify(files)).digest('hex').slice(0, 16);
+  await build({
+    ...bundle,
+    entryPoints: [join(here, 'src/sw.ts')],
+    outfile: join(siteDir, 'sw.js'),
+    define: { kSiteFiles: JSON.stringify(files), kSiteVersion: JSON.stringify(version) },
+  });
+}

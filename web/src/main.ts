@@ -2,6 +2,7 @@
 // site's files for visits without a network.
 import { App } from './app';
 import { loadModule } from './module';
+import { keepUpToDate } from './updates';
 
 async function start(): Promise<void> {
   const root = document.getElementById('app');
@@ -18,9 +19,7 @@ async function start(): Promise<void> {
     root.textContent = `The program could not start in this browser: ${error instanceof Error ? error.message : String(error)}. A browser with WebAssembly is needed (Chrome, Edge, Firefox, Safari).`;
     return;
   }
-  if ('serviceWorker' in navigator && window.isSecureContext) {
-    navigator.serviceWorker.register('sw.js').catch(() => undefined);
-  }
+  keepUpToDate();
 }
 
 void start();

@@ -1,6 +1,10 @@
 // The service worker: keeps the site's files, so the page opens without a
-// network after the first visit. The build writes in the list of files and
-// a version drawn from their content; a new version replaces the old cache.
+// network after the first visit. The build writes in every file with its
+// content hash; the cache is named after them, so a change of any file is a
+// new version. A new version waits while a page of the old one is open (the
+// page says that it is ready) and takes over at the next visit or reload.
+// Only the page itself and the site's files are answered; every other
+// request of the origin goes to the network.
 
 interface ExtendableEvent extends Event {
   waitUntil(promise: Promise<unknown>): void;
@@ -12,23 +16,37 @@ interface FetchEvent extends ExtendableEvent {
 interface WorkerScope {
   addEventListener(type: 'install' | 'activate', listener: (event: ExtendableEvent) => void): void;
   addEventListener(type: 'fetch', listener: (event: FetchEvent) => void): void;
+  addEventListener(type: 'message', listener: (event: MessageEvent) => void): void;
   skipWaiting(): Promise<void>;
   readonly clients: { claim(): Promise<void> };
-  readonly location: Location;
+  readonly registration: ServiceWorkerRegistration;
 }
 
-declare const kSiteFiles: string[];
+// [file name, "sha256-…" of its content] for every file but this one.
+declare const kSiteFiles: [string, string][];
 declare const kSiteVersion: string;
 
 const scope = self as unknown as WorkerScope;
-const kCache = `zq614-${kSiteVersion}`;
+const kSitePath = new URL(scope.registration.scope).pathname;
+const kFiles = new Map(kSiteFiles);
+// The page is kept under the folder's address, the one a visit fetches.
+const kPage = './';
+const keyOf = (file: string) => (file === 'index.html' ? kPage : file);
+// Sites in other folders of the same origin keep caches of their own.
+const kCachePrefix = `zq614 ${kSitePath} `;
+const kCache = kCachePrefix + kSiteVersion;
+const kActivate = 'zq614-activate';
+// How long a visit waits for a new version found on the way.
+const kUpdateWaitMs = 3000;
 
+// Every file, asked with revalidation: what the page fetched a moment ago
+// comes back from the browser's HTTP cache as a 304 instead of once more, and
+// the hash makes sure that the copy kept is this version's.
 scope.addEventListener('install', (event) => {
   event.waitUntil(
     caches
       .open(kCache)
-      .then((cache) => cache.addAll(kSiteFiles))
-      .then(() => scope.skipWaiting()),
+      .then((cache) => cache.addAll(kSiteFiles.map(([file, integrity]) => new Request(keyOf(file), { cache: 'no-cache', integrity })))),
   );
 });
 
@@ -36,19 +54,67 @@ scope.addEventListener('activate', (event) => {
   event.waitUntil(
     caches
       .keys()
-      .then((names) => Promise.all(names.filter((name) => name.startsWith('zq614-') && name !== kCache).map((name) => caches.delete(name))))
+      .then((names) => Promise.all(names.filter((name) => name.startsWith(kCachePrefix) && name !== kCache).map((name) => caches.delete(name))))
       .then(() => scope.clients.claim()),
   );
 });
 
-// The site's own files come from the cache; a page visit is index.html.
+// The version before asks this one to take over when a visit begins.
+scope.addEventListener('message', (event) => {
+  if (event.data === kActivate) void scope.skipWaiting();
+});
+
 scope.addEventListener('fetch', (event) => {
   const request = event.request;
-  if (request.method !== 'GET' || new URL(request.url).origin !== scope.location.origin) return;
-  event.respondWith(
-    caches.open(kCache).then(async (cache) => {
-      const cached = await cache.match(request.mode === 'navigate' ? './' : request, { ignoreSearch: true });
-      return cached ?? fetch(request);
-    }),
-  );
+  const url = new URL(request.url);
+  if (request.method !== 'GET' || url.origin !== location.origin || !url.pathname.startsWith(kSitePath)) return;
+  const name = url.pathname.slice(kSitePath.length);
+  if (request.mode === 'navigate') {
+    if (name === '' || name === 'index.html') event.respondWith(answerVisit(request));
+  } else if (kFiles.has(name)) {
+    event.respondWith(fromCache(name, request));
+  }
 });
+
+async function fromCache(name: string, request: Request): Promise<Response> {
+  const cached = await caches.open(kCache).then((cache) => cache.match(keyOf(name)));
+  return cached ?? fetch(request);
+}
+
+// When this version last asked a new one to take over.
+let activationAskedAt = -Infinity;
+
+// A visit to the page: when a new version is installed, it takes over and the
+// browser is told to ask again at once, so the visit gets the new version.
+// Should it not have taken over by the visit after, that one gets the page as
+// it is rather than another round.
+async function answerVisit(request: Request): Promise<Response> {
+  const waiting = await newVersion();
+  if (!waiting || Date.now() - activationAskedAt < kUpdateWaitMs) return fromCache('index.html', request);
+  activationAskedAt = Date.now();
+  waiting.postMessage(kActivate);
+  return new Response('', { headers: { 'Content-Type': 'text/html; charset=utf-8', Refresh: '0' } });
+}
+
+// The new version waiting to take over: one found before, or one that the
+// check made now finds and installs in time. Without a network the check
+// fails at once and the page opens as it was.
+async function newVersion(): Promise<ServiceWorker | null> {
+  const registration = scope.registration;
+  if (registration.waiting) return registration.waiting;
+  const deadline = new Promise<void>((resolve) => setTimeout(resolve, kUpdateWaitMs));
+  await Promise.race([registration.update().catch(() => undefined), deadline]);
+  const installing = registration.installing;
+  if (installing) await Promise.race([installed(installing), deadline]);
+  return registration.waiting;
+}
+
+function installed(worker: ServiceWorker): Promise<void> {
+  return new Promise((resolve) => {
+    const look = () => {
+      if (worker.state !== 'installing') resolve();
+    };
+    worker.addEventListener('statechange', look);
+    look();
+  });
+}

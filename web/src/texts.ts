@@ -91,9 +91,21 @@ const kPageTexts = {
   backupOpen: ['Open', '打开'],
   backupDownload: ['Download', '下载'],
   backupsKept: ['The newest %1 are kept in this browser.', '此浏览器中保留最近的 %1 份。'],
+  // A new version of the site, installed by the service worker.
+  updateReady: ['A new version is ready —', '新版本已就绪——'],
+  updateReload: ['Reload', '重新加载'],
 } as const;
 
 export type PageTextKey = keyof typeof kPageTexts;
+
+// A text of the page's own, with %1, %2… replaced by the arguments.
+export function pageText(language: Language, key: PageTextKey, ...args: string[]): string {
+  let text: string = kPageTexts[key][language === 'zh' ? 1 : 0];
+  args.forEach((arg, index) => {
+    text = text.split(`%${index + 1}`).join(arg);
+  });
+  return text;
+}
 
 // Texts in one language: the table's by number, the page's own by name.
 export class Texts {
@@ -107,11 +119,7 @@ export class Texts {
   }
 
   page(key: PageTextKey, ...args: string[]): string {
-    let text: string = kPageTexts[key][this.language === 'zh' ? 1 : 0];
-    args.forEach((arg, index) => {
-      text = text.split(`%${index + 1}`).join(arg);
-    });
-    return text;
+    return pageText(this.language, key, ...args);
   }
 
   column(field: number): string {
