@@ -50,7 +50,7 @@ async function buildPage() {
     ...bundle,
     entryPoints: [join(here, 'src/main.ts')],
     outfile: join(siteDir, 'app.js'),
-    loader: { '.tb3': 'json', '.svg': 'text' },
+    loader: { '.tb3': 'json', '.svg': 'text', '.dat': 'binary' },
     legalComments: 'none',
   });
 }

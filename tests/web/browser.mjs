@@ -2,7 +2,7 @@
 // system's chromium driven by puppeteer-core, and the site served on a free
 // loopback port.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -35,9 +35,16 @@ export function serveSite(site = siteDir) {
   });
 }
 
-// A headless Chromium with a fresh profile that never reaches the network.
+// A headless Chromium with a fresh profile that never reaches the network;
+// with `siteData: false` the profile blocks every site's storage, as a user
+// may in the browser's settings.
 export async function launchBrowser(options = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'zq614-chromium-'));
+  if (options.siteData === false) {
+    mkdirSync(join(profile, 'Default'));
+    const blocked = { profile: { default_content_setting_values: { cookies: 2 } } };
+    writeFileSync(join(profile, 'Default/Preferences'), JSON.stringify(blocked));
+  }
   const browser = await puppeteer.launch({
     executablePath: chromiumPath(),
     headless: true,

@@ -3,7 +3,7 @@
 // edit goes to the Document in the module; the views show what it says.
 import chineseLayout from '../../src/ui/layouts/ToolC.tb3';
 import englishLayout from '../../src/ui/layouts/ToolE.tb3';
-import { backupName, keepBackup, kKeptBackups, listBackups, type Backup } from './backups';
+import { backupName, keepBackup, kKeptBackups, listBackups, type StoredBackups } from './backups';
 import { MainBar, type BarTool, type Command } from './bar';
 import { runClone, showPortProblem, type CloneDirection } from './clone_dialog';
 import { askUser, type MessageIcon } from './dialogs';
@@ -14,14 +14,12 @@ import { Field, isError, type Changes, type EditAnswer, type Language, type Radi
 import { ModelPanel, SettingPanel } from './panels';
 import { PortError, problemOf, usbIds, webSerial, type SerialPortInfo, type SerialPortLike } from './serial';
 import { buildSheet } from './sheet';
-import { initialLanguage, storeLanguage, TextId, Texts } from './texts';
+import { Preferences } from './preferences';
+import { initialLanguage, TextId, Texts } from './texts';
 import { VirtualSerialPort } from './virtual_port';
 import { chooseAndConfirm } from './rows_report';
-import { choosePort, chooseTone, editMessage, showAbout, showBackups, type PortKind } from './windows';
+import { backupReason, choosePort, chooseTone, editMessage, showAbout, showBackups, type PortKind } from './windows';
 
-const kPortKindKey = 'zq614.port';
-const kPortInfoKey = 'zq614.portInfo';
-const kVerifyKey = 'zq614.verifyTransfers';
 const kRecordsType = 'application/x-zq614-channels';
 // Commands of the window that a page does not have: it is closed as a tab.
 const kAbsentTools = new Set(['miFExit']);
@@ -45,8 +43,8 @@ export class App {
   private readonly handles = new Map<string, FileSystemFileHandle>();
   private portKind: PortKind;
   private virtualPort: VirtualSerialPort | undefined;
-  // Transfers are verified unless the user turned it off.
-  private verifyTransfers = localStorage.getItem(kVerifyKey) !== 'off';
+  private readonly preferences = new Preferences();
+  private verifyTransfers = this.preferences.verifyTransfers();
 
   constructor(
     private readonly module: Zq614Module,
@@ -54,9 +52,8 @@ export class App {
   ) {
     this.profile = module.profile();
     this.document_ = new module.Document();
-    this.texts_ = new Texts(module, initialLanguage());
-    const stored = localStorage.getItem(kPortKindKey);
-    this.portKind = webSerial() && stored !== 'virtual' ? 'cable' : 'virtual';
+    this.texts_ = new Texts(module, initialLanguage(this.preferences.language()));
+    this.portKind = webSerial() && this.preferences.portKind() !== 'virtual' ? 'cable' : 'virtual';
 
     const header = document.createElement('header');
     header.id = 'frmMain-bar';
@@ -119,6 +116,7 @@ export class App {
 
     this.bindPageEvents();
     this.setupLanguage();
+    this.tellStorageProblem();
   }
 
   get language(): Language {
@@ -169,7 +167,7 @@ export class App {
       this.portStatus.textContent = this.texts_.page('portStatusVirtual');
       return;
     }
-    const known = info ?? this.storedPortInfo();
+    const known = info ?? this.preferences.portInfo();
     this.portStatus.textContent =
       known?.usbVendorId !== undefined && known.usbProductId !== undefined
         ? this.texts_.page('portStatusCableNamed', usbIds(known.usbVendorId, known.usbProductId))
@@ -178,6 +176,12 @@ export class App {
 
   private showStatus(text: string): void {
     this.messageStatus.textContent = text;
+  }
+
+  // Says once that nothing is remembered, or that a choice is not.
+  private tellStorageProblem(): void {
+    const problem = this.preferences.untoldProblem();
+    if (problem) this.showStatus(this.texts_.page(problem === 'blocked' ? 'storageBlocked' : 'storageFull'));
   }
 
   // Shows what changed: the rows, the panel, the caption; the undo tools.
@@ -286,17 +290,17 @@ export class App {
     if (file) void use(file);
   }
 
-  // A data file becomes the document; anything else is refused and the
-  // document stays as it was. An empty or unreadable file changes nothing.
+  // A data file becomes the document; anything else, an empty file too, is
+  // refused and the document stays as it was.
   async openFile(file: File, handle?: FileSystemFileHandle): Promise<void> {
     let bytes: Uint8Array | undefined;
     try {
       bytes = await readBytes(file, this.profile.maxFileSize);
-    } catch {
+    } catch (error) {
+      await this.inform('critical', this.texts_.table(TextId.cannotOpen, file.name, errorText(error)), 'Error');
       return;
     }
-    if (bytes && bytes.length === 0) return;
-    const changes = bytes ? this.document_.open(bytes, file.name) : null;
+    const changes = bytes?.length ? this.document_.open(bytes, file.name) : null;
     if (!changes) {
       await this.inform('critical', this.texts_.table(TextId.incorrectFile), 'Error');
       return;
@@ -328,6 +332,7 @@ export class App {
       download(baseName(name), this.document_.fileBytes(), kDataFile);
       this.document_.saved(name);
       this.refresh({ channels: [], settings: false, message: false, document: true });
+      this.showStatus(this.texts_.page('savedAs', this.texts_.page('downloadedName', baseName(name))));
       return true;
     }
     let handle: FileSystemFileHandle | undefined;
@@ -352,16 +357,16 @@ export class App {
     this.handles.set(name, handle);
     this.document_.saved(name);
     this.refresh({ channels: [], settings: false, message: false, document: true });
+    this.showStatus(this.texts_.page('savedAs', handle.name));
     return true;
   }
 
   private writeFailed(name: string, error: unknown): Promise<void> {
-    const reason = error instanceof Error ? error.message : String(error);
-    return this.inform('warning', this.texts_.page('writeFailed', baseName(name), reason));
+    return this.inform('warning', this.texts_.page('writeFailed', baseName(name), errorText(error)));
   }
 
   private async importCsv(file: File): Promise<void> {
-    const bytes = await readBytes(file, 1 << 20).catch(() => undefined);
+    const bytes = await readBytes(file, this.profile.maxCsvSize).catch(() => undefined);
     if (!bytes) {
       await this.inform('warning', this.texts_.table(TextId.tooLarge, file.name));
       return;
@@ -375,22 +380,28 @@ export class App {
     return chooseAndConfirm(this.texts_, report, source, nothing, choice);
   }
 
-  private async saveText(name: string, text: string, kind: FileKind): Promise<void> {
+  // Saves a text as a download or where the user chooses; answers how
+  // messages name the file written, or nothing.
+  private async saveText(name: string, text: string, kind: FileKind): Promise<string | undefined> {
     if (!saveFilePicker()) {
       download(name, text, kind);
-      return;
+      return this.texts_.page('downloadedName', name);
     }
     try {
       const handle = await chooseSaveFile(name, kind);
-      if (handle) await writeFile(handle, text);
+      if (!handle) return undefined;
+      await writeFile(handle, text);
+      return handle.name;
     } catch (error) {
       await this.writeFailed(name, error);
+      return undefined;
     }
   }
 
   private async exportCsv(): Promise<void> {
     await this.grid.commitOpenEditor();
-    await this.saveText(withExtension(this.document_.fileName(), '.csv'), this.document_.exportCsv(), kCsvFile);
+    const written = await this.saveText(withExtension(this.document_.fileName(), '.csv'), this.document_.exportCsv(), kCsvFile);
+    if (written) this.showStatus(this.texts_.table(TextId.csvExported, String(this.document_.programmedChannels().length), written));
   }
 
   private async print(): Promise<void> {
@@ -419,13 +430,14 @@ export class App {
       await keepBackup(direction, this.document_.fileBytes(), new Date(backup.date));
       this.showStatus(this.texts_.table(TextId.backupSaved, backupName(backup)));
     } catch (error) {
-      this.showStatus(this.texts_.table(TextId.backupFailed, error instanceof Error ? error.message : String(error)));
+      this.showStatus(this.texts_.table(TextId.backupFailed, backupReason(this.texts_, error, this.preferences.blocked())));
     }
   }
 
   private toggleVerify(): void {
     this.verifyTransfers = !this.verifyTransfers;
-    localStorage.setItem(kVerifyKey, this.verifyTransfers ? 'on' : 'off');
+    this.preferences.setVerifyTransfers(this.verifyTransfers);
+    this.tellStorageProblem();
   }
 
   // The virtual radio, or the cable's port: the one used last, else the one
@@ -454,8 +466,7 @@ export class App {
   private async knownPort(): Promise<SerialPortLike | undefined> {
     const serial = webSerial();
     if (this.portKind === 'virtual' || !serial) {
-      this.virtualPort ??= new VirtualSerialPort(this.module);
-      return this.virtualPort;
+      return this.theVirtualPort();
     }
     let ports: SerialPortLike[];
     try {
@@ -463,7 +474,7 @@ export class App {
     } catch (error) {
       throw new PortError(problemOf(error, 'choose'));
     }
-    const known = this.storedPortInfo();
+    const known = this.preferences.portInfo();
     const same = (info: SerialPortInfo) =>
       !!known && info.usbVendorId === known.usbVendorId && info.usbProductId === known.usbProductId;
     const port = ports.find((candidate) => same(candidate.getInfo())) ?? ports[0];
@@ -471,31 +482,34 @@ export class App {
     return port;
   }
 
-  private storedPortInfo(): SerialPortInfo | null {
-    return JSON.parse(localStorage.getItem(kPortInfoKey) ?? 'null') as SerialPortInfo | null;
+  private theVirtualPort(): VirtualSerialPort {
+    this.virtualPort ??= new VirtualSerialPort(this.module, this.preferences);
+    return this.virtualPort;
   }
 
   // A cable's port by its USB ids ("USB 1a86:7523") where it has them.
   private portName(port?: SerialPortLike): string {
     if (this.portKind === 'virtual' || !webSerial()) return this.texts_.page('virtualPortName');
-    const info = port?.getInfo() ?? this.storedPortInfo();
+    const info = port?.getInfo() ?? this.preferences.portInfo();
     return info?.usbVendorId !== undefined && info.usbProductId !== undefined
       ? `USB ${usbIds(info.usbVendorId, info.usbProductId)}`
       : this.texts_.page('cablePortName');
   }
 
   private rememberPort(info: SerialPortInfo): void {
-    localStorage.setItem(kPortInfoKey, JSON.stringify(info));
+    this.preferences.setPortInfo(info);
     this.showPort(info);
+    this.tellStorageProblem();
   }
 
   private async portCommand(): Promise<void> {
     const serial = webSerial();
-    const kind = await choosePort(this.texts_, this.portKind, !!serial);
+    const kind = await choosePort(this.texts_, this.portKind, !!serial, () => this.theVirtualPort().restoreSample());
     if (!kind) return;
     this.portKind = kind;
-    localStorage.setItem(kPortKindKey, kind);
+    this.preferences.setPortKind(kind);
     this.showPort();
+    this.tellStorageProblem();
     if (kind !== 'cable' || !serial) return;
     // Choosing the cable asks the browser for its port now (OK is the
     // user's gesture the browser wants); the next transfer uses it.
@@ -518,13 +532,13 @@ export class App {
   }
 
   private async backupsCommand(): Promise<void> {
-    let backups: Backup[] = [];
+    let stored: StoredBackups | { failure: unknown; storageBlocked: boolean };
     try {
-      backups = await listBackups();
-    } catch (error) {
-      this.showStatus(this.texts_.table(TextId.backupFailed, error instanceof Error ? error.message : String(error)));
+      stored = await listBackups();
+    } catch (failure) {
+      stored = { failure, storageBlocked: this.preferences.blocked() };
     }
-    await showBackups(this.texts_, backups, backupName, kKeptBackups, {
+    await showBackups(this.texts_, stored, backupName, kKeptBackups, {
       open: (backup) => void this.dropFile(new File([backup.file as BlobPart], backupName(backup))),
       download: (backup) => download(backupName(backup), backup.file, kDataFile),
     });
@@ -532,9 +546,10 @@ export class App {
 
   private async switchLanguage(language: Language): Promise<void> {
     await this.grid.commitOpenEditor();
-    storeLanguage(language);
+    this.preferences.setLanguage(language);
     this.texts_ = new Texts(this.module, language);
     this.setupLanguage();
+    this.tellStorageProblem();
     this.grid.focus();
   }
 
@@ -564,17 +579,23 @@ export class App {
   }
 
   private async pasteCommand(): Promise<void> {
-    let text = '';
+    let text: string;
     try {
       text = await navigator.clipboard.readText();
     } catch {
-      // Without permission the clipboard reads as empty: nothing to paste.
+      await this.inform('information', this.texts_.page('clipboardDenied'));
+      return;
     }
     await this.pasteRows(text, '');
   }
 
+  // A text larger than a CSV file may be is refused before it is read.
   private async pasteRows(text: string, records: string): Promise<void> {
     await this.grid.commitOpenEditor();
+    if (largerThan(this.profile.maxCsvSize, text, records)) {
+      await this.inform('warning', this.texts_.table(TextId.pasteTooLarge));
+      return;
+    }
     const first = this.grid.selectedChannels()[0];
     const report = this.document_.readPastedRows(text, records, first, this.language);
     const go = await this.confirmRows(
@@ -700,4 +721,15 @@ export class App {
     if (position !== undefined) await this.setSelected(field, position, items[position]);
     this.grid.focus();
   }
+}
+
+function errorText(error: unknown): string {
+  return error instanceof Error ? error.message : String(error);
+}
+
+// Whether the texts take more than `limit` bytes in UTF-8; more UTF-16
+// units than that do in any case and are not measured.
+function largerThan(limit: number, ...texts: string[]): boolean {
+  const units = texts.reduce((sum, text) => sum + text.length, 0);
+  return units > limit || new Blob(texts).size > limit;
 }

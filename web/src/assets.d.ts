@@ -1,4 +1,5 @@
-// Files the bundler brings in: the bar's layout files as data, icons as text.
+// Files the bundler brings in: the bar's layout files as data, icons as text,
+// data files as bytes.
 declare module '*.tb3' {
   const layout: import('./bar').BarLayout;
   export default layout;
@@ -6,4 +7,8 @@ declare module '*.tb3' {
 declare module '*.svg' {
   const markup: string;
   export default markup;
+}
+declare module '*.dat' {
+  const bytes: Uint8Array;
+  export default bytes;
 }

@@ -1,6 +1,6 @@
 // Backups of the radio's memory in the browser's storage (IndexedDB): every
 // completed read and write keeps the data file of the image with its date;
-// the newest 50 stay.
+// the newest 50 stay. A record this page did not write is skipped, not shown.
 
 export interface Backup {
   id: number;
@@ -25,7 +25,9 @@ function openDatabase(): Promise<IDBDatabase> {
 function finished(transaction: IDBTransaction): Promise<void> {
   return new Promise((resolve, reject) => {
     transaction.oncomplete = () => resolve();
-    transaction.onerror = () => reject(transaction.error);
+    // A failed request's error reaches the transaction first; a failed
+    // commit (a full quota) only aborts it.
+    transaction.onerror = (event) => reject((event.target as IDBRequest).error ?? transaction.error);
     transaction.onabort = () => reject(transaction.error);
   });
 }
@@ -48,17 +50,55 @@ export async function keepBackup(kind: Backup['kind'], file: Uint8Array, date = 
   }
 }
 
-// The backups, newest first.
-export async function listBackups(): Promise<Backup[]> {
+function isBackup(record: unknown): record is Backup {
+  if (typeof record !== 'object' || record === null) return false;
+  const { id, kind, date, file } = record as Record<string, unknown>;
+  return (
+    Number.isSafeInteger(id) &&
+    (kind === 'read' || kind === 'write') &&
+    typeof date === 'string' &&
+    Number.isFinite(Date.parse(date)) &&
+    file instanceof Uint8Array
+  );
+}
+
+export interface StoredBackups {
+  backups: Backup[]; // newest first
+  skipped: number; // records that are no backup of this page
+}
+
+export async function listBackups(): Promise<StoredBackups> {
   const database = await openDatabase();
   try {
     const transaction = database.transaction(kStore, 'readonly');
     const request = transaction.objectStore(kStore).getAll();
     await finished(transaction);
-    return (request.result as Backup[]).sort((a, b) => b.id - a.id);
+    const records = request.result as unknown[];
+    const backups = records.filter(isBackup).sort((a, b) => b.id - a.id);
+    return { backups, skipped: records.length - backups.length };
   } finally {
     database.close();
   }
+}
+
+// Why the backups could not be kept or read.
+export type BackupProblem =
+  | { kind: 'full' } // the site's storage quota is used up
+  | { kind: 'blocked' } // the browser keeps no data for the site
+  | { kind: 'newer' } // a newer version of the page changed the database
+  | { kind: 'damaged' } // the database lacks the store of the backups
+  | { kind: 'other'; detail: string };
+
+// With site data blocked the browser refuses the database with an error of
+// no particular name, so the caller says whether it knows storage blocked.
+export function backupProblem(error: unknown, storageBlocked: boolean): BackupProblem {
+  const name = error instanceof DOMException || error instanceof Error ? error.name : '';
+  if (name === 'QuotaExceededError') return { kind: 'full' };
+  if (storageBlocked || name === 'SecurityError') return { kind: 'blocked' };
+  if (name === 'VersionError') return { kind: 'newer' };
+  if (name === 'NotFoundError') return { kind: 'damaged' };
+  const message = error instanceof Error ? error.message : String(error ?? '');
+  return { kind: 'other', detail: [name, message].filter(Boolean).join(': ') || 'UnknownError' };
 }
 
 // "ZQ-614-read-20250102-030405.dat", as the window names its backups.

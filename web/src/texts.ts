@@ -49,6 +49,9 @@ export const TextId = {
   portNotFound: 1580,
   portInUse: 1583,
   portOtherFailure: 1584,
+  csvExported: 1587,
+  pasteTooLarge: 1590,
+  cannotOpen: 1604,
   readingCompleted: 1640,
   writingCompleted: 1641,
   errorTitle: 1642,
@@ -91,6 +94,47 @@ const kPageTexts = {
   backupOpen: ['Open', '打开'],
   backupDownload: ['Download', '下载'],
   backupsKept: ['The newest %1 are kept in this browser.', '此浏览器中保留最近的 %1 份。'],
+  backupsSkipped: ['Damaged backups, not shown: %1.', '已损坏、未显示的备份：%1 份。'],
+  backupsUnreadable: ['The backups kept in this browser could not be read: %1.', '无法读取此浏览器中保存的备份：%1。'],
+  // Why backups could not be kept or read.
+  storeFull: [
+    "the browser's storage for this site is full — free space by clearing other sites' data, or this site's (which removes its backups)",
+    '浏览器为此网站提供的存储空间已满——请清除其他网站的数据以腾出空间，或清除此网站的数据（其备份也会被删除）',
+  ],
+  storeBlocked: [
+    "the browser keeps no data for this site — allow site data for it in the browser's settings",
+    '浏览器不为此网站保存数据——请在浏览器设置中允许此网站保存数据',
+  ],
+  storeNewer: [
+    'a newer version of this page has changed how they are stored — reload the page to get that version',
+    '此页面的较新版本已更改了备份的存储方式——请重新加载页面以使用该版本',
+  ],
+  storeDamaged: [
+    "the browser's database of this site is damaged — clearing this site's data in the browser's settings repairs it, and removes the backups",
+    '浏览器中此网站的数据库已损坏——在浏览器设置中清除此网站的数据即可修复，但备份也会被删除',
+  ],
+  // What the page remembers between visits.
+  storageBlocked: [
+    'This browser keeps no data for this page, so the language, the port, Verify transfers and the virtual radio are forgotten when it closes. Allow site data for it to have them remembered.',
+    '此浏览器不为此页面保存数据，关闭页面后语言、端口、传输校验和虚拟对讲机的内容都不会保留。允许此网站保存数据即可记住它们。',
+  ],
+  storageFull: [
+    "This choice applies now, but the browser's storage for this site is full, so it is forgotten when the page closes. Clearing other sites' data makes room.",
+    '此选择现已生效，但浏览器为此网站提供的存储空间已满，关闭页面后不会保留。清除其他网站的数据可腾出空间。',
+  ],
+  // Files written, and the clipboard.
+  savedAs: ['Saved as %1', '已保存为 %1'],
+  downloadedName: ['%1 in your downloads', '下载内容中的 %1'],
+  clipboardDenied: [
+    "The browser did not let this page read the clipboard, so nothing was pasted. Press Ctrl+V (⌘V on a Mac) to paste, or allow clipboard access for this site in the browser's settings.",
+    '浏览器不允许此页面读取剪贴板，因此未粘贴任何内容。请按 Ctrl+V（Mac 上按 ⌘V）粘贴，或在浏览器设置中允许此网站访问剪贴板。',
+  ],
+  // The virtual radio's sample programming.
+  restoreSample: ['Put the &sample channels back', '恢复示例信道(&S)'],
+  sampleRestored: [
+    'The virtual radio holds the sample channels again; Transfer ▸ Read shows them.',
+    '虚拟对讲机已恢复示例信道；“传输 ▸ 读取”即可显示。',
+  ],
   // A new version of the site, installed by the service worker.
   updateReady: ['A new version is ready —', '新版本已就绪——'],
   updateReload: ['Reload', '重新加载'],
@@ -149,15 +193,7 @@ export function setCaption(element: HTMLElement, caption: string): string {
   return text;
 }
 
-const kLanguageKey = 'zq614.language';
-
-// The stored choice, or on the first visit the browser's language.
-export function initialLanguage(): Language {
-  const stored = localStorage.getItem(kLanguageKey);
-  if (stored === 'en' || stored === 'zh') return stored;
-  return (navigator.language || '').toLowerCase().startsWith('zh') ? 'zh' : 'en';
-}
-
-export function storeLanguage(language: Language): void {
-  localStorage.setItem(kLanguageKey, language);
+// The language chosen before, or on the first visit the browser's.
+export function initialLanguage(chosen: Language | undefined): Language {
+  return chosen ?? ((navigator.language || '').toLowerCase().startsWith('zh') ? 'zh' : 'en');
 }

@@ -2,8 +2,9 @@
 // Write run the same clone exchange without a radio. It paces both
 // directions like a 9600-baud line with 11-bit bytes: an answer arrives when
 // the request's last byte has crossed the line and its own last byte has come
-// back. Its memory keeps what is written to it, also
-// across visits.
+// back. It holds the sample programming of the window's demo radio until
+// something is written to it; what is written is kept across visits.
+import sampleRadio from '../../src/sim/demo/demo-radio.dat';
 import type { VirtualRadio, Zq614Module } from './module';
 import { PreciseTimer } from './precise_timer';
 import type { SerialOptions, SerialPortInfo, SerialPortLike } from './serial';
@@ -11,28 +12,25 @@ import type { SerialOptions, SerialPortInfo, SerialPortLike } from './serial';
 export const kByteMs = (11 * 1000) / 9600;
 // After a hang-up the line stays dead this long, as a pulled cable would.
 const kHangUpMs = 300;
-const kMemoryKey = 'zq614.virtualRadio';
 
-function loadMemory(module: Zq614Module): Uint8Array {
-  const stored = localStorage.getItem(kMemoryKey);
-  if (stored) {
-    const bytes = Uint8Array.from(atob(stored), (c) => c.charCodeAt(0));
-    if (bytes.length === module.profile().imageSize) return bytes;
-  }
+// Where the radio's memory is kept between visits.
+export interface RadioMemoryStore {
+  virtualRadio(size: number): Uint8Array | undefined;
+  setVirtualRadio(memory: Uint8Array): void;
+  forgetVirtualRadio(): void;
+}
+
+// The sample's memory image, as the data file layer reads it.
+function sampleMemory(module: Zq614Module): Uint8Array {
   const document = new module.Document();
+  document.open(sampleRadio, 'demo-radio.dat');
   const image = document.image();
   document.delete();
   return image;
 }
 
-function storeMemory(memory: Uint8Array): void {
-  let text = '';
-  memory.forEach((byte) => (text += String.fromCharCode(byte)));
-  try {
-    localStorage.setItem(kMemoryKey, btoa(text));
-  } catch {
-    // Without storage the radio forgets at the next visit, as a new one would.
-  }
+function sameBytes(left: Uint8Array, right: Uint8Array): boolean {
+  return left.length === right.length && left.every((byte, index) => byte === right[index]);
 }
 
 export class VirtualSerialPort extends EventTarget implements SerialPortLike {
@@ -46,14 +44,24 @@ export class VirtualSerialPort extends EventTarget implements SerialPortLike {
   private timers = new Set<PreciseTimer>();
   private deadUntil = 0;
   private sessions = 0;
+  private kept: Uint8Array; // the memory as the store holds it, or the sample
 
   constructor(
-    module: Zq614Module,
-    memory?: Uint8Array,
-    private readonly keepMemory = memory === undefined,
+    private readonly module: Zq614Module,
+    private readonly store: RadioMemoryStore,
   ) {
     super();
-    this.radio = new module.VirtualRadio(memory ?? loadMemory(module));
+    this.kept = store.virtualRadio(module.profile().imageSize) ?? sampleMemory(module);
+    this.radio = new module.VirtualRadio(this.kept);
+  }
+
+  // Puts the sample programming back in place of what was written.
+  restoreSample(): void {
+    this.store.forgetVirtualRadio();
+    this.kept = sampleMemory(this.module);
+    this.radio.delete();
+    this.radio = new this.module.VirtualRadio(this.kept);
+    this.sessions = 0;
   }
 
   // Faults for the next transfers ("no-handshake", "bad-block:3", ...).
@@ -137,10 +145,18 @@ export class VirtualSerialPort extends EventTarget implements SerialPortLike {
         if (reply.hangUp) this.hangUp();
       });
     }
-    if (this.keepMemory && this.radio.endedSessions() !== this.sessions) {
+    if (this.radio.endedSessions() !== this.sessions) {
       this.sessions = this.radio.endedSessions();
-      storeMemory(this.radio.memory());
+      this.keepMemory();
     }
+  }
+
+  // A write that changed the memory is kept; a read leaves the store alone.
+  private keepMemory(): void {
+    const memory = this.radio.memory();
+    if (sameBytes(memory, this.kept)) return;
+    this.kept = memory;
+    this.store.setVirtualRadio(memory);
   }
 
   private hangUp(): void {

@@ -1,7 +1,7 @@
 // The page's small dialogs: the about box, the embedded message, the port
 // choice, the backups and the tone for the selected channels.
 import { askUser, createButton, runDialog } from './dialogs';
-import type { Backup } from './backups';
+import { backupProblem, type Backup, type StoredBackups } from './backups';
 import { TextId, type Texts } from './texts';
 import appIcon from '../../src/ui/icons/zq614.svg';
 
@@ -96,7 +96,9 @@ export function editMessage(texts: Texts, lines: string[], check: (first: string
 
 export type PortKind = 'cable' | 'virtual';
 
-export function choosePort(texts: Texts, current: PortKind, cableAvailable: boolean): Promise<PortKind | undefined> {
+// The cable or the virtual radio; the virtual radio's sample programming
+// can be put back from here.
+export function choosePort(texts: Texts, current: PortKind, cableAvailable: boolean, restoreSample: () => void): Promise<PortKind | undefined> {
   return runDialog<PortKind | undefined>(
     texts.table(TextId.communicationPort),
     'port-dialog',
@@ -122,6 +124,19 @@ export function choosePort(texts: Texts, current: PortKind, cableAvailable: bool
         group.append(label);
         options.push(option);
       }
+      const sample = document.createElement('div');
+      sample.className = 'port-sample';
+      const restored = document.createElement('p');
+      restored.setAttribute('role', 'status');
+      restored.hidden = true;
+      const restore = createButton(texts.page('restoreSample'), () => {
+        restoreSample();
+        restored.textContent = texts.page('sampleRestored');
+        restored.hidden = false;
+      });
+      restore.id = 'CmdSample';
+      sample.append(restore, restored);
+      group.append(sample);
       const ok = createButton(texts.table(TextId.ok), () =>
         finish(options.find((option) => option.checked)?.value as PortKind | undefined),
       );
@@ -138,14 +153,46 @@ export interface BackupActions {
   download(backup: Backup): void;
 }
 
-export function showBackups(texts: Texts, backups: Backup[], names: (backup: Backup) => string, kept: number, actions: BackupActions): Promise<void> {
+// Why backups could not be kept or read, in the user's words.
+export function backupReason(texts: Texts, error: unknown, storageBlocked: boolean): string {
+  const problem = backupProblem(error, storageBlocked);
+  switch (problem.kind) {
+    case 'full':
+      return texts.page('storeFull');
+    case 'blocked':
+      return texts.page('storeBlocked');
+    case 'newer':
+      return texts.page('storeNewer');
+    case 'damaged':
+      return texts.page('storeDamaged');
+    case 'other':
+      return problem.detail;
+  }
+}
+
+// The backups kept, or why they could not be read; records that are no
+// backup are counted, not shown.
+export function showBackups(
+  texts: Texts,
+  stored: StoredBackups | { failure: unknown; storageBlocked: boolean },
+  names: (backup: Backup) => string,
+  kept: number,
+  actions: BackupActions,
+): Promise<void> {
+  const backups = 'backups' in stored ? stored.backups : [];
   return runDialog<void>(
     texts.page('backups'),
     'backups-dialog',
     (body, finish) => {
       const note = document.createElement('p');
-      note.textContent = backups.length ? texts.page('backupsKept', String(kept)) : texts.page('backupsNone');
+      if ('failure' in stored) note.textContent = texts.page('backupsUnreadable', backupReason(texts, stored.failure, stored.storageBlocked));
+      else note.textContent = backups.length ? texts.page('backupsKept', String(kept)) : texts.page('backupsNone');
       body.append(note);
+      if ('skipped' in stored && stored.skipped) {
+        const skipped = document.createElement('p');
+        skipped.textContent = texts.page('backupsSkipped', String(stored.skipped));
+        body.append(skipped);
+      }
       let first: HTMLElement | undefined;
       if (backups.length) {
         const list = document.createElement('table');
