@@ -205,8 +205,11 @@ Result<DocumentChanges> Document::SetTimer(Settings::Timer timer, int seconds)
     return Commit(next);
 }
 
-DocumentChanges Document::SetMessage(const EmbeddedMessage& message)
+DocumentChanges Document::EnterMessage(const MessageLines& lines)
 {
+    EmbeddedMessage message = Message();
+    for (std::size_t line = 0; line < lines.size(); ++line)
+        EnterMessageLine(message, static_cast<int>(line), lines[line]);
     MemoryImage next = Image();
     WriteEmbeddedMessage(next, message);
     return Commit(next);

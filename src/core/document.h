@@ -113,7 +113,10 @@ public:
     // A position of a settings list (SettingItemCount), a timer 0-300 s.
     Result<DocumentChanges> ChooseSetting(Settings::List list, int position);
     Result<DocumentChanges> SetTimer(Settings::Timer timer, int seconds);
-    DocumentChanges SetMessage(const EmbeddedMessage& message);
+    // The message dialog's two lines (EnterMessageLine): a line that still
+    // shows its text keeps its bytes, so closing the dialog without an edit
+    // changes nothing and records no step.
+    DocumentChanges EnterMessage(const MessageLines& lines);
     // A whole image in place of the current one, as one edit of the same
     // document (name, origin and snapshot stay), shown with the settings shown
     // before.

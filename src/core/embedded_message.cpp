@@ -50,6 +50,12 @@ void SetMessageLineText(EmbeddedMessage& message, int line, const std::string& l
     std::copy_n(latin1.begin(), std::min(latin1.size(), kMessageLineLength), start);
 }
 
+void EnterMessageLine(EmbeddedMessage& message, int line, const std::string& latin1)
+{
+    if (latin1 != MessageLineText(message, line))
+        SetMessageLineText(message, line, latin1);
+}
+
 std::string Utf8FromLatin1(const std::string& latin1)
 {
     std::string utf8;

@@ -15,6 +15,9 @@ struct EmbeddedMessage {
     std::array<std::uint8_t, kMessageLineCount * kMessageLineLength> bytes {};
 };
 
+// The Latin-1 texts of both lines, as the message dialog shows and returns them.
+using MessageLines = std::array<std::string, kMessageLineCount>;
+
 bool operator==(const EmbeddedMessage& left, const EmbeddedMessage& right);
 
 EmbeddedMessage ReadEmbeddedMessage(const MemoryImage& image);
@@ -25,6 +28,10 @@ void WriteEmbeddedMessage(MemoryImage& image, const EmbeddedMessage& message);
 std::string MessageLineText(const EmbeddedMessage& message, int line);
 // Sets a line to its first 32 bytes, 0xFF behind them.
 void SetMessageLineText(EmbeddedMessage& message, int line, const std::string& latin1);
+// A line as the message dialog stores it: the text the line already shows
+// (MessageLineText) leaves its bytes as they are, so CR, LF and the bytes
+// behind an early end mark stay; another text is set by SetMessageLineText.
+void EnterMessageLine(EmbeddedMessage& message, int line, const std::string& latin1);
 
 // Between the message's Latin-1 and UTF-8; a character without a Latin-1
 // code fails with kNotLatin1.

@@ -243,12 +243,13 @@ void MainWindow::VerifyCommand()
     StoreVerifyTransfers(m_verifyTransfers);
 }
 
-// What the dialog stored is one step, however it was closed.
+// What the dialog stored is one step, however it was closed; nothing when no
+// line was edited.
 void MainWindow::MessageCommand()
 {
     MessageDialog dialog(m_document.Get().Message(), m_language, this);
     m_prompts.RunDialog(dialog);
-    m_document.Edit([&](Document& document) { return document.SetMessage(dialog.Message()); });
+    m_document.Edit([&](Document& document) { return document.EnterMessage(dialog.Lines()); });
 }
 
 void MainWindow::PortCommand()

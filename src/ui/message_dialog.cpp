@@ -38,7 +38,6 @@ public:
 
 MessageDialog::MessageDialog(const EmbeddedMessage& message, Language language, QWidget* parent)
     : QDialog(parent, kFixedDialogFlags)
-    , m_message(message)
 {
     setObjectName(QStringLiteral("EmbedInfoForm"));
     setWindowTitle(QtText(kTextEmbeddedMessage, language));
@@ -60,8 +59,9 @@ MessageDialog::MessageDialog(const EmbeddedMessage& message, Language language, 
         box->setFont(UiFont(kLargePoints));
         box->setMaxLength(static_cast<int>(kMessageLineLength));
         box->setValidator(validator);
-        const std::string latin1 = MessageLineText(m_message, static_cast<int>(line));
-        box->setText(QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size())));
+        m_stored[line] = MessageLineText(message, static_cast<int>(line));
+        box->setText(QString::fromLatin1(
+            m_stored[line].data(), static_cast<qsizetype>(m_stored[line].size())));
         box->setAccessibleName(
             QtText(kTextEmbeddedMessage, language) + QLatin1Char(' ') + QString::number(line + 1));
         box->installEventFilter(this);
@@ -105,8 +105,8 @@ bool MessageDialog::eventFilter(QObject* watched, QEvent* event)
 
 void MessageDialog::StoreLine(int line)
 {
-    const QByteArray latin1 = m_lines[static_cast<std::size_t>(line)]->text().toLatin1();
-    SetMessageLineText(m_message, line, latin1.toStdString());
+    const auto index = static_cast<std::size_t>(line);
+    m_stored[index] = m_lines[index]->text().toLatin1().toStdString();
 }
 
 void MessageDialog::StoreMessage()

@@ -237,14 +237,42 @@ TEST_F(DocumentTest, SettingsChoicesFollowThePanelRules)
 
 TEST_F(DocumentTest, TheMessageIsOneStep)
 {
-    EmbeddedMessage message = m_document.Message();
-    SetMessageLineText(message, 0, "HELLO");
-    const DocumentChanges changes = m_document.SetMessage(message);
+    const DocumentChanges changes = m_document.EnterMessage({ "HELLO", "" });
     EXPECT_TRUE(changes.message);
     EXPECT_FALSE(changes.settings);
     EXPECT_EQ(MessageLineText(m_document.Message(), 0), "HELLO");
     m_document.Undo();
     EXPECT_EQ(MessageLineText(m_document.Message(), 0), "");
+}
+
+// Lines entered as they show leave the file's bytes (CR, LF, bytes behind an
+// early end mark) and the document unchanged; an edited line does not touch
+// the other.
+TEST_F(DocumentTest, AMessageEnteredAsShownChangesNothing)
+{
+    MemoryImage image = FileImage();
+    std::string first(32, '\xFF');
+    first.replace(0, 9, "AB\r\n\xFFjunk").replace(16, 4, "CD\nE");
+    std::string second(32, '\xFF');
+    second.replace(16, 16, "second half only");
+    std::copy(first.begin(), first.end(), image.begin() + 0x300);
+    std::copy(second.begin(), second.end(), image.begin() + 0x320);
+    m_document.Open(image, "/data/message.dat");
+    m_document.ForgetHistory();
+    const MessageLines shown
+        = { MessageLineText(m_document.Message(), 0), MessageLineText(m_document.Message(), 1) };
+    ASSERT_EQ(shown[0], "AB\r\nCD\nE");
+
+    EXPECT_FALSE(m_document.EnterMessage(shown).Any());
+    EXPECT_EQ(m_document.Image(), image);
+    EXPECT_FALSE(m_document.CanUndo());
+    EXPECT_FALSE(m_document.HasUnsavedEdits());
+
+    EXPECT_TRUE(m_document.EnterMessage({ shown[0], "edited" }).message);
+    EXPECT_EQ(
+        std::string(m_document.Image().begin() + 0x300, m_document.Image().begin() + 0x320), first);
+    EXPECT_EQ(MessageLineText(m_document.Message(), 1), "edited");
+    EXPECT_EQ(m_document.Image()[0x326], 0xFF);
 }
 
 TEST_F(DocumentTest, UndoAndRedoWalkTheEdits)

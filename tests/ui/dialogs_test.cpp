@@ -4,6 +4,7 @@
 #include "link/title_width.h"
 #include "ui/about_dialog.h"
 #include "ui/message_dialog.h"
+#include "ui_fixture.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -22,10 +23,10 @@ namespace {
 // The message of a new document.
 EmbeddedMessage BlankMessage() { return ReadEmbeddedMessage(DefaultImage()); }
 
-// The 32 bytes of line 0 or 1.
-QByteArray Line(const EmbeddedMessage& message, int line)
+// A line as the dialog stored it, in Latin-1.
+QByteArray Stored(const MessageDialog& dialog, int line)
 {
-    return QByteArray(reinterpret_cast<const char*>(message.bytes.data()) + line * 32, 32);
+    return QByteArray::fromStdString(dialog.Lines()[static_cast<std::size_t>(line)]);
 }
 
 QLineEdit* LineBox(const QDialog& dialog, int line)
@@ -46,8 +47,6 @@ void TypeText(QWidget* box, const QString& text)
         QCoreApplication::sendEvent(box, &press);
     }
 }
-
-QByteArray Padded(const QByteArray& text) { return text + QByteArray(32 - text.size(), '\xFF'); }
 
 } // namespace
 
@@ -150,12 +149,12 @@ private slots:
         QTest::keyClick(LineBox(dialog, 0), Qt::Key_Return); // moves on and stores line 1
         QTRY_VERIFY(LineBox(dialog, 1)->hasFocus());
         QVERIFY(dialog.isVisible());
-        QCOMPARE(Line(dialog.Message(), 0), Padded("HELLO "));
+        QCOMPARE(Stored(dialog, 0), QByteArray("HELLO "));
 
         TypeText(LineBox(dialog, 1), QStringLiteral("é").repeated(33));
         QCOMPARE(LineBox(dialog, 1)->text().size(), 32);
         QTest::mouseClick(CloseButton(dialog), Qt::LeftButton);
-        QCOMPARE(Line(dialog.Message(), 1), QByteArray(32, '\xE9'));
+        QCOMPARE(Stored(dialog, 1), QByteArray(32, '\xE9'));
     }
 
     // A line reaches the message when the focus moves to another control of
@@ -183,8 +182,54 @@ private slots:
         else
             QVERIFY(dialog.close());
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(Line(dialog.Message(), 0), Padded("KEPT"));
-        QCOMPARE(Line(dialog.Message(), 1), QByteArray(32, '\xFF'));
+        QCOMPARE(Stored(dialog, 0), QByteArray("KEPT"));
+        QCOMPARE(Stored(dialog, 1), QByteArray());
+    }
+
+    // Opened and closed without an edit, the dialog leaves every byte of the
+    // message as the file has it, although the line boxes cannot show CR, LF
+    // or the bytes behind an early end mark, and the document stays
+    // unchanged; an edited line is stored packed and the other keeps its bytes.
+    void unEditedLinesKeepTheirBytes()
+    {
+        WindowFixture fixture;
+        MemoryImage image = fixture.Shown().Image();
+        QByteArray first(32, '\xFF');
+        first.replace(0, 10, QByteArray("A\0B\r\n\xFFjunk", 10));
+        first.replace(16, 4, "CD\nE");
+        QByteArray second(32, '\xFF');
+        second.replace(16, 16, "second half only");
+        const QByteArray message = first + second;
+        std::copy(message.cbegin(), message.cend(), image.begin() + kMessageAddress);
+        fixture.Put(image);
+        fixture.window->Edited().ForgetHistory();
+        const auto storedMessage = [&] {
+            const MemoryImage& shown = fixture.Shown().Image();
+            return QByteArray(reinterpret_cast<const char*>(shown.data()) + kMessageAddress, 64);
+        };
+
+        QString edit; // typed into line 2 unless empty
+        fixture.prompts.dialogAnswer = [&](QDialog& dialog) {
+            dialog.show();
+            if (!QTest::qWaitForWindowActive(&dialog))
+                return int(QDialog::Rejected);
+            QTest::keyClick(LineBox(dialog, 0), Qt::Key_Tab); // stores line 1 as it is
+            if (!edit.isEmpty()) {
+                LineBox(dialog, 1)->selectAll();
+                TypeText(LineBox(dialog, 1), edit);
+            }
+            QTest::mouseClick(CloseButton(dialog), Qt::LeftButton);
+            return dialog.result();
+        };
+        fixture.Click("mipMessage");
+        QCOMPARE(fixture.prompts.dialogsRun, QStringList { "EmbedInfoForm" });
+        QCOMPARE(storedMessage(), message);
+        QVERIFY(!fixture.Shown().CanUndo());
+
+        edit = QStringLiteral("NEW");
+        fixture.Click("mipMessage");
+        QCOMPARE(storedMessage(), first + QByteArray("NEW") + QByteArray(29, '\xFF'));
+        QVERIFY(fixture.Shown().CanUndo());
     }
 
     // Like the port dialog, the message dialog has no window icon.
@@ -206,8 +251,8 @@ private slots:
         LineBox(dialog, 0)->insert(QStringLiteral("频道 1"));
         QCOMPARE(LineBox(dialog, 0)->text(), QStringLiteral("ok"));
         QTest::mouseClick(CloseButton(dialog), Qt::LeftButton);
-        QCOMPARE(Line(dialog.Message(), 0), Padded("ok"));
-        QCOMPARE(Line(dialog.Message(), 1), QByteArray(32, '\xFF'));
+        QCOMPARE(Stored(dialog, 0), QByteArray("ok"));
+        QCOMPARE(Stored(dialog, 1), QByteArray());
     }
 };
 

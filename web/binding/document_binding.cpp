@@ -216,20 +216,20 @@ public:
             Utf8FromLatin1(MessageLineText(message, 1)) });
     }
 
-    // Stores both lines as the message dialog's Close does; a character
-    // outside Latin-1 is refused with the line, and nothing changes.
+    // Enters both lines as the message dialog's Close does: a line that
+    // still shows its text keeps its bytes (Document::EnterMessage). A
+    // character outside Latin-1 is refused with the line, and nothing changes.
     val SetMessage(const std::string& first, const std::string& second, const std::string& language)
     {
-        EmbeddedMessage message;
-        message.bytes.fill(kErasedByte);
+        ::MessageLines lines;
         int line = 0;
         for (const std::string* text : { &first, &second }) {
             const Result<std::string> latin1 = Latin1FromUtf8(*text);
             if (!latin1)
                 return ErrorObject(latin1.Failure(), LanguageFrom(language));
-            SetMessageLineText(message, line++, latin1.Value());
+            lines[static_cast<std::size_t>(line++)] = latin1.Value();
         }
-        return ChangesObject(m_document.SetMessage(message));
+        return ChangesObject(m_document.EnterMessage(lines));
     }
 
     val New() { return ChangesObject(m_document.New()); }
