@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the main window with a channel table
 # typed in, in English and in Chinese, of the grid's context menu, and of the
-# print preview, from a real window on a virtual X display.
+# print preview, from a real window on a virtual X display. The typed table
+# is saved as docs/screenshot-channels.dat, which docs/web-screenshots.mjs
+# opens for the page's screenshots, so that both show the same data.
 #   docs/screenshots.sh [path/to/zq614-gui]     (default: build/src/app/zq614-gui)
 # Needs Xvfb, xdotool and ImageMagick; draws the title bar when openbox is
 # installed.
@@ -92,6 +94,14 @@ keys Escape
 sleep 0.5
 language c
 shoot "$out/main-window-zh.png"
+# File > Save As: the file name box has the focus.
+keys ctrl+shift+s
+sleep 1.5
+xdotool type --delay 20 "$work/Untitled.dat"
+keys Return
+sleep 1
+[ -s "$work/Untitled.dat" ] || { echo "screenshots.sh: the table was not saved" >&2; exit 1; }
+cp "$work/Untitled.dat" "$out/screenshot-channels.dat"
 kill "$gui_pid"
 wait "$gui_pid" 2>/dev/null || true
 
@@ -117,5 +127,5 @@ sleep 2
 window="$(xdotool search --name 'Print Preview' | head -1)"
 [ -n "$window" ] || { echo "screenshots.sh: the print preview did not appear" >&2; exit 1; }
 shoot "$out/print-preview.png"
-echo "wrote $out/main-window-zh.png, $out/main-window-en.png, $out/context-menu.png and" \
-  "$out/print-preview.png"
+echo "wrote $out/main-window-zh.png, $out/main-window-en.png, $out/context-menu.png," \
+  "$out/print-preview.png and $out/screenshot-channels.dat"
