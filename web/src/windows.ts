@@ -62,10 +62,17 @@ export function editMessage(texts: Texts, lines: string[], check: (first: string
         box.addEventListener('focus', () => box.select());
         return box;
       });
+      // An <input> drops line breaks from what it is given: a box still
+      // holding what it made of its line answers the line as it was, so an
+      // unedited line keeps its bytes.
+      const given = boxes.map((box) => box.value);
+      const answer = (): string[] =>
+        boxes.map((box, index) => (box.value === given[index] ? lines[index] : box.value));
       const close = createButton(texts.table(TextId.close), async () => {
-        const problem = check(boxes[0].value, boxes[1].value);
+        const [first, second] = answer();
+        const problem = check(first, second);
         if (problem === undefined) {
-          finish(boxes.map((box) => box.value));
+          finish([first, second]);
           return;
         }
         await askUser({
@@ -141,6 +148,13 @@ export function choosePort(texts: Texts, current: PortKind, cableAvailable: bool
         finish(options.find((option) => option.checked)?.value as PortKind | undefined),
       );
       const cancel = createButton(texts.table(TextId.cancel), () => finish(undefined));
+      // OK is the default button: Enter on a choice is OK.
+      for (const option of options)
+        option.addEventListener('keydown', (event) => {
+          if (event.key !== 'Enter') return;
+          event.preventDefault();
+          ok.click();
+        });
       body.append(group, buttonRow(ok, cancel));
       return options.find((option) => option.checked) ?? ok;
     },
