@@ -176,9 +176,21 @@ void RowCommands::Paste()
     const RadioProfile& profile = m_context.document.Get().Profile();
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
     const QString mimeType = QString::fromLatin1(kChannelRecordsMimeType);
+    const QByteArray ownRows
+        = clipboard && clipboard->hasFormat(mimeType) ? clipboard->data(mimeType) : QByteArray();
+    const QString text = clipboard ? clipboard->text() : QString();
+    // Refused before anything is read; a UTF-16 unit is at least one byte of
+    // UTF-8, so the text's length bounds its size from below.
+    if (static_cast<std::size_t>(ownRows.size()) > kMaxCsvSize
+        || static_cast<std::size_t>(text.size()) > kMaxCsvSize
+        || static_cast<std::size_t>(text.toUtf8().size()) > kMaxCsvSize) {
+        m_context.prompts.Inform(&m_context.window, QMessageBox::Warning, kAppTitle,
+            QtText(kTextPasteTooLarge, language));
+        return;
+    }
     std::optional<std::vector<RawChannel>> records;
-    if (clipboard && clipboard->hasFormat(mimeType))
-        records = ReadChannelRecords(clipboard->data(mimeType).toStdString());
+    if (!ownRows.isEmpty())
+        records = ReadChannelRecords(ownRows.toStdString());
 
     PlacedRecords placedRecords;
     CsvRead read;
@@ -186,8 +198,7 @@ void RowCommands::Paste()
         placedRecords = PlaceChannelRecords(*records, first, profile);
         read.problems = placedRecords.problems;
     } else {
-        read = ReadPastedChannels(
-            clipboard ? clipboard->text().toStdString() : std::string(), profile);
+        read = ReadPastedChannels(text.toStdString(), profile);
         PlacePastedChannels(read, first, profile);
     }
 

@@ -368,6 +368,49 @@ private slots:
         QCOMPARE(GridTexts(*fixture.window), before);
     }
 
+    // A clipboard larger than a CSV file may be is refused before it is
+    // read, whichever form holds it: its text (also one whose UTF-8 alone is
+    // too large) or the program's own rows.
+    void pasteOverTheLimitIsRefused()
+    {
+        EditFixture fixture;
+        const MemoryImage image = fixture.Shown().Image();
+        const QStringList before = GridTexts(*fixture.window);
+        const QByteArray csv = FileBytes(QStringLiteral(ZQ614_CSV_FIXTURE));
+        const std::string ownRows = WriteChannelRecords(
+            std::vector<RawChannel>(kMaxCsvSize / 20, ReadRawChannel(fixture.Shown().Image(), 1)));
+        QVERIFY(ownRows.size() > kMaxCsvSize);
+        const struct {
+            const char* name;
+            QString text;
+            QByteArray records;
+        } clipboards[] = {
+            { "CSV text", QString::fromUtf8(csv.repeated(int(kMaxCsvSize) / int(csv.size()) + 1)),
+                {} },
+            { "text of 3-byte characters",
+                QString::fromUtf8(csv) + QString(int(kMaxCsvSize) / 3, QChar(0x4E2D)), {} },
+            { "own rows", {}, QByteArray::fromStdString(ownRows) },
+        };
+        for (const auto& clipboard : clipboards) {
+            auto* mimeData = new QMimeData;
+            mimeData->setText(clipboard.text);
+            if (!clipboard.records.isEmpty())
+                mimeData->setData(QString::fromLatin1(kChannelRecordsMimeType), clipboard.records);
+            QApplication::clipboard()->setMimeData(mimeData);
+            fixture.prompts.asked.clear();
+            fixture.prompts.answers << QMessageBox::Ok;
+            fixture.SelectRows(2, 2);
+            fixture.Click("miEPaste");
+            QVERIFY2(fixture.prompts.asked.size() == 1, clipboard.name);
+            QCOMPARE(fixture.prompts.asked[0].icon, QMessageBox::Warning);
+            QCOMPARE(fixture.prompts.asked[0].text,
+                QStringLiteral("The clipboard holds more than 1 MiB, so it holds no channel rows; "
+                               "nothing was pasted."));
+            QCOMPARE(GridTexts(*fixture.window), before);
+        }
+        QVERIFY(fixture.Shown().Image() == image);
+    }
+
     void cutClearsTheRowsItCopied()
     {
         EditFixture fixture;
