@@ -202,3 +202,14 @@ export async function downloaded(path) {
   for (let wait = 0; wait < 100 && !existsSync(path); ++wait) await new Promise((resolve) => setTimeout(resolve, 50));
   return readFileSync(path);
 }
+
+// Where the keyboard focus is: the focused element's id ("CboModel0"), with
+// the current cell when the grid has it ("Channelgrid cell-3-2"), else its
+// tool id ("mnuFile") or its tag name ("BODY").
+export async function focusedAt(page) {
+  return page.evaluate(() => {
+    const active = document.activeElement;
+    if (active?.id === 'Channelgrid') return `Channelgrid ${active.getAttribute('aria-activedescendant')}`;
+    return active?.id || active?.dataset?.tool || active?.tagName;
+  });
+}

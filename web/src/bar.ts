@@ -1,7 +1,10 @@
 // The menu bar and the toolbar, built from the window's layout files
 // (ToolE.tb3, ToolC.tb3): the same menus, captions, icons, shortcuts and tool
 // ids. Every command carries its tool id as data-tool. A tool the page has
-// no command for is shown disabled, as in the window.
+// no command for is shown disabled, as in the window. As the window's bars,
+// neither takes the focus on a click; leaving the menu bar (Escape, or a
+// command chosen from it) gives the focus back to where it was before.
+import { rememberFocus } from './focus';
 import { kToolbarIcons } from './icons';
 import { closeAllMenus, focusFirstItem, openMenu, type MenuEntry, type OpenMenu } from './menu';
 import { setCaption, splitAccessKey } from './texts';
@@ -37,7 +40,10 @@ export class MainBar {
   private readonly menubar: HTMLElement;
   private readonly toolbar: HTMLElement;
   private layout: BarLayout | undefined;
-  private open: { menu: OpenMenu; index: number } | undefined;
+  // The open menu; `fromBar` when the bar's button had the focus.
+  private open: { menu: OpenMenu; index: number; fromBar: boolean } | undefined;
+  // Gives the focus back to where it was before the menu bar took it.
+  private returnFocus: (() => void) | undefined;
 
   constructor(
     container: HTMLElement,
@@ -55,6 +61,12 @@ export class MainBar {
     this.toolbar.setAttribute('role', 'toolbar');
     container.append(this.menubar, this.toolbar);
     document.addEventListener('keydown', (event) => this.onKey(event));
+    this.menubar.addEventListener('focusin', (event) => {
+      const from = event.relatedTarget;
+      if (from instanceof Element && (this.menubar.contains(from) || from.closest('.popup-menu'))) return;
+      this.returnFocus = rememberFocus(from instanceof Element ? from : null);
+    });
+    for (const bar of [this.menubar, this.toolbar]) bar.addEventListener('mousedown', (event) => event.preventDefault());
   }
 
   load(layout: BarLayout, captionFor: (tool: BarTool) => string): void {
@@ -146,7 +158,10 @@ export class MainBar {
         checked: tool.checkable ? command?.checked?.() ?? false : undefined,
         enabled: tool.band ? true : this.enabled(id),
         submenu: tool.band ? this.entries(tool.band) : undefined,
-        action: () => this.run(id),
+        action: () => {
+          if (this.menubar.contains(document.activeElement)) this.returnFocus?.();
+          this.run(id);
+        },
       });
     }
     while (entries[entries.length - 1] === 'separator') entries.pop();
@@ -163,6 +178,10 @@ export class MainBar {
     index = (index + count) % count;
     const button = buttons[index];
     const tool = this.tool(button.dataset.tool ?? '');
+    // A menu opened from its neighbour gives the focus back as that one
+    // would: to the bar (its own button) or to where the focus was before.
+    const previous = this.open;
+    const fromBar = previous ? previous.fromBar : this.menubar.contains(document.activeElement);
     if (this.open) {
       const sameMenu = this.open.index === index;
       this.open.menu.close();
@@ -172,6 +191,7 @@ export class MainBar {
     const box = button.getBoundingClientRect();
     const menu = openMenu(this.entries(tool.band), { x: box.left, y: box.bottom }, {
       label: splitAccessKey(this.captionFor(tool)).text,
+      returnFocus: fromBar ? () => button.focus() : previous?.menu.returnFocus,
       onSideKey: (key) => this.openBandMenu(index + (key === 'ArrowRight' ? 1 : -1)),
       onClose: () => {
         button.setAttribute('aria-expanded', 'false');
@@ -179,7 +199,7 @@ export class MainBar {
       },
     });
     button.setAttribute('aria-expanded', 'true');
-    this.open = { menu, index };
+    this.open = { menu, index, fromBar };
     buttons.forEach((other) => (other.tabIndex = other === button ? 0 : -1));
     if (focus) focusFirstItem(menu);
   }
@@ -194,6 +214,9 @@ export class MainBar {
     } else if (event.key === 'ArrowDown' || event.key === 'Enter' || event.key === ' ') {
       event.preventDefault();
       this.openBandMenu(index);
+    } else if (event.key === 'Escape') {
+      event.preventDefault();
+      this.returnFocus?.();
     }
   }
 

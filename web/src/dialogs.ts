@@ -1,6 +1,7 @@
 // Modal dialogs: real <dialog> elements shown with showModal(), so the rest
 // of the page is inert and the focus stays inside. A message box answers with
 // the button chosen; Escape counts as its cancelling button.
+import { rememberFocus } from './focus';
 import { setCaption } from './texts';
 
 export type MessageIcon = 'information' | 'warning' | 'critical' | 'question';
@@ -90,8 +91,8 @@ export function runDialog<T>(
       finish(escape);
     });
     bindAccessKeys(dialog);
-    const returnFocus = document.activeElement as HTMLElement | null;
-    dialog.addEventListener('close', () => returnFocus?.focus?.(), { once: true });
+    const returnFocus = rememberFocus();
+    dialog.addEventListener('close', returnFocus, { once: true });
     dialog.showModal();
     first?.focus();
   });

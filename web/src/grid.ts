@@ -10,6 +10,9 @@
 //   0-9 .          on Rx/Tx Freq: the frequency editor with that character
 //   editor Enter   commit, one cell right (after BCL the next row's Rx Freq)
 //   editor Escape  the frequency editor takes back the text it opened with
+//   editor Tab     commit; the focus goes on to the first list of the panels,
+//                  Shift+Tab gives it to the grid (the window's Tab order)
+import { focusNext } from './focus';
 import type { Language, RadioDocument } from './module';
 import { Field, kFieldCount } from './module';
 import type { Texts } from './texts';
@@ -188,8 +191,10 @@ export class ChannelGrid {
     this.commitList();
   }
 
+  // Without scrolling the page: on a narrow screen the grid lies below the
+  // panels, and the page stays where the user left it.
   focus(): void {
-    this.table.focus();
+    this.table.focus({ preventScroll: true });
   }
 
   cellText(row: number, col: number): string {
@@ -347,14 +352,21 @@ export class ChannelGrid {
     this.showCellEditor();
   }
 
+  // An open editor is committed first and the grid takes the focus: the
+  // menu's commands see the value entered, and closing the menu gives the
+  // focus back to the grid.
   private onContextMenu(event: MouseEvent): void {
     event.preventDefault();
     const at = this.cellAt(event);
-    if (at && !this.selection.has(at.row)) {
-      this.selectOnly(at.row);
-      this.setCurrent(at.row, at.col || this.col);
-    }
-    this.host.openContextMenu({ x: event.clientX, y: event.clientY });
+    const point = { x: event.clientX, y: event.clientY };
+    void this.commitOpenEditor().then(() => {
+      this.table.focus();
+      if (at && !this.selection.has(at.row)) {
+        this.selectOnly(at.row);
+        this.setCurrent(at.row, at.col || this.col);
+      }
+      this.host.openContextMenu(point);
+    });
   }
 
   private showCellEditor(): void {
@@ -393,17 +405,34 @@ export class ChannelGrid {
     } else if (event.key === 'Escape') {
       event.preventDefault();
       this.frequencyEditor.value = this.oldText;
+    } else if (event.key === 'Tab') {
+      event.preventDefault();
+      void this.commitFrequency().then(() => this.leaveEditor(event.shiftKey));
     } else if (typesCharacter(event) && !isFrequencyCharacter(event.key)) {
       event.preventDefault();
     }
   }
 
   private onListKey(event: KeyboardEvent): void {
+    if (event.key === 'Tab') {
+      event.preventDefault();
+      this.commitList();
+      this.leaveEditor(event.shiftKey);
+      return;
+    }
     if (event.key !== 'Enter') return;
     event.preventDefault();
     this.commitList();
     this.table.focus();
     this.moveRight();
+  }
+
+  // Tab from an editor goes where the window's goes: the editor follows the
+  // grid in the Tab order and the grid is the last control, so Tab goes round
+  // to the first list and Shift+Tab back to the grid.
+  private leaveEditor(back: boolean): void {
+    if (back) this.table.focus();
+    else focusNext(this.table);
   }
 
   // Runs on Enter and when the editor loses the focus; the second of the two

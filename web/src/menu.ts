@@ -1,7 +1,9 @@
 // Popup menus: the bar's menus and the grid's context menu. A menu is a
 // role=menu list of menu items; the arrow keys move through it and open or
 // close a submenu, Enter chooses, Escape closes, a letter chooses the item
-// whose access key it is.
+// whose access key it is. Closing a menu with Escape or a choice gives the
+// focus back to where it was when the menu opened.
+import { rememberFocus } from './focus';
 import { setCaption, splitAccessKey } from './texts';
 
 export interface MenuItem {
@@ -19,6 +21,8 @@ export interface OpenMenu {
   element: HTMLElement;
   parent?: OpenMenu;
   close(restoreFocus?: boolean): void;
+  // Gives the focus back to where it was when the menu opened.
+  returnFocus(): void;
 }
 
 let openMenus: OpenMenu[] = [];
@@ -34,22 +38,30 @@ export interface MenuOptions {
   onSideKey?: (key: 'ArrowLeft' | 'ArrowRight') => void;
   onClose?: () => void;
   parent?: OpenMenu;
+  // Where closing gives the focus back to, when not to the focused element.
+  returnFocus?: () => void;
 }
 
 function items(menu: HTMLElement): HTMLElement[] {
   return [...menu.querySelectorAll<HTMLElement>(':scope > [role=menuitem], :scope > [role=menuitemcheckbox]')];
 }
 
+// A menu without an item to choose takes the focus itself, so that Escape
+// and the arrow keys still reach it.
 function moveFocus(menu: HTMLElement, step: number): void {
   const list = items(menu).filter((item) => item.getAttribute('aria-disabled') !== 'true');
-  if (!list.length) return;
+  if (!list.length) {
+    menu.tabIndex = -1;
+    menu.focus();
+    return;
+  }
   const index = list.indexOf(document.activeElement as HTMLElement);
   list[(index + step + list.length) % list.length].focus();
 }
 
 // Opens a menu at a point (a context menu) or below an element (the bar).
 export function openMenu(entries: MenuEntry[], at: { x: number; y: number }, options: MenuOptions): OpenMenu {
-  const previousFocus = document.activeElement as HTMLElement | null;
+  const returnFocus = options.returnFocus ?? rememberFocus();
   const element = document.createElement('div');
   element.className = 'popup-menu';
   element.setAttribute('role', 'menu');
@@ -57,13 +69,15 @@ export function openMenu(entries: MenuEntry[], at: { x: number; y: number }, opt
   const menu: OpenMenu = {
     element,
     parent: options.parent,
+    returnFocus,
     close: (restoreFocus = false) => {
       if (!element.isConnected) return;
       for (const child of openMenus.filter((open) => open.parent === menu)) child.close();
+      // The focus leaves from the menu, before the menu goes.
+      if (restoreFocus) returnFocus();
       element.remove();
       openMenus = openMenus.filter((open) => open !== menu);
       options.onClose?.();
-      if (restoreFocus) previousFocus?.focus();
     },
   };
 

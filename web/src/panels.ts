@@ -1,6 +1,7 @@
 // The model information panel and the optional features panel. The lists
 // show what the Document says; a choice goes back to it as a position, a
 // number box as seconds.
+import { focusNext } from './focus';
 import type { RadioDocument } from './module';
 import type { Texts } from './texts';
 
@@ -12,14 +13,6 @@ export interface PanelHost {
 }
 
 // Enter moves on to the next control, as Tab does.
-function focusNext(from: HTMLElement): void {
-  const controls = [...document.querySelectorAll<HTMLElement>('#Picture1 select, #Picture1 input, #Channelgrid')].filter(
-    (control) => !(control as HTMLInputElement).disabled && control.offsetParent !== null,
-  );
-  const index = controls.indexOf(from);
-  controls[(index + 1) % controls.length]?.focus();
-}
-
 function enterMovesOn(control: HTMLElement): void {
   control.addEventListener('keydown', (event) => {
     if (event.key !== 'Enter') return;
