@@ -124,6 +124,14 @@ export class ChannelGrid {
     wrap.append(this.table);
     this.frame.append(wrap);
     container.append(this.frame);
+    // Says on which sides more of the grid lies beyond its frame's edges,
+    // for the narrow layout to show that the grid scrolls.
+    const showScroll = () => {
+      wrap.classList.toggle('more-left', wrap.scrollLeft > 0);
+      wrap.classList.toggle('more-right', wrap.scrollLeft + wrap.clientWidth < wrap.scrollWidth - 1);
+    };
+    wrap.addEventListener('scroll', showScroll, { passive: true });
+    new ResizeObserver(showScroll).observe(wrap);
 
     this.frequencyEditor = document.createElement('input');
     this.frequencyEditor.id = 'txtChannel';

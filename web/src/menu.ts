@@ -88,6 +88,9 @@ export function openMenu(entries: MenuEntry[], at: { x: number; y: number }, opt
       parent: menu,
       onClose: () => item.setAttribute('aria-expanded', 'false'),
     });
+    // Without room on the right, the submenu opens on the left of its menu.
+    const width = sub.element.getBoundingClientRect().width;
+    if (box.right - 2 + width > window.innerWidth && box.left + 2 - width >= 0) sub.element.style.left = `${box.left + 2 - width}px`;
     item.setAttribute('aria-expanded', 'true');
     moveFocus(sub.element, 1);
   };
