@@ -1,5 +1,6 @@
 // Rows of UTF-8 cells printed in columns aligned by their width on a
-// terminal (CJK characters take two columns).
+// terminal (CJK characters take two columns), control characters shown as
+// '?' (PrintableText).
 #pragma once
 
 #include <ostream>
@@ -14,7 +15,3 @@ public:
 private:
     std::vector<std::vector<std::string>> m_rows;
 };
-
-// The text with control characters replaced by '?', so that bytes from a file
-// cannot drive the terminal.
-std::string PrintableText(const std::string& utf8);

@@ -3,12 +3,16 @@
 #include "files/atomic_write.h"
 #include "files/data_file.h"
 #include "standard_output.h"
+#include "terminal_text.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
 
-void PrintError(const std::string& message) { std::cerr << "zq614: " << message << '\n'; }
+void PrintError(const std::string& message)
+{
+    std::cerr << "zq614: " << PrintableText(message) << '\n';
+}
 
 int UsageError(const std::string& verb, const std::string& message)
 {

@@ -13,7 +13,8 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1; // runtime failure
 constexpr int kExitUsage = 2; // bad usage or a rejected file
 
-// Prints "zq614: <message>" on stderr.
+// Prints "zq614: <message>" on stderr, its control characters as '?': a
+// message names files and repeats what they hold.
 void PrintError(const std::string& message);
 
 // Prints a usage error followed by a hint to the verb's help; returns kExitUsage.

@@ -2,6 +2,7 @@
 #include "cli_common.h"
 #include "files/chirp_reader.h"
 #include "files/data_file.h"
+#include "terminal_text.h"
 #include "verbs.h"
 
 #include <cerrno>
@@ -89,8 +90,9 @@ int RunImportCsv(const VerbArgs& args)
     int rejected = 0;
     for (const CsvProblem& problem : read.problems) {
         const char* kind = !problem.Rejects() ? "note: " : skipInvalid ? "skipped: " : "";
-        std::cerr << csvPath << ':' << problem.line << ": " << kind
-                  << CsvProblemText(problem, Language::kEnglish) << '\n';
+        std::cerr << PrintableText(csvPath + ':' + std::to_string(problem.line) + ": " + kind
+            + CsvProblemText(problem, Language::kEnglish))
+                  << '\n';
         rejected += problem.Rejects() ? 1 : 0;
     }
     if (rejected > 0 && !skipInvalid) {

@@ -4,6 +4,7 @@
 #include "clone_runner.h"
 #include "link/port_names.h"
 #include "qt_application.h"
+#include "terminal_text.h"
 #include "verbs.h"
 
 #include <QSerialPort>

@@ -8,6 +8,7 @@
 #include "core/text_ids.h"
 #include "core/texts.h"
 #include "json_text.h"
+#include "terminal_text.h"
 #include "verbs.h"
 
 #include <array>

@@ -131,6 +131,42 @@ TEST_F(CsvCli, DemoRadioHoldsTheChannelsOfItsCsvFileAndAMessage)
         << show.out;
 }
 
+// Field text repeated in the problem list reaches the terminal with its
+// control characters shown as '?', also where a broken UTF-8 sequence would
+// hide an ESC inside it; so do a file name and a message line.
+TEST_F(CsvCli, ControlCharactersFromFilesDoNotReachTheTerminal)
+{
+    std::ofstream(Path("escape.csv")) << "Location,Frequency,Mode\n"
+                                         "1,446.0,\x1b]0;owned\x07\x1b[2J\n"
+                                         "\x1b[31m2,446.0,FM\n"
+                                         "3,\xE0\x1b[2J\xC2\x9b"
+                                         "1m,FM\n";
+    const CliRun run = Zq614("import-csv escape.csv -o out.dat");
+    EXPECT_EQ(run.status, 2);
+    for (const char* message : {
+             "escape.csv:2: Mode ?]0;owned??[2J is not available",
+             "escape.csv:3: Location '?[31m2' is not a channel number",
+             "escape.csv:4: Frequency '??[2J?1m' is not a number",
+         })
+        EXPECT_NE(run.err.find(message), std::string::npos) << message << "\n" << run.err;
+
+    MemoryImage image = DefaultImage();
+    const std::string line = "OK\x1b[2J\x9b"
+                             "2J";
+    std::copy(line.begin(), line.end(), image.begin() + kMessageAddress);
+    WriteDataFile("\x1b[2J.dat", image);
+    const CliRun show = Zq614("show $(printf '\\033')[2J.dat");
+    EXPECT_NE(show.out.find("  OK?[2J?2J\n"), std::string::npos) << show.out;
+    const CliRun json = Zq614("show $(printf '\\033')[2J.dat --json");
+    EXPECT_NE(json.out.find(R"("message": ["OK\u001b[2J\u009b2J", "")"), std::string::npos)
+        << json.out;
+    const CliRun missing = Zq614("decode $(printf '\\033')[2Jx.dat -o x.bin");
+    EXPECT_NE(missing.err.find("?[2Jx.dat"), std::string::npos) << missing.err;
+    for (const CliRun* output : { &run, &show, &json, &missing })
+        EXPECT_EQ((output->out + output->err).find_first_of("\x1b\x07"), std::string::npos)
+            << output->out << output->err;
+}
+
 TEST_F(CsvCli, FailuresNameTheFileAndTheReason)
 {
     WriteDataFile("a.dat", m_image);
