@@ -6,8 +6,9 @@
 //   node build-page.mjs --worker SITE_DIR
 import { build } from 'esbuild';
 import { createHash } from 'node:crypto';
-import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync } from 'node:fs';
-import { dirname, join } from 'node:path';
+import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -36,7 +37,6 @@ async function buildPage() {
   mkdirSync(siteDir, { recursive: true });
   const icons = join(here, '../src/ui/icons');
   const copies = [
-    [join(here, 'static/index.html'), 'index.html'],
     [join(here, 'static/style.css'), 'style.css'],
     [join(here, 'static/manifest.webmanifest'), 'manifest.webmanifest'],
     [join(icons, 'zq614.svg'), 'zq614.svg'],
@@ -53,6 +53,30 @@ async function buildPage() {
     loader: { '.tb3': 'json', '.svg': 'text', '.dat': 'binary' },
     legalComments: 'none',
   });
+
+  // index.html: boot.ts runs inline in its head, before any other file
+  // arrives, and the window's frame is drawn in both languages (frame.ts,
+  // with the module's texts).
+  const boot = await build({ ...bundle, entryPoints: [join(here, 'src/boot.ts')], write: false, legalComments: 'none' });
+  const page = readFileSync(join(here, 'static/index.html'), 'utf8')
+    .replace('<!-- boot.ts -->', () => `<script>${boot.outputFiles[0].text.trim()}</script>`)
+    .replace('<!-- frame.ts -->', await frames(moduleDir));
+  writeFileSync(join(siteDir, 'index.html'), page);
+}
+
+async function frames(moduleDir) {
+  const frame = await build({
+    ...bundle,
+    entryPoints: [join(here, 'src/frame.ts')],
+    format: 'esm',
+    platform: 'node',
+    write: false,
+    loader: { '.tb3': 'json', '.svg': 'text' },
+  });
+  const { frameMarkup } = await import(`data:text/javascript;base64,${Buffer.from(frame.outputFiles[0].text).toString('base64')}`);
+  const createModule = createRequire(import.meta.url)(resolve(moduleDir, 'zq614.js'));
+  const module = await createModule({ wasmBinary: readFileSync(join(moduleDir, 'zq614.wasm')) });
+  return ['en', 'zh'].map((language) => frameMarkup(module, language)).join('\n');
 }
 
 // The worker keeps every file of the site but itself, each checked against

@@ -8,6 +8,7 @@ import { MainBar, type BarTool, type Command } from './bar';
 import { runClone, showPortProblem, type CloneDirection } from './clone_dialog';
 import { askUser, type MessageIcon } from './dialogs';
 import { baseName, chooseSaveFile, download, fileInput, kCsvFile, kDataFile, readBytes, saveFilePicker, withExtension, writeFile, type FileKind } from './files';
+import { framePart, kAbsentTools, windowCaption } from './frame';
 import { ChannelGrid } from './grid';
 import { closeAllMenus, openMenu, type MenuEntry } from './menu';
 import { Field, isError, type Changes, type EditAnswer, type Language, type RadioDocument, type RowsReport, type Zq614Module } from './module';
@@ -15,14 +16,12 @@ import { ModelPanel, SettingPanel } from './panels';
 import { PortError, problemOf, usbIds, webSerial, type SerialPortInfo, type SerialPortLike } from './serial';
 import { buildSheet } from './sheet';
 import { Preferences } from './preferences';
-import { initialLanguage, TextId, Texts } from './texts';
+import { initialLanguage, languageTag, TextId, Texts } from './texts';
 import { VirtualSerialPort } from './virtual_port';
 import { chooseAndConfirm } from './rows_report';
 import { backupReason, choosePort, chooseTone, editMessage, showAbout, showBackups, type PortKind } from './windows';
 
 const kRecordsType = 'application/x-zq614-channels';
-// Commands of the window that a page does not have: it is closed as a tab.
-const kAbsentTools = new Set(['miFExit']);
 
 export class App {
   private document_: RadioDocument;
@@ -55,26 +54,16 @@ export class App {
     this.texts_ = new Texts(module, initialLanguage(this.preferences.language()));
     this.portKind = webSerial() && this.preferences.portKind() !== 'virtual' ? 'cable' : 'virtual';
 
-    const header = document.createElement('header');
-    header.id = 'frmMain-bar';
-    this.captionElement = document.createElement('h1');
-    this.captionElement.id = 'frmMain-caption';
-    header.append(this.captionElement);
-    this.banner = document.createElement('p');
-    this.banner.id = 'no-serial';
-    this.banner.setAttribute('role', 'note');
-    this.banner.hidden = !!webSerial();
-    root.append(header);
-    this.bar = new MainBar(header, this.buildCommands(), kAbsentTools, (tool) => this.toolCaption(tool));
-    root.append(this.banner);
+    // The views take over the frame that index.html draws (frame.ts).
+    this.captionElement = framePart(root, 'frmMain-caption');
+    this.bar = new MainBar(framePart(root, 'frmMain-bar'), this.buildCommands(), kAbsentTools, (tool) => this.toolCaption(tool));
+    // The note on a browser without Web Serial shows by the page's style.
+    this.banner = framePart(root, 'no-serial');
+    document.documentElement.classList.toggle('no-serial', !webSerial());
 
-    const picture = document.createElement('main');
-    picture.id = 'Picture1';
-    const top = document.createElement('div');
-    top.className = 'panels';
-    picture.append(top);
-    this.model = new ModelPanel(top, this.profile.modelName, this.profile.bandLowMhz, this.profile.bandHighMhz);
-    this.settings = new SettingPanel(top, {
+    const picture = framePart(root, 'Picture1');
+    this.model = new ModelPanel(picture);
+    this.settings = new SettingPanel(picture, {
       document: () => this.document_,
       texts: () => this.texts_,
       chooseSetting: (list, position) => this.apply(this.document_.chooseSetting(list, position, this.language)),
@@ -93,17 +82,8 @@ export class App {
       },
       this.profile.channelCount,
     );
-    root.append(picture);
-
-    const status = document.createElement('footer');
-    status.id = 'msBar';
-    this.portStatus = document.createElement('span');
-    this.portStatus.id = 'msBarPanel1';
-    this.messageStatus = document.createElement('span');
-    this.messageStatus.id = 'msBarPanel2';
-    this.messageStatus.setAttribute('role', 'status');
-    status.append(this.portStatus, this.messageStatus);
-    root.append(status);
+    this.portStatus = framePart(root, 'msBarPanel1');
+    this.messageStatus = framePart(root, 'msBarPanel2');
 
     this.sheet = document.createElement('section');
     this.sheet.id = 'channel-sheet';
@@ -127,9 +107,9 @@ export class App {
     return this.document_;
   }
 
-  // Builds every language-dependent part again, the document as it is.
+  // Words every language-dependent part again, the document as it is.
   private setupLanguage(): void {
-    document.documentElement.lang = this.language === 'zh' ? 'zh-CN' : 'en';
+    document.documentElement.lang = languageTag(this.language);
     this.bar.load(this.language === 'zh' ? chineseLayout : englishLayout, (tool) => this.toolCaption(tool));
     this.model.setup(this.texts_);
     this.grid.setup(this.texts_);
@@ -152,8 +132,7 @@ export class App {
   }
 
   private caption(): string {
-    const name = this.document_.fileName().replace(/\\$/, '');
-    return `${this.profile.modelName}[${this.profile.bandLowMhz} - ${this.profile.bandHighMhz} MHz][FileName: ${name}]`;
+    return windowCaption(this.profile, this.document_.fileName());
   }
 
   private showCaption(): void {

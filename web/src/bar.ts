@@ -5,7 +5,7 @@
 // neither takes the focus on a click; leaving the menu bar (Escape, or a
 // command chosen from it) gives the focus back to where it was before.
 import { rememberFocus } from './focus';
-import { kToolbarIcons } from './icons';
+import { framePart } from './frame';
 import { closeAllMenus, focusFirstItem, openMenu, type MenuEntry, type OpenMenu } from './menu';
 import { setCaption, splitAccessKey } from './texts';
 
@@ -53,13 +53,14 @@ export class MainBar {
     // Captions the page words its own way.
     private captionFor: (tool: BarTool) => string,
   ) {
-    this.menubar = document.createElement('nav');
-    this.menubar.id = 'MainBar';
-    this.menubar.setAttribute('role', 'menubar');
-    this.toolbar = document.createElement('div');
-    this.toolbar.id = 'barStandard';
-    this.toolbar.setAttribute('role', 'toolbar');
-    container.append(this.menubar, this.toolbar);
+    // The bars' buttons are the page's HTML (frame.ts); load() words them.
+    this.menubar = framePart(container, 'MainBar');
+    this.toolbar = framePart(container, 'barStandard');
+    this.buttons().forEach((button, index) => {
+      button.addEventListener('click', () => this.openBandMenu(index));
+      button.addEventListener('keydown', (event) => this.onMenubarKey(event, index));
+    });
+    for (const button of this.toolButtons()) button.addEventListener('click', () => this.run(button.dataset.tool ?? ''));
     document.addEventListener('keydown', (event) => this.onKey(event));
     this.menubar.addEventListener('focusin', (event) => {
       const from = event.relatedTarget;
@@ -73,57 +74,23 @@ export class MainBar {
     this.layout = layout;
     this.captionFor = captionFor;
     closeAllMenus();
-    this.menubar.textContent = '';
-    this.toolbar.textContent = '';
-    const menubar = layout.bands.find((band) => band.type === 'menubar');
-    menubar?.tools.forEach((id, index) => {
-      const tool = this.tool(id);
-      if (!tool) return;
-      const button = document.createElement('button');
-      button.type = 'button';
-      button.className = 'menubar-item';
-      button.setAttribute('role', 'menuitem');
-      button.setAttribute('aria-haspopup', 'menu');
-      button.setAttribute('aria-expanded', 'false');
-      button.tabIndex = index === 0 ? 0 : -1;
-      button.dataset.tool = id;
-      const text = setCaption(button, this.captionFor(tool));
-      button.setAttribute('aria-label', text);
-      button.addEventListener('click', () => this.openBandMenu(index));
-      button.addEventListener('keydown', (event) => this.onMenubarKey(event, index));
-      this.menubar.append(button);
-    });
-    const toolbar = layout.bands.find((band) => band.type === 'toolbar');
-    toolbar?.tools.forEach((id) => {
-      if (id === '-') {
-        const line = document.createElement('span');
-        line.className = 'toolbar-separator';
-        line.setAttribute('role', 'separator');
-        this.toolbar.append(line);
-        return;
-      }
-      const tool = this.tool(id);
-      if (!tool || this.absent.has(id)) return;
-      const button = document.createElement('button');
-      button.type = 'button';
-      button.className = 'tool-button';
-      button.dataset.tool = id;
+    for (const button of this.buttons()) {
+      const tool = this.tool(button.dataset.tool ?? '');
+      if (tool) button.setAttribute('aria-label', setCaption(button, this.captionFor(tool)));
+    }
+    for (const button of this.toolButtons()) {
+      const tool = this.tool(button.dataset.tool ?? '');
+      if (!tool) continue;
       const text = splitAccessKey(this.captionFor(tool)).text;
       button.setAttribute('aria-label', text);
       button.title = tool.shortcut ? `${text} (${tool.shortcut})` : text;
-      button.innerHTML = tool.icon ? kToolbarIcons[tool.icon] ?? '' : '';
-      button.querySelector('svg')?.setAttribute('aria-hidden', 'true');
-      button.addEventListener('click', () => this.run(id));
-      this.toolbar.append(button);
-    });
+    }
     this.refresh();
   }
 
   // Enables the toolbar's buttons as their commands allow.
   refresh(): void {
-    for (const button of this.toolbar.querySelectorAll<HTMLButtonElement>('button[data-tool]')) {
-      button.disabled = !this.enabled(button.dataset.tool ?? '');
-    }
+    for (const button of this.toolButtons()) button.disabled = !this.enabled(button.dataset.tool ?? '');
   }
 
   run(id: string): void {
@@ -170,6 +137,10 @@ export class MainBar {
 
   private buttons(): HTMLButtonElement[] {
     return [...this.menubar.querySelectorAll<HTMLButtonElement>('.menubar-item')];
+  }
+
+  private toolButtons(): HTMLButtonElement[] {
+    return [...this.toolbar.querySelectorAll<HTMLButtonElement>('button[data-tool]')];
   }
 
   private openBandMenu(index: number, focus = true): void {

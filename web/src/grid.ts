@@ -13,6 +13,7 @@
 //   editor Tab     commit; the focus goes on to the first list of the panels,
 //                  Shift+Tab gives it to the grid (the window's Tab order)
 import { focusNext } from './focus';
+import { framePart } from './frame';
 import type { Language, RadioDocument } from './module';
 import { Field, kFieldCount } from './module';
 import type { Texts } from './texts';
@@ -45,7 +46,7 @@ export class ChannelGrid {
   readonly table: HTMLTableElement;
   private readonly caption: HTMLElement;
   private readonly headers: HTMLTableCellElement[] = [];
-  private readonly cells: HTMLTableCellElement[][] = []; // [row][col], 1-based
+  private readonly cells: HTMLTableCellElement[][] = []; // [row][col]: row 0 the headers, then channel n
   private readonly rowElements: HTMLTableRowElement[] = [];
   private readonly frequencyEditor: HTMLInputElement;
   private readonly listEditor: HTMLSelectElement;
@@ -67,63 +68,17 @@ export class ChannelGrid {
     channelCount: number,
   ) {
     this.channelCount = channelCount;
-    this.frame = document.createElement('section');
-    this.frame.id = 'fraChannel';
-    this.frame.className = 'frame';
-    this.caption = document.createElement('h2');
-    this.caption.id = 'fraChannel-caption';
-    this.frame.append(this.caption);
-    const wrap = document.createElement('div');
-    wrap.className = 'grid-wrap';
-    this.table = document.createElement('table');
-    this.table.id = 'Channelgrid';
-    this.table.setAttribute('role', 'grid');
-    this.table.setAttribute('aria-labelledby', this.caption.id);
-    this.table.setAttribute('aria-multiselectable', 'true');
-    this.table.setAttribute('aria-rowcount', String(channelCount + 1));
-    this.table.setAttribute('aria-colcount', String(kColumns + 1));
-    this.table.tabIndex = 0;
-    const head = this.table.createTHead().insertRow();
-    head.setAttribute('role', 'row');
-    for (let col = 0; col <= kColumns; ++col) {
-      const header = document.createElement('th');
-      header.setAttribute('role', 'columnheader');
-      header.scope = 'col';
-      head.append(header);
-      this.headers.push(header);
-    }
-    const body = this.table.createTBody();
-    this.cells.push([]);
-    this.rowElements.push(head);
-    for (let row = 1; row <= channelCount; ++row) {
-      const tr = body.insertRow();
-      tr.setAttribute('role', 'row');
-      tr.setAttribute('aria-rowindex', String(row + 1));
-      tr.setAttribute('aria-selected', 'false');
-      tr.dataset.row = String(row);
-      const number = document.createElement('th');
-      number.setAttribute('role', 'rowheader');
-      number.scope = 'row';
-      number.textContent = String(row);
-      tr.append(number);
-      const line: HTMLTableCellElement[] = [number];
-      for (let col = 1; col <= kColumns; ++col) {
-        const cell = tr.insertCell();
-        cell.setAttribute('role', 'gridcell');
-        cell.id = `cell-${row}-${col}`;
-        cell.dataset.row = String(row);
-        cell.dataset.col = String(col);
-        const text = document.createElement('span');
-        text.className = 'cell-text';
-        cell.append(text);
-        line.push(cell);
-      }
-      this.cells.push(line);
+    // The frame, the table and its rows are the page's HTML (frame.ts).
+    this.frame = framePart(container, 'fraChannel');
+    this.caption = framePart(container, 'fraChannel-caption');
+    this.table = framePart<HTMLTableElement>(container, 'Channelgrid');
+    const wrap = this.table.parentElement as HTMLElement;
+    // Row 0 is the header row; row n is channel n.
+    for (const tr of this.table.rows) {
       this.rowElements.push(tr);
+      this.cells.push([...tr.cells]);
     }
-    wrap.append(this.table);
-    this.frame.append(wrap);
-    container.append(this.frame);
+    this.headers.push(...this.cells[0]);
     // Says on which sides more of the grid lies beyond its frame's edges,
     // for the narrow layout to show that the grid scrolls.
     const showScroll = () => {
@@ -157,7 +112,8 @@ export class ChannelGrid {
     this.frequencyEditor.addEventListener('blur', () => void this.commitFrequency());
     this.listEditor.addEventListener('keydown', (event) => this.onListKey(event));
     this.listEditor.addEventListener('blur', () => this.commitList());
-    this.setCurrent(1, 1);
+    // The frame marks channel 1's Rx Freq current, where the grid starts,
+    // and no channel selected.
   }
 
   // Captions and every row in `language`.

@@ -1,5 +1,7 @@
-// Starts the page: the module, then the window; the service worker keeps the
-// site's files for visits without a network.
+// Starts the page. Its HTML has drawn the window's frame (inert until the
+// module is in), and its head began compiling the module; the App takes the
+// frame over once the module is ready. The service worker, which keeps the
+// site's files for visits without a network, is registered last.
 import { App } from './app';
 import { loadModule } from './module';
 import { keepUpToDate } from './updates';
@@ -7,19 +9,34 @@ import { keepUpToDate } from './updates';
 async function start(): Promise<void> {
   const root = document.getElementById('app');
   if (!root) return;
+  keepFrame(root);
   try {
     const module = await loadModule();
     const app = new App(module, root);
+    root.removeAttribute('inert');
     root.setAttribute('aria-busy', 'false');
-    performance.mark('zq614-usable');
     app.grid.focus();
+    performance.mark('zq614-usable');
     (window as Window & { zq614?: App }).zq614 = app;
   } catch (error) {
+    root.removeAttribute('inert');
     root.setAttribute('aria-busy', 'false');
     root.textContent = `The program could not start in this browser: ${error instanceof Error ? error.message : String(error)}. A browser with WebAssembly is needed (Chrome, Edge, Firefox, Safari).`;
     return;
   }
-  keepUpToDate();
+  // The worker's first install fetches every file of the site: not before
+  // the page's own files are in.
+  if (document.readyState === 'complete') keepUpToDate();
+  else window.addEventListener('load', () => keepUpToDate(), { once: true });
+}
+
+// The HTML draws the frame in both languages, the style showing the one of
+// the document's language (set by the head); that one stays.
+function keepFrame(root: HTMLElement): void {
+  for (const part of root.querySelectorAll<HTMLElement>(':scope > [lang]')) {
+    if (part.lang === document.documentElement.lang) part.removeAttribute('lang');
+    else part.remove();
+  }
 }
 
 void start();

@@ -155,17 +155,40 @@ export interface Zq614Module {
   profile(): Profile;
 }
 
-export type ModuleFactory = (options?: { wasmBinary?: ArrayBuffer | Uint8Array }) => Promise<Zq614Module>;
+export interface ModuleOptions {
+  wasmBinary?: ArrayBuffer | Uint8Array;
+  // Instantiates the module for the glue, which passes its imports and
+  // takes the instance; answers {} as the exports come later.
+  instantiateWasm?: (imports: WebAssembly.Imports, receive: (instance: WebAssembly.Instance, module: WebAssembly.Module) => void) => object;
+}
+
+export type ModuleFactory = (options?: ModuleOptions) => Promise<Zq614Module>;
 
 declare global {
   // Defined by zq614.js, which the page loads before its own script.
   // eslint-disable-next-line no-var
   var createZq614Module: ModuleFactory | undefined;
+  // The module's compilation, begun by the page's head (boot.ts) while the
+  // scripts load.
+  // eslint-disable-next-line no-var
+  var zq614Compiling: Promise<WebAssembly.Module> | undefined;
 }
 
-export function loadModule(): Promise<Zq614Module> {
-  if (!globalThis.createZq614Module) return Promise.reject(new Error('zq614.js is not loaded'));
-  return globalThis.createZq614Module();
+// The module, instantiated from the compilation the head began; without
+// one, or when it failed (a server that does not send application/wasm), the
+// glue fetches and compiles the module itself.
+export async function loadModule(): Promise<Zq614Module> {
+  const create = globalThis.createZq614Module;
+  if (!create) throw new Error('zq614.js is not loaded');
+  const compiled = await globalThis.zq614Compiling?.catch(() => undefined);
+  if (!compiled) return create();
+  return new Promise((resolve, reject) => {
+    const instantiateWasm: ModuleOptions['instantiateWasm'] = (imports, receive) => {
+      WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled), reject);
+      return {};
+    };
+    create({ instantiateWasm }).then(resolve, reject);
+  });
 }
 
 // The channel row's cells, in the grid's column order after "CH.".

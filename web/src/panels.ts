@@ -1,7 +1,9 @@
 // The model information panel and the optional features panel. The lists
 // show what the Document says; a choice goes back to it as a position, a
-// number box as seconds.
+// number box as seconds. Both take over their frames from the page's HTML
+// (frame.ts).
 import { focusNext } from './focus';
+import { framePart, kListColumns } from './frame';
 import type { RadioDocument } from './module';
 import type { Texts } from './texts';
 
@@ -21,45 +23,16 @@ function enterMovesOn(control: HTMLElement): void {
   });
 }
 
-function frame(id: string, container: HTMLElement): { section: HTMLElement; caption: HTMLElement; body: HTMLElement } {
-  const section = document.createElement('section');
-  section.id = id;
-  section.className = 'frame';
-  const caption = document.createElement('h2');
-  caption.id = `${id}-caption`;
-  section.setAttribute('aria-labelledby', caption.id);
-  const body = document.createElement('div');
-  body.className = 'frame-body';
-  section.append(caption, body);
-  container.append(section);
-  return { section, caption, body };
-}
-
-function labelled(body: HTMLElement, id: string, control: HTMLElement): HTMLLabelElement {
-  const label = document.createElement('label');
-  label.htmlFor = id;
-  label.id = `${id}-label`;
-  control.id = id;
-  const cell = document.createElement('div');
-  cell.className = 'field';
-  cell.append(label, control);
-  body.append(cell);
-  return label;
-}
-
 export class ModelPanel {
   private readonly caption: HTMLElement;
   private readonly labels: HTMLLabelElement[] = [];
 
-  constructor(container: HTMLElement, modelName: string, bandLow: number, bandHigh: number) {
-    const { caption, body } = frame('fraModel', container);
-    this.caption = caption;
-    [modelName, `${bandLow}-${bandHigh} MHz`].forEach((item, index) => {
-      const list = document.createElement('select');
-      list.add(new Option(item, item, true, true));
-      enterMovesOn(list);
-      this.labels.push(labelled(body, `CboModel${index}`, list));
-    });
+  constructor(container: HTMLElement) {
+    this.caption = framePart(container, 'fraModel-caption');
+    for (let index = 0; index < 2; ++index) {
+      enterMovesOn(framePart(container, `CboModel${index}`));
+      this.labels.push(framePart(container, `CboModel${index}-label`));
+    }
   }
 
   setup(texts: Texts): void {
@@ -68,13 +41,6 @@ export class ModelPanel {
     this.labels[1].textContent = texts.table(1155);
   }
 }
-
-// The panel's places: four columns of lists, then the two timers.
-const kListColumns = [
-  [0, 1, 2, 4], // TOT, SQ Level, Beep, Battery Save
-  [3, 6, 7, 8], // TOT Pre-Alert, VOX Gain Level, VOX Delay Time, VOX inhibit on Receive
-  [5, 9, 10, 11], // Voice Announce, Priority, Priority CH., Revert CH.
-];
 
 export class SettingPanel {
   private readonly caption: HTMLElement;
@@ -88,34 +54,20 @@ export class SettingPanel {
     container: HTMLElement,
     private readonly host: PanelHost,
   ) {
-    const { caption, body } = frame('fraSetting', container);
-    this.caption = caption;
-    for (let index = 0; index < 12; ++index) this.lists.push(document.createElement('select'));
-    for (const column of kListColumns) {
-      const part = document.createElement('div');
-      part.className = 'setting-column';
-      for (const index of column) {
-        const list = this.lists[index];
-        this.listLabels[index] = labelled(part, `CboSetting${index}`, list);
-        list.addEventListener('change', () => this.host.chooseSetting(index, list.selectedIndex));
-        enterMovesOn(list);
-      }
-      body.append(part);
+    this.caption = framePart(container, 'fraSetting-caption');
+    for (const index of kListColumns.flat()) {
+      const list = framePart<HTMLSelectElement>(container, `CboSetting${index}`);
+      this.lists[index] = list;
+      this.listLabels[index] = framePart(container, `CboSetting${index}-label`);
+      list.addEventListener('change', () => this.host.chooseSetting(index, list.selectedIndex));
+      enterMovesOn(list);
     }
-    const timers = document.createElement('div');
-    timers.className = 'setting-column timers';
     for (let index = 0; index < 2; ++index) {
-      const box = document.createElement('input');
-      box.type = 'text';
-      box.inputMode = 'numeric';
-      box.maxLength = 3;
-      box.autocomplete = 'off';
-      box.setAttribute('role', 'spinbutton');
-      this.boxLabels.push(labelled(timers, `txtSetting${index}`, box));
+      const box = framePart<HTMLInputElement>(container, `txtSetting${index}`);
+      this.boxLabels.push(framePart(container, `txtSetting${index}-label`));
       this.boxes.push(box);
       this.bindNumberBox(box, index);
     }
-    body.append(timers);
   }
 
   setup(texts: Texts): void {

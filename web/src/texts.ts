@@ -193,6 +193,11 @@ export function setCaption(element: HTMLElement, caption: string): string {
   return text;
 }
 
+// The document's lang attribute for a language.
+export function languageTag(language: Language): string {
+  return language === 'zh' ? 'zh-CN' : 'en';
+}
+
 // The language chosen before, or on the first visit the browser's.
 export function initialLanguage(chosen: Language | undefined): Language {
   return chosen ?? ((navigator.language || '').toLowerCase().startsWith('zh') ? 'zh' : 'en');

@@ -1,0 +1,19 @@
+// Runs inline in the page's head, before the page's scripts arrive: starts
+// compiling the module as it downloads, so that it is ready about when the
+// scripts are, and sets what the frame drawn by the HTML shows before them:
+// the document's language, which chooses the frame's language, and whether
+// the browser lacks Web Serial, which shows the note about it.
+import { Preferences } from './preferences';
+import { webSerial } from './serial';
+import { initialLanguage, languageTag } from './texts';
+
+if (typeof WebAssembly === 'object' && typeof WebAssembly.compileStreaming === 'function') {
+  const compiling = WebAssembly.compileStreaming(fetch('zq614.wasm'));
+  // A failure (a server that does not send application/wasm) is loadModule's
+  // to handle: the glue then fetches the module itself.
+  compiling.catch(() => undefined);
+  globalThis.zq614Compiling = compiling;
+}
+
+document.documentElement.lang = languageTag(initialLanguage(new Preferences().language()));
+document.documentElement.classList.toggle('no-serial', !webSerial());
