@@ -3,7 +3,7 @@
 // scripts are, and sets what the frame drawn by the HTML shows before them:
 // the document's language, which chooses the frame's language, and whether
 // the browser lacks Web Serial, which shows the note about it.
-import { Preferences } from './preferences';
+import { chosenLanguage } from './preferences';
 import { webSerial } from './serial';
 import { initialLanguage, languageTag } from './texts';
 
@@ -15,5 +15,5 @@ if (typeof WebAssembly === 'object' && typeof WebAssembly.compileStreaming === '
   globalThis.zq614Compiling = compiling;
 }
 
-document.documentElement.lang = languageTag(initialLanguage(new Preferences().language()));
+document.documentElement.lang = languageTag(initialLanguage(chosenLanguage()));
 document.documentElement.classList.toggle('no-serial', !webSerial());

@@ -20,6 +20,20 @@ function isUsbId(value: unknown): value is number {
   return Number.isInteger(value) && (value as number) >= 0 && (value as number) <= 0xffff;
 }
 
+function asLanguage(stored: string | null): Language | undefined {
+  return stored === 'en' || stored === 'zh' ? stored : undefined;
+}
+
+// The language chosen before, for the page's head, which reads it before
+// anything else loads; none when storage is blocked.
+export function chosenLanguage(): Language | undefined {
+  try {
+    return asLanguage(localStorage.getItem(kLanguageKey));
+  } catch {
+    return undefined;
+  }
+}
+
 export class Preferences {
   private readonly storage: Storage | undefined;
   private readonly problems = new Set<StorageProblem>();
@@ -50,8 +64,7 @@ export class Preferences {
   }
 
   language(): Language | undefined {
-    const stored = this.read(kLanguageKey);
-    return stored === 'en' || stored === 'zh' ? stored : undefined;
+    return asLanguage(this.read(kLanguageKey));
   }
 
   setLanguage(language: Language): void {
