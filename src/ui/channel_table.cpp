@@ -24,6 +24,19 @@ constexpr std::array<int, kChannelFieldCount> kFieldWidths
 constexpr int kFrameCaption = 1100;
 constexpr int kRowHeight = 300; // twips; the header row and 16 rows fill the grid's height
 
+// A header held to a fixed height (along the top) or width (down the side).
+// Its size hint is that size: QHeaderView would measure every caption, in
+// bold, for a size the header cannot take, each time the table lays out.
+class FixedHeader : public QHeaderView {
+public:
+    FixedHeader(Qt::Orientation orientation, QWidget* parent)
+        : QHeaderView(orientation, parent)
+    {
+    }
+
+    QSize sizeHint() const override { return minimumSize(); }
+};
+
 } // namespace
 
 ChannelTable::ChannelTable(const Band& band, std::function<void()> warnOutOfBand, QWidget* parent)
@@ -36,6 +49,8 @@ ChannelTable::ChannelTable(const Band& band, std::function<void()> warnOutOfBand
 
     m_view->setFont(UiFont(kControlPoints));
     m_view->setGeometry(TwipsRect(360, 360, 10815, 5175));
+    m_view->setHorizontalHeader(new FixedHeader(Qt::Horizontal, m_view));
+    m_view->setVerticalHeader(new FixedHeader(Qt::Vertical, m_view));
     for (QHeaderView* header : { m_view->horizontalHeader(), m_view->verticalHeader() }) {
         header->setSectionResizeMode(QHeaderView::Fixed);
         header->setHighlightSections(false);

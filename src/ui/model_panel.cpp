@@ -1,6 +1,7 @@
 #include "model_panel.h"
 
 #include "enter_moves_focus.h"
+#include "panel_list.h"
 #include "twips.h"
 #include "ui_text.h"
 
@@ -30,7 +31,7 @@ ModelPanel::ModelPanel(QWidget* parent)
         m_labels[index]->setObjectName(QStringLiteral("LblModel%1").arg(index));
         m_labels[index]->setFont(UiFont(kControlPoints));
         m_labels[index]->setGeometry(TwipsRect(240, kLabelTops[index], 1815, 240));
-        m_lists[index] = new QComboBox(this);
+        m_lists[index] = new PanelList(this);
         m_lists[index]->setObjectName(QStringLiteral("CboModel%1").arg(index));
         m_lists[index]->setFont(UiFont(kControlPoints));
         m_lists[index]->setGeometry(TwipsRect(240, kListTops[index], 1692, 315));

@@ -4,6 +4,7 @@
 #include "core/settings_texts.h"
 #include "edited_document.h"
 #include "enter_moves_focus.h"
+#include "panel_list.h"
 #include "setting_spin_box.h"
 #include "twips.h"
 #include "ui_text.h"
@@ -136,7 +137,7 @@ SettingPanel::SettingPanel(EditedDocument& document, QWidget* parent)
     for (int index = 0; index < kListCount; ++index) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("lblSetting%1").arg(index));
-        auto* list = new QComboBox(this);
+        auto* list = new PanelList(this);
         list->setObjectName(QStringLiteral("CboSetting%1").arg(index));
         list->setFont(UiFont(kControlPoints));
         label->setBuddy(list);

@@ -8,6 +8,7 @@
 #include "ui/setting_spin_box.h"
 #include "ui_fixture.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
@@ -269,6 +270,26 @@ private slots:
                     QVERIFY2(control == other || !control->geometry().intersects(other->geometry()),
                         qPrintable(control->objectName() + " " + other->objectName()));
             }
+        }
+    }
+
+    // The panels' lists build their popups when they first open, not with the
+    // window; an opened popup shows its items in the list's font.
+    void panelListsBuildTheirPopupsWhenOpened()
+    {
+        WindowFixture fixture;
+        MainWindow& window = *fixture.window;
+        const QList<QComboBox*> lists = window.findChildren<QComboBox*>();
+        QCOMPARE(lists.size(), SettingPanel::kListCount + 2);
+        for (const QComboBox* list : lists)
+            QVERIFY2(!list->findChild<QAbstractItemView*>(), qPrintable(list->objectName()));
+        for (QComboBox* list : { &SettingList(window, List::kSqLevel), &ModelList(window, 1) }) {
+            list->showPopup();
+            const QAbstractItemView* popup = list->findChild<QAbstractItemView*>();
+            QVERIFY2(popup && popup->isVisible(), qPrintable(list->objectName()));
+            QCOMPARE(popup->font(), list->font());
+            QCOMPARE(popup->window()->font(), list->font());
+            list->hidePopup();
         }
     }
 
