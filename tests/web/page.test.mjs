@@ -5,26 +5,18 @@
 import assert from 'node:assert/strict';
 import { existsSync, mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { launchBrowser, serveSite } from './browser.mjs';
+import { before, describe, test } from 'node:test';
+import { serveSite } from './browser.mjs';
 import { clonedRanges, imageOf as imageOfFile, loadModule, makeFixtures, nativeRows, tempPath, workDir, zq614 } from './fixtures.mjs';
-import { answer, clickCell, menuChecked, messageText, openFile, openPage, progress, RadioLine, rows, runTool, transfer } from './page_driver.mjs';
+import { answer, clickCell, menuChecked, messageText, openFile, openPage, pageUnderTest, progress, RadioLine, rows, runTool, transfer } from './page_driver.mjs';
 
 let module;
 let files;
-let server;
-let browser;
+const site = pageUnderTest();
 
 before(async () => {
   module = await loadModule();
   files = makeFixtures();
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.stop();
 });
 
 const imageOf = (file) => imageOfFile(module, file);
@@ -38,7 +30,7 @@ async function closeCompletion(page) {
 describe('read, edit and write through Web Serial', () => {
   test('a verified read shows the radio, edited cells are written and verified as zq614 makes them', async () => {
     const line = new RadioLine(module, imageOf(files.programmed));
-    const { page, context, errors } = await openPage(browser, server.url, { line });
+    const { page, context, errors } = await site.open({ line });
     assert.equal(await menuChecked(page, 'miTVerify'), true, 'transfers are verified at first');
     assert.equal(await transfer(page, 'miTRead', { untilMessage: true }), 'Reading Completed');
     // Both passes, the second shown as the verification.
@@ -89,7 +81,7 @@ describe('read, edit and write through Web Serial', () => {
 
   test('faults: Retry completes, Cancel leaves the document as it was', async () => {
     const line = new RadioLine(module, imageOf(files.programmed));
-    const { page, context } = await openPage(browser, server.url, { line });
+    const { page, context } = await site.open({ line });
     const empty = await rows(page);
 
     // The radio's answer to block 5 differs between the two reads: the
@@ -150,7 +142,7 @@ describe('read, edit and write through Web Serial', () => {
 describe('files', () => {
   test('open through the file input, refuse a wrong file, save as a download', async () => {
     const downloads = mkdtempSync(join(workDir, 'downloads-'));
-    const { page, context } = await openPage(browser, server.url, { downloads });
+    const { page, context } = await site.open({ downloads });
     await openFile(page, files.programmed);
     await page.waitForFunction(() => document.title.endsWith('[FileName: programmed.dat]'));
     assert.deepEqual(await rows(page), nativeRows(files.programmed));
@@ -173,7 +165,7 @@ describe('files', () => {
 
   test('a CSV import lists the row it cannot represent and takes the others', async () => {
     writeFileSync(tempPath('page.csv'), 'Location,Frequency,Duplex,Offset\n2,446.1,,0\n3,999,,0\n');
-    const { page, context } = await openPage(browser, server.url);
+    const { page, context } = await site.open();
     const [chooser] = await Promise.all([page.waitForFileChooser(), runTool(page, 'miFImportCsv')]);
     await chooser.accept([tempPath('page.csv')]);
     const report = await messageText(page);
@@ -187,7 +179,7 @@ describe('files', () => {
 });
 
 test('the language follows the browser, is switched and remembered', async () => {
-  const { page, context } = await openPage(browser, server.url);
+  const { page, context } = await site.open();
   assert.equal(await page.$eval('#Channelgrid thead th:nth-child(2)', (cell) => cell.textContent), 'Rx Freq');
   await runTool(page, 'miLChinese');
   assert.equal(await page.$eval('#Channelgrid thead th:nth-child(2)', (cell) => cell.textContent), '接收频率');
@@ -200,7 +192,7 @@ test('the language follows the browser, is switched and remembered', async () =>
 
 test('after the first visit the page opens without the server', async () => {
   const own = await serveSite();
-  const { page, context } = await openPage(browser, own.url);
+  const { page, context } = await openPage(site.browser, own.url);
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
     if (!navigator.serviceWorker.controller)

@@ -1,22 +1,10 @@
 // The page's store of backups when it holds what the page did not write, was
 // changed by a newer page, is damaged, or is full.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launchBrowser, serveSite } from './browser.mjs';
-import { openPage, runTool, transfer } from './page_driver.mjs';
+import { test } from 'node:test';
+import { pageUnderTest, runTool, transfer } from './page_driver.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const site = pageUnderTest();
 
 // Opens the page's database at `version`; `store` says whether an upgrade
 // makes the store of backups, `records` go into it.
@@ -59,7 +47,7 @@ async function backupsDialog(page) {
 }
 
 test('records that are no backup are left out and counted; the good ones are listed', async () => {
-  const { page, context, errors } = await openPage(browser, server.url);
+  const { page, context, errors } = await site.open();
   const file = [1, 2, 3];
   await prepareDatabase(page, {
     records: [
@@ -87,7 +75,7 @@ test('a database the page cannot read is named as such when the Backups dialog o
     [{ store: false }, "the browser's database of this site is damaged — clearing this site's data in the browser's settings repairs it, and removes the backups"],
   ];
   for (const [database, reason] of cases) {
-    const { page, context, errors } = await openPage(browser, server.url);
+    const { page, context, errors } = await site.open();
     await prepareDatabase(page, database);
     const shown = await backupsDialog(page);
     assert.deepEqual(shown, { notes: [`The backups kept in this browser could not be read: ${reason}.`], names: [] });
@@ -98,9 +86,9 @@ test('a database the page cannot read is named as such when the Backups dialog o
 });
 
 test('with the storage full a transfer completes and says why its backup was not kept', async () => {
-  const { page, context, errors } = await openPage(browser, server.url, { init: ['delete Navigator.prototype.serial'] });
+  const { page, context, errors } = await site.open({ init: ['delete Navigator.prototype.serial'] });
   const session = await page.createCDPSession();
-  await session.send('Storage.overrideQuotaForOrigin', { origin: new URL(server.url).origin, quotaSize: 1 });
+  await session.send('Storage.overrideQuotaForOrigin', { origin: new URL(site.server.url).origin, quotaSize: 1 });
   assert.equal(await transfer(page, 'miTRead'), 'Reading Completed');
   await page.waitForFunction(() => document.querySelector('#msBarPanel2').textContent !== '');
   assert.equal(

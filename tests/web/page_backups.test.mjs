@@ -3,26 +3,17 @@
 import assert from 'node:assert/strict';
 import { mkdtempSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { launchBrowser, serveSite } from './browser.mjs';
+import { before, test } from 'node:test';
 import { clonedRanges, imageOf, loadModule, makeFixtures, nativeRows, tempPath, workDir, zq614 } from './fixtures.mjs';
-import { answer, clickCell, downloaded, openPage, RadioLine, rows, runTool, transfer } from './page_driver.mjs';
+import { answer, clickCell, downloaded, pageUnderTest, RadioLine, rows, runTool, transfer } from './page_driver.mjs';
 
 let module;
 let files;
-let server;
-let browser;
+const site = pageUnderTest();
 
 before(async () => {
   module = await loadModule();
   files = makeFixtures();
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.stop();
 });
 
 // The backups as the page stored them, oldest first.
@@ -84,7 +75,7 @@ function nameTime(name) {
 test('every completed read and write keeps a backup; the dialog lists, downloads and opens them; the newest 50 stay', async () => {
   const line = new RadioLine(module, imageOf(module, files.programmed));
   const downloads = mkdtempSync(join(workDir, 'backups-'));
-  const { page, context, errors } = await openPage(browser, server.url, { line, downloads });
+  const { page, context, errors } = await site.open({ line, downloads });
   await runTool(page, 'miTVerify'); // one pass each is enough here
 
   // A read that fails keeps nothing.
@@ -150,7 +141,7 @@ test('every completed read and write keeps a backup; the dialog lists, downloads
 
 test('without Web Serial the banner names the browsers that can, and the virtual radio reads', async () => {
   const image = Buffer.from(imageOf(module, files.programmed)).toString('base64');
-  const { page, context, errors } = await openPage(browser, server.url, {
+  const { page, context, errors } = await site.open({
     init: [`delete Navigator.prototype.serial; localStorage.setItem('zq614.virtualRadio', '${image}');`],
   });
   assert.equal(await page.evaluate(() => 'serial' in navigator), false);

@@ -3,7 +3,8 @@
 // whose radio is the module's virtual radio, run by the test.
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { root } from './browser.mjs';
+import { after, before } from 'node:test';
+import { launchBrowser, root, serveSite } from './browser.mjs';
 
 const fakeSerial = readFileSync(join(root, 'tests/web/fake_serial.js'), 'utf8');
 const layout = JSON.parse(readFileSync(join(root, 'src/ui/layouts/ToolE.tb3'), 'utf8'));
@@ -42,6 +43,24 @@ export class RadioLine {
 // A page in a browser context of its own (its own storage), with the fake
 // port served by `line`; downloads go to `downloads`; the `init` scripts run
 // before the page's own.
+// The site served and a browser started for a whole test file (its first
+// test waits for them, its last stops them); open() opens the page in a
+// fresh browser context as openPage does.
+export function pageUnderTest(browserOptions) {
+  const shared = {
+    open: (options) => openPage(shared.browser, shared.server.url, options),
+  };
+  before(async () => {
+    shared.server = await serveSite();
+    shared.browser = await launchBrowser(browserOptions);
+  });
+  after(async () => {
+    await shared.browser?.close();
+    shared.server?.stop();
+  });
+  return shared;
+}
+
 export async function openPage(browser, url, { line, downloads, noSavePicker = true, init = [] } = {}) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();

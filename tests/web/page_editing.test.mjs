@@ -4,46 +4,22 @@
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { launchBrowser, serveSite } from './browser.mjs';
+import { before, test } from 'node:test';
 import { loadModule, makeFixtures, nativeRows, tempPath, workDir, zq614 } from './fixtures.mjs';
-import {
-  answer,
-  clickCell,
-  contextCommand,
-  downloaded,
-  dropFiles,
-  messageText,
-  openFile,
-  openPage,
-  pressChord,
-  rows,
-  runTool,
-  selectedRows,
-  selectRows,
-  settingText,
-} from './page_driver.mjs';
+import { answer, clickCell, contextCommand, downloaded, dropFiles, messageText, openFile, pageUnderTest, pressChord, rows, runTool, selectedRows, selectRows, settingText } from './page_driver.mjs';
 
 let module;
 let files;
-let server;
-let browser;
+const site = pageUnderTest();
 
 before(async () => {
   module = await loadModule();
   files = makeFixtures();
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.stop();
 });
 
 // A page showing the programmed fixture.
 async function programmedPage(options) {
-  const opened = await openPage(browser, server.url, options);
+  const opened = await site.open(options);
   await openFile(opened.page, files.programmed);
   await opened.page.waitForFunction(() => document.title.endsWith('[FileName: programmed.dat]'));
   return opened;
@@ -78,7 +54,7 @@ test('undo and redo take back a cell edit and a panel choice in turn', async () 
 
 test('Copy gives the CHIRP rows zq614 exports for the channels; Paste puts them into others, by keys and by the menu', async () => {
   const { page, context, errors } = await programmedPage();
-  await context.overridePermissions(new URL(server.url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  await context.overridePermissions(new URL(site.server.url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
   await page.evaluate(() => window.addEventListener('copy', (event) => (window.copiedText = event.clipboardData.getData('text/plain'))));
 
   // Channels 4 and 5 hold DCS tones, a split and both powers.
@@ -163,7 +139,7 @@ test('a typed frequency outside 400-470 MHz is warned about and made the nearest
 });
 
 test('a dropped data file opens; anything else is refused and the document stays', async () => {
-  const { page, context } = await openPage(browser, server.url);
+  const { page, context } = await site.open();
   const empty = await rows(page);
   writeFileSync(tempPath('channels.csv'), 'Location,Frequency\n1,446.1\n');
   for (const refused of [tempPath('channels.csv'), tempPath('random-1.bin')]) {

@@ -2,28 +2,19 @@
 // editor, leaving the menu bar, closing a dialog opened from the bars or the
 // context menu; Enter in the Communication Port dialog.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launchBrowser, serveSite } from './browser.mjs';
+import { before, test } from 'node:test';
 import { makeFixtures, nativeRows } from './fixtures.mjs';
-import { clickCell, focusedAt, openFile, openPage, pressChord, rows, runTool } from './page_driver.mjs';
+import { clickCell, focusedAt, openFile, pageUnderTest, pressChord, rows, runTool } from './page_driver.mjs';
 
 let files;
-let server;
-let browser;
+const site = pageUnderTest();
 
 before(async () => {
   files = makeFixtures();
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.stop();
 });
 
 async function programmedPage() {
-  const opened = await openPage(browser, server.url);
+  const opened = await site.open();
   await openFile(opened.page, files.programmed);
   await opened.page.waitForFunction(() => document.title.endsWith('[FileName: programmed.dat]'));
   return opened;
@@ -74,7 +65,7 @@ test("Tab in a cell's editor enters it and goes on as in the window: Tab to the 
 });
 
 test('leaving the menu bar, and closing a dialog opened from the bars, gives the focus back to the grid cell it left', async () => {
-  const { page, context } = await openPage(browser, server.url);
+  const { page, context } = await site.open();
   const steps = {
     'F10, Escape': async () => {
       await page.keyboard.press('F10');
@@ -133,7 +124,7 @@ test('leaving the menu bar, and closing a dialog opened from the bars, gives the
 });
 
 test('Enter in the Communication Port dialog is OK', async () => {
-  const { page, context } = await openPage(browser, server.url);
+  const { page, context } = await site.open();
   const port = () => page.$eval('#msBarPanel1', (panel) => panel.textContent);
   const before = await port();
   await runTool(page, 'miSPort');
@@ -148,7 +139,7 @@ test('Enter in the Communication Port dialog is OK', async () => {
 
 test('Escape on the context menu opened over a list editor leaves the focus where Alt+Up, Ctrl+C and Ctrl+V work', async () => {
   const { page, context, errors } = await programmedPage();
-  await context.overridePermissions(new URL(server.url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  await context.overridePermissions(new URL(site.server.url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
   const programmed = nativeRows(files.programmed);
   await clickCell(page, 5, 5);
   await page.waitForSelector('#CboChannel:focus');

@@ -4,25 +4,13 @@
 // unchanged; an edited line is stored packed and the other keeps its bytes.
 import assert from 'node:assert/strict';
 import { readFileSync, writeFileSync } from 'node:fs';
-import { after, before, test } from 'node:test';
-import { launchBrowser, serveSite } from './browser.mjs';
+import { test } from 'node:test';
 import { tempPath, zq614 } from './fixtures.mjs';
-import { openFile, openPage, runTool } from './page_driver.mjs';
+import { openFile, pageUnderTest, runTool } from './page_driver.mjs';
 
 const kMessageAddress = 0x300;
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const site = pageUnderTest();
 
 // 32 bytes of 0xFF with `text` (Latin-1) at each offset.
 function line(parts) {
@@ -72,7 +60,7 @@ async function runMessageDialog(page, edit = '') {
 }
 
 test('closing the message dialog without an edit keeps every byte and leaves the document unchanged', async () => {
-  const { page, context, errors } = await openPage(browser, server.url);
+  const { page, context, errors } = await site.open();
   await openFile(page, messageFile());
   await page.waitForFunction(() => document.title.endsWith('[FileName: message.dat]'));
   assert.deepEqual(await storedMessage(page), Array.from(kMessage));

@@ -4,32 +4,23 @@
 import assert from 'node:assert/strict';
 import { mkdtempSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { launchBrowser, serveSite } from './browser.mjs';
+import { before, test } from 'node:test';
 import { loadModule, makeFixtures, nativeRows, tempPath, workDir } from './fixtures.mjs';
-import { answer, downloaded, messageText, openFile, openPage, rows, runTool, selectRows } from './page_driver.mjs';
+import { answer, downloaded, messageText, openFile, pageUnderTest, rows, runTool, selectRows } from './page_driver.mjs';
 
 let module;
 let files;
-let server;
-let browser;
+const site = pageUnderTest();
 
 before(async () => {
   module = await loadModule();
   files = makeFixtures();
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.stop();
 });
 
 const status = (page) => page.$eval('#msBarPanel2', (panel) => panel.textContent);
 
 test('an empty data file is refused as the command line refuses it, and the document stays', async () => {
-  const { page, context } = await openPage(browser, server.url);
+  const { page, context } = await site.open();
   await openFile(page, files.programmed);
   await page.waitForFunction(() => document.title.endsWith('[FileName: programmed.dat]'));
   writeFileSync(tempPath('empty.dat'), '');
@@ -43,7 +34,7 @@ test('an empty data file is refused as the command line refuses it, and the docu
 
 test('Save and Export CSV as downloads say in the status line what they wrote', async () => {
   const downloads = mkdtempSync(join(workDir, 'messages-'));
-  const { page, context } = await openPage(browser, server.url, { downloads });
+  const { page, context } = await site.open({ downloads });
   await openFile(page, files.programmed);
   await page.waitForFunction(() => document.title.endsWith('[FileName: programmed.dat]'));
 
@@ -72,7 +63,7 @@ function pasteText(page, text) {
 
 test('a paste larger than a CSV file may be is refused before it is read; one at the limit is read', async () => {
   const { maxCsvSize } = module.profile();
-  const { page, context, errors } = await openPage(browser, server.url);
+  const { page, context, errors } = await site.open();
   await selectRows(page, 1);
   // Half as many characters as the limit has bytes, but each takes two in UTF-8.
   const row = 'Location,Frequency,Duplex,Offset\n1,446.1,,0\n';
@@ -90,8 +81,8 @@ test('a paste larger than a CSV file may be is refused before it is read; one at
 });
 
 test('Edit > Paste without clipboard access says so and how to paste', async () => {
-  const { page, context } = await openPage(browser, server.url);
-  await context.overridePermissions(new URL(server.url).origin, []);
+  const { page, context } = await site.open();
+  await context.overridePermissions(new URL(site.server.url).origin, []);
   await runTool(page, 'miEPaste');
   assert.equal(
     await messageText(page),

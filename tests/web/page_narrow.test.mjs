@@ -2,27 +2,18 @@
 // wrapped and their menus on the screen, the panels one under the other,
 // and the grid scrolling sideways under its fixed channel numbers.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launchBrowser, serveSite } from './browser.mjs';
+import { before, test } from 'node:test';
 import { makeFixtures } from './fixtures.mjs';
-import { openFile, openPage } from './page_driver.mjs';
+import { openFile, pageUnderTest } from './page_driver.mjs';
 
 const kWidth = 390;
 const kHeight = 844;
 
 let files;
-let server;
-let browser;
+const site = pageUnderTest({ viewport: { width: kWidth, height: kHeight } });
 
 before(async () => {
   files = makeFixtures();
-  server = await serveSite();
-  browser = await launchBrowser({ viewport: { width: kWidth, height: kHeight } });
-});
-
-after(async () => {
-  await browser?.close();
-  server?.stop();
 });
 
 // The boxes of the elements `selector` finds, in viewport pixels.
@@ -43,7 +34,7 @@ function assertOnScreen(found, what) {
 }
 
 test('the page is no wider than a phone; the panels stand one under the other; every menu opens on the screen', async () => {
-  const { page, context, errors } = await openPage(browser, server.url);
+  const { page, context, errors } = await site.open();
   assert.ok((await page.evaluate(() => document.documentElement.scrollWidth)) <= kWidth);
   const [model, setting, channel] = await Promise.all(['#fraModel', '#fraSetting', '#fraChannel'].map(async (id) => (await boxes(page, id))[0]));
   assert.ok(setting.top >= model.bottom && channel.top >= setting.bottom, 'the panels stand one under the other');
@@ -67,7 +58,7 @@ test('the page is no wider than a phone; the panels stand one under the other; e
 });
 
 test('the channel numbers stay at the left edge while the grid scrolls sideways, and its edge shows there is more', async () => {
-  const { page, context } = await openPage(browser, server.url);
+  const { page, context } = await site.open();
   await openFile(page, files.programmed);
   await page.waitForFunction(() => document.title.endsWith('[FileName: programmed.dat]'));
   // What shows at the grid's left edge, and whether its right edge fades,

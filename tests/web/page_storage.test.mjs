@@ -2,27 +2,19 @@
 // blocked, a remembered value the page did not write, and a full storage.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { launchBrowser, root, serveSite } from './browser.mjs';
+import { before, test } from 'node:test';
+import { launchBrowser, root } from './browser.mjs';
 import { loadModule, nativeRows } from './fixtures.mjs';
-import { menuChecked, openPage, RadioLine, rows, runTool, transfer } from './page_driver.mjs';
+import { menuChecked, openPage, pageUnderTest, RadioLine, rows, runTool, transfer } from './page_driver.mjs';
 
 const kSample = join(root, 'src/sim/demo/demo-radio.dat');
 const kNoSerial = 'delete Navigator.prototype.serial';
 
 let module;
-let server;
-let browser;
+const site = pageUnderTest();
 
 before(async () => {
   module = await loadModule();
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.stop();
 });
 
 const status = (page) => page.$eval('#msBarPanel2', (panel) => panel.textContent);
@@ -30,7 +22,7 @@ const status = (page) => page.$eval('#msBarPanel2', (panel) => panel.textContent
 test('with site data blocked the page starts, says once that it remembers nothing, and works', async () => {
   const blocked = await launchBrowser({ siteData: false });
   try {
-    const { page, errors } = await openPage(blocked, server.url, { init: [kNoSerial] });
+    const { page, errors } = await openPage(blocked, site.server.url, { init: [kNoSerial] });
     assert.equal(await page.evaluate(() => document.querySelectorAll('#Channelgrid tbody tr').length), 16);
     assert.match(await status(page), /^This browser keeps no data for this page, so the language, the port/);
 
@@ -65,7 +57,7 @@ test('a remembered port that is damaged is ignored and replaced when a port is u
   for (const value of ['not json{', '', '{"usbVendorId":null,"usbProductId":null}', '[1,2]']) {
     const line = new RadioLine(module, new module.Document().image());
     const init = [`localStorage.setItem('zq614.portInfo', ${JSON.stringify(value)})`];
-    const { page, context, errors } = await openPage(browser, server.url, { line, init });
+    const { page, context, errors } = await site.open({ line, init });
     assert.equal(await page.$eval('#msBarPanel1', (panel) => panel.textContent), 'Port: USB programming cable', value);
     assert.equal(await transfer(page, 'miTRead'), 'Reading Completed', value);
     assert.equal(await page.$eval('#msBarPanel1', (panel) => panel.textContent), 'Port: USB programming cable 1a86:7523', value);
@@ -76,7 +68,7 @@ test('a remembered port that is damaged is ignored and replaced when a port is u
 });
 
 test('with the storage full the language and Verify transfers still change, and the page says once that they are not kept', async () => {
-  const { page, context, errors } = await openPage(browser, server.url);
+  const { page, context, errors } = await site.open();
   // Fills localStorage to its last byte.
   await page.evaluate(() => {
     let chunk = 'x'.repeat(1 << 20);

@@ -3,25 +3,14 @@
 // written across visits, and takes the sample back from the port dialog.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { launchBrowser, root, serveSite } from './browser.mjs';
+import { test } from 'node:test';
+import { root } from './browser.mjs';
 import { nativeRows } from './fixtures.mjs';
-import { clickCell, openPage, rows, runTool, transfer } from './page_driver.mjs';
+import { clickCell, pageUnderTest, rows, runTool, transfer } from './page_driver.mjs';
 
 const kSample = join(root, 'src/sim/demo/demo-radio.dat');
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const site = pageUnderTest();
 
 // Leaves the page with its unsaved edits.
 async function reload(page) {
@@ -37,7 +26,7 @@ async function readRadio(page) {
 }
 
 test('the first Read shows the sample channels; a write is kept across visits until the sample is put back', async () => {
-  const { page, context, errors } = await openPage(browser, server.url, { init: ['delete Navigator.prototype.serial'] });
+  const { page, context, errors } = await site.open({ init: ['delete Navigator.prototype.serial'] });
   const sample = nativeRows(kSample);
   assert.equal(sample.filter((row) => row[0] !== '').length, 8);
   assert.deepEqual(await readRadio(page), sample);
@@ -73,7 +62,7 @@ test('the first Read shows the sample channels; a write is kept across visits un
 test('a remembered memory that is damaged gives the sample', async () => {
   for (const value of ['not base64!', btoa('too short')]) {
     const init = ['delete Navigator.prototype.serial', `localStorage.setItem('zq614.virtualRadio', ${JSON.stringify(value)})`];
-    const { page, context, errors } = await openPage(browser, server.url, { init });
+    const { page, context, errors } = await site.open({ init });
     assert.deepEqual(await readRadio(page), nativeRows(kSample), value);
     assert.deepEqual(errors, [], value);
     await context.close();
