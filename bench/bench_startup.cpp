@@ -118,7 +118,7 @@ int main(int argc, char* argv[])
     double minimalKb = 0;
     Report(gui, guiMs, guiKb);
     Report(minimal, minimalMs, minimalKb);
-    std::printf("ratio zq614-gui / minimal: time %.2f (target <= 1.50), memory %.2f\n",
+    std::printf("ratio zq614-gui / minimal: time %.2f (target <= 1.20), memory %.2f\n",
         guiMs / minimalMs, guiKb / minimalKb);
     return 0;
 }
