@@ -1,21 +1,26 @@
 // The browser edition's figures, in headless Chromium on this machine:
 //   - what a first visit downloads, gzip-compressed, by file and in total;
 //   - the time from navigation to a usable grid, beside a blank page that
-//     only instantiates an empty WebAssembly module (their ratio);
+//     only instantiates an empty WebAssembly module (their ratio), and to the
+//     first paint of the window (drawn by the HTML before the module is in);
 //   - a read and a write against the page's virtual radio, paced like a
 //     9600-baud line, beside the floor that the line and the exchange's
 //     fixed waits set (as bench_clone reckons it); then verified, beside
 //     the floors of both passes (a write's second pass is a read).
 //
-//   node bench/bench_web.mjs [RUNS]      (default 7; medians count)
-// Needs the site built (./run --web or scripts/web.sh) in build-web/site.
+//   node bench/bench_web.mjs [RUNS] [--start]   (default 7; medians count;
+//                                                --start: no transfers)
+// Needs the site built (./run --web or scripts/web.sh) in build-web/site, or
+// the folder ZQ614_SITE names.
 import { mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { launchBrowser, serveSite, siteDir } from '../tests/web/browser.mjs';
 import { workDir } from '../tests/web/fixtures.mjs';
 
-const runs = Number(process.argv[2] ?? 7);
+const args = process.argv.slice(2);
+const runs = Number(args.find((arg) => !arg.startsWith('--')) ?? 7);
+const startOnly = args.includes('--start');
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // Sizes: every file of the site is fetched on the first visit (the page's,
@@ -44,23 +49,26 @@ const site = await serveSite();
 const blank = await serveSite(blankDir);
 const browser = await launchBrowser();
 
+// Milliseconds from navigation to the usable mark, and to the first paint
+// with content (none on the blank page).
 async function timeToUsable(url) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.goto(url);
-  const ms = await page.evaluate(
+  const times = await page.evaluate(
     () =>
       new Promise((resolve) => {
         const look = () => {
           const mark = performance.getEntriesByName('zq614-usable')[0];
-          if (mark) resolve(mark.startTime);
+          const paint = performance.getEntriesByName('first-contentful-paint')[0];
+          if (mark) resolve({ usable: mark.startTime, paint: paint?.startTime ?? NaN });
           else setTimeout(look, 5);
         };
         look();
       }),
   );
   await context.close();
-  return ms;
+  return times;
 }
 
 const pageTimes = [];
@@ -69,9 +77,11 @@ for (let run = 0; run < runs; ++run) {
   blankTimes.push(await timeToUsable(blank.url));
   pageTimes.push(await timeToUsable(site.url));
 }
-const pageMs = median(pageTimes);
-const blankMs = median(blankTimes);
+const pageMs = median(pageTimes.map((times) => times.usable));
+const paintMs = median(pageTimes.map((times) => times.paint));
+const blankMs = median(blankTimes.map((times) => times.usable));
 console.log(`\nNavigation to a usable grid: ${pageMs.toFixed(1)} ms; blank page with an empty module: ${blankMs.toFixed(1)} ms; ratio ${(pageMs / blankMs).toFixed(2)}`);
+console.log(`Navigation to the window's first paint: ${paintMs.toFixed(1)} ms`);
 
 // Transfers through the page's own Read and Write against its virtual radio.
 const kByteMs = (11 * 1000) / 9600;
@@ -107,7 +117,7 @@ async function timeTransfer(tool, verify) {
 const kReadBlockBytes = 4 + 20;
 const kWriteBlockBytes = 20 + 1;
 console.log('');
-for (const verify of [false, true]) {
+for (const verify of startOnly ? [] : [false, true]) {
   for (const [tool, name, blockBytes] of [
     ['miTRead', 'read ', kReadBlockBytes],
     ['miTWrite', 'write', kWriteBlockBytes],

@@ -37,7 +37,6 @@ async function buildPage() {
   mkdirSync(siteDir, { recursive: true });
   const icons = join(here, '../src/ui/icons');
   const copies = [
-    [join(here, 'static/style.css'), 'style.css'],
     [join(here, 'static/manifest.webmanifest'), 'manifest.webmanifest'],
     [join(icons, 'zq614.svg'), 'zq614.svg'],
     [join(icons, 'zq614.png'), 'zq614.png'],
@@ -55,15 +54,28 @@ async function buildPage() {
   });
 
   // index.html: boot.ts runs inline in its head, before any other file
-  // arrives, and the window's frame is drawn in both languages (frame.ts,
-  // with the module's texts).
-  const boot = await build({ ...bundle, entryPoints: [join(here, 'src/boot.ts')], write: false, legalComments: 'none' });
-  const page = readFileSync(join(here, 'static/index.html'), 'utf8')
-    .replace('<!-- boot.ts -->', () => `<script>${boot.outputFiles[0].text.trim()}</script>`)
-    .replace('<!-- frame.ts -->', await frames(moduleDir));
+  // arrives, and the style stands there too, so that the window's frame is
+  // drawn as soon as the page is in: in English, and frame_choice.ts,
+  // inline after it, holds the Chinese one (frame.ts, with the module's
+  // texts).
+  const frame = await frames(moduleDir);
+  let page = readFileSync(join(here, 'static/index.html'), 'utf8')
+    .replace('<!-- style.css -->', () => `<style>\n${readFileSync(join(here, 'static/style.css'), 'utf8')}</style>`)
+    .replace('<!-- frame.ts -->', () => frame.en);
+  const inline = [
+    ['boot.ts', {}],
+    ['frame_choice.ts', { kChineseFrame: JSON.stringify(frame.zh) }],
+  ];
+  for (const [script, define] of inline) {
+    const { outputFiles } = await build({ ...bundle, entryPoints: [join(here, 'src', script)], write: false, legalComments: 'none', define });
+    const code = outputFiles[0].text.trim();
+    if (code.includes('</script')) throw new Error(`${script} holds "</script", which would end it inside index.html`);
+    page = page.replace(`<!-- ${script} -->`, () => `<script>${code}</script>`);
+  }
   writeFileSync(join(siteDir, 'index.html'), page);
 }
 
+// The frame's markup in each language.
 async function frames(moduleDir) {
   const frame = await build({
     ...bundle,
@@ -76,7 +88,7 @@ async function frames(moduleDir) {
   const { frameMarkup } = await import(`data:text/javascript;base64,${Buffer.from(frame.outputFiles[0].text).toString('base64')}`);
   const createModule = createRequire(import.meta.url)(resolve(moduleDir, 'zq614.js'));
   const module = await createModule({ wasmBinary: readFileSync(join(moduleDir, 'zq614.wasm')) });
-  return ['en', 'zh'].map((language) => frameMarkup(module, language)).join('\n');
+  return { en: frameMarkup(module, 'en'), zh: frameMarkup(module, 'zh') };
 }
 
 // The worker keeps every file of the site but itself, each checked against

@@ -68,7 +68,9 @@ test('the window is drawn before the module is in, in the starting language, and
     const { page, context, errors, release, wasmRequests } = await heldPage({ init });
     await page.waitForFunction(() => document.querySelector('#Channelgrid')?.checkVisibility());
     const frame = await shown(page);
-    assert.equal(await page.$eval('#app', (root) => `${root.getAttribute('aria-busy')} ${root.inert}`), 'true true', `${name}: the frame takes no input yet`);
+    assert.equal(await page.$eval('#app', (root) => root.getAttribute('aria-busy')), 'true', name);
+    await page.click('#CboSetting1');
+    assert.equal(await page.evaluate(() => document.activeElement?.id), '', `${name}: the frame takes no input yet`);
     assert.equal(await page.$$eval('#Channelgrid', (grids) => grids.filter((grid) => grid.checkVisibility()).length), 1, `${name}: one language shows`);
     assert.equal(await page.$eval('#Channelgrid thead th:nth-child(2)', (cell) => cell.innerText), header, name);
     assert.ok(frame.texts.some((text) => text.includes(caption)), name);

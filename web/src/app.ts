@@ -109,7 +109,9 @@ export class App {
 
   // Words every language-dependent part again, the document as it is.
   private setupLanguage(): void {
-    document.documentElement.lang = languageTag(this.language);
+    // Setting the same language again would restyle the whole window.
+    const tag = languageTag(this.language);
+    if (document.documentElement.lang !== tag) document.documentElement.lang = tag;
     this.bar.load(this.language === 'zh' ? chineseLayout : englishLayout, (tool) => this.toolCaption(tool));
     this.model.setup(this.texts_);
     this.grid.setup(this.texts_);

@@ -1,15 +1,15 @@
 // The main window's frame as HTML: the caption, the menu bar and toolbar,
 // the model and optional features panels, the channel grid and the status
 // line, as they show a new document. The site's build writes it into
-// index.html once in each language, so the page is drawn before the module
-// is ready; the App and its views then take these elements over and bind
-// them, and build none of them again.
+// index.html in each language, so the page is drawn before the module is
+// ready; the App and its views then take these elements over and bind them,
+// and build none of them again.
 import chineseLayout from '../../src/ui/layouts/ToolC.tb3';
 import englishLayout from '../../src/ui/layouts/ToolE.tb3';
 import type { BarLayout } from './bar';
 import { kToolbarIcons } from './icons';
 import { kFieldCount, type Language, type Profile, type RadioDocument, type Zq614Module } from './module';
-import { languageTag, splitAccessKey, Texts, TextId } from './texts';
+import { splitAccessKey, Texts, TextId } from './texts';
 
 // Commands of the window that a page does not have: it is closed as a tab.
 export const kAbsentTools = new Set(['miFExit']);
@@ -160,21 +160,23 @@ function grid(texts: Texts, document: RadioDocument, channelCount: number): stri
   return element('section', { id: 'fraChannel', class: 'frame' }, caption + element('div', { class: 'grid-wrap' }, table));
 }
 
-// The frame in one language; each of its top-level parts carries the
-// language, which the page's style shows only when it is the document's.
+// The frame in one language; its top-level parts are marked with the
+// language (class frame-en or frame-zh) until the page has the frame of the
+// document's (frame_choice.ts). A lang attribute would do, but taking it
+// away restyles the whole window.
 export function frameMarkup(module: Zq614Module, language: Language): string {
   const layout = language === 'zh' ? chineseLayout : englishLayout;
   const texts = new Texts(module, language);
   const profile = module.profile();
   const document = new module.Document();
   try {
-    const lang = languageTag(language);
+    const marked = { class: `frame-${language}` };
     const caption = element('h1', { id: 'frmMain-caption' }, escape(windowCaption(profile, document.fileName())));
-    const header = element('header', { id: 'frmMain-bar', lang }, caption + bar(layout, document));
-    const banner = element('p', { id: 'no-serial', role: 'note', lang }, escape(texts.page('noSerial')));
+    const header = element('header', { id: 'frmMain-bar', ...marked }, caption + bar(layout, document));
+    const banner = element('p', { id: 'no-serial', role: 'note', ...marked }, escape(texts.page('noSerial')));
     const panels = element('div', { class: 'panels' }, modelPanel(texts, profile) + settingPanel(texts, document));
-    const picture = element('main', { id: 'Picture1', lang }, panels + grid(texts, document, profile.channelCount));
-    const status = element('footer', { id: 'msBar', lang }, element('span', { id: 'msBarPanel1' }) + element('span', { id: 'msBarPanel2', role: 'status' }));
+    const picture = element('main', { id: 'Picture1', ...marked }, panels + grid(texts, document, profile.channelCount));
+    const status = element('footer', { id: 'msBar', ...marked }, element('span', { id: 'msBarPanel1' }) + element('span', { id: 'msBarPanel2', role: 'status' }));
     return [header, banner, picture, status].join('\n');
   } finally {
     document.delete();

@@ -1,7 +1,8 @@
-// Starts the page. Its HTML has drawn the window's frame (inert until the
-// module is in), and its head began compiling the module; the App takes the
-// frame over once the module is ready. The service worker, which keeps the
-// site's files for visits without a network, is registered last.
+// Starts the page. Its HTML has drawn the window's frame in the document's
+// language (taking no input until the module is in), and its head began
+// compiling the module; the App takes the frame over once it is ready. The
+// service worker, which keeps the site's files for visits without a
+// network, is registered last.
 import { App } from './app';
 import { loadModule } from './module';
 import { keepUpToDate } from './updates';
@@ -9,17 +10,16 @@ import { keepUpToDate } from './updates';
 async function start(): Promise<void> {
   const root = document.getElementById('app');
   if (!root) return;
-  keepFrame(root);
   try {
     const module = await loadModule();
     const app = new App(module, root);
-    root.removeAttribute('inert');
+    globalThis.zq614HoldingInput?.abort();
     root.setAttribute('aria-busy', 'false');
     app.grid.focus();
     performance.mark('zq614-usable');
     (window as Window & { zq614?: App }).zq614 = app;
   } catch (error) {
-    root.removeAttribute('inert');
+    globalThis.zq614HoldingInput?.abort();
     root.setAttribute('aria-busy', 'false');
     root.textContent = `The program could not start in this browser: ${error instanceof Error ? error.message : String(error)}. A browser with WebAssembly is needed (Chrome, Edge, Firefox, Safari).`;
     return;
@@ -28,15 +28,6 @@ async function start(): Promise<void> {
   // the page's own files are in.
   if (document.readyState === 'complete') keepUpToDate();
   else window.addEventListener('load', () => keepUpToDate(), { once: true });
-}
-
-// The HTML draws the frame in both languages, the style showing the one of
-// the document's language (set by the head); that one stays.
-function keepFrame(root: HTMLElement): void {
-  for (const part of root.querySelectorAll<HTMLElement>(':scope > [lang]')) {
-    if (part.lang === document.documentElement.lang) part.removeAttribute('lang');
-    else part.remove();
-  }
 }
 
 void start();

@@ -158,7 +158,8 @@ export interface Zq614Module {
 export interface ModuleOptions {
   wasmBinary?: ArrayBuffer | Uint8Array;
   // Instantiates the module for the glue, which passes its imports and
-  // takes the instance; answers {} as the exports come later.
+  // takes the instance; answers the instance's exports, or {} when they
+  // come later.
   instantiateWasm?: (imports: WebAssembly.Imports, receive: (instance: WebAssembly.Instance, module: WebAssembly.Module) => void) => object;
 }
 
@@ -172,11 +173,17 @@ declare global {
   // scripts load.
   // eslint-disable-next-line no-var
   var zq614Compiling: Promise<WebAssembly.Module> | undefined;
+  // Holds back input to the frame the HTML draws until aborted (boot.ts).
+  // eslint-disable-next-line no-var
+  var zq614HoldingInput: AbortController | undefined;
 }
 
 // The module, instantiated from the compilation the head began; without
 // one, or when it failed (a server that does not send application/wasm), the
-// glue fetches and compiles the module itself.
+// glue fetches and compiles the module itself. A compiled module is
+// instantiated at once, so that the module is ready in the same task: when
+// it was compiled before the page's scripts ran, the App takes the frame
+// over before the browser draws it, which it would otherwise draw twice.
 export async function loadModule(): Promise<Zq614Module> {
   const create = globalThis.createZq614Module;
   if (!create) throw new Error('zq614.js is not loaded');
@@ -184,8 +191,14 @@ export async function loadModule(): Promise<Zq614Module> {
   if (!compiled) return create();
   return new Promise((resolve, reject) => {
     const instantiateWasm: ModuleOptions['instantiateWasm'] = (imports, receive) => {
-      WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled), reject);
-      return {};
+      try {
+        const instance = new WebAssembly.Instance(compiled, imports);
+        receive(instance, compiled);
+        return instance.exports;
+      } catch (error) {
+        reject(error);
+        return {};
+      }
     };
     create({ instantiateWasm }).then(resolve, reject);
   });
