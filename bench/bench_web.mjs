@@ -80,7 +80,11 @@ for (let run = 0; run < runs; ++run) {
 const pageMs = median(pageTimes.map((times) => times.usable));
 const paintMs = median(pageTimes.map((times) => times.paint));
 const blankMs = median(blankTimes.map((times) => times.usable));
-console.log(`\nNavigation to a usable grid: ${pageMs.toFixed(1)} ms; blank page with an empty module: ${blankMs.toFixed(1)} ms; ratio ${(pageMs / blankMs).toFixed(2)}`);
+// Each run loads the blank page and then the site, so the median of their
+// ratios run by run holds up better than the ratio of medians on a machine
+// whose load changes.
+const pairedRatio = median(pageTimes.map((times, run) => times.usable / blankTimes[run].usable));
+console.log(`\nNavigation to a usable grid: ${pageMs.toFixed(1)} ms; blank page with an empty module: ${blankMs.toFixed(1)} ms; ratio ${(pageMs / blankMs).toFixed(2)} (run by run ${pairedRatio.toFixed(2)})`);
 console.log(`Navigation to the window's first paint: ${paintMs.toFixed(1)} ms`);
 
 // Transfers through the page's own Read and Write against its virtual radio.
