@@ -50,22 +50,23 @@ const blank = await serveSite(blankDir);
 const browser = await launchBrowser();
 
 // Milliseconds from navigation to the usable mark, and to the first paint
-// with content (none on the blank page).
-async function timeToUsable(url) {
+// with content, which may come after the mark (the blank page has none: -1).
+async function timeToUsable(url, withPaint) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.goto(url);
   const times = await page.evaluate(
-    () =>
+    (waitForPaint) =>
       new Promise((resolve) => {
         const look = () => {
           const mark = performance.getEntriesByName('zq614-usable')[0];
           const paint = performance.getEntriesByName('first-contentful-paint')[0];
-          if (mark) resolve({ usable: mark.startTime, paint: paint?.startTime ?? NaN });
+          if (mark && (paint || !waitForPaint)) resolve({ usable: mark.startTime, paint: paint?.startTime ?? -1 });
           else setTimeout(look, 5);
         };
         look();
       }),
+    withPaint,
   );
   await context.close();
   return times;
@@ -74,8 +75,8 @@ async function timeToUsable(url) {
 const pageTimes = [];
 const blankTimes = [];
 for (let run = 0; run < runs; ++run) {
-  blankTimes.push(await timeToUsable(blank.url));
-  pageTimes.push(await timeToUsable(site.url));
+  blankTimes.push(await timeToUsable(blank.url, false));
+  pageTimes.push(await timeToUsable(site.url, true));
 }
 const pageMs = median(pageTimes.map((times) => times.usable));
 const paintMs = median(pageTimes.map((times) => times.paint));
