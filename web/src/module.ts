@@ -181,9 +181,8 @@ declare global {
 // The module, instantiated from the compilation the head began; without
 // one, or when it failed (a server that does not send application/wasm), the
 // glue fetches and compiles the module itself. A compiled module is
-// instantiated at once, so that the module is ready in the same task: when
-// it was compiled before the page's scripts ran, the App takes the frame
-// over before the browser draws it, which it would otherwise draw twice.
+// instantiated at once rather than in a task of its own, so that the App
+// takes the frame over without the browser drawing in between.
 export async function loadModule(): Promise<Zq614Module> {
   const create = globalThis.createZq614Module;
   if (!create) throw new Error('zq614.js is not loaded');
