@@ -5,27 +5,18 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { launchBrowser, serveSite, siteDir } from './browser.mjs';
+import { test } from 'node:test';
+import { siteDir } from './browser.mjs';
+import { pageUnderTest } from './page_driver.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const site = pageUnderTest();
 
 // A page whose requests for zq614.wasm wait until `release()`; `answer`
 // may answer them instead of the server.
-async function heldPage({ init = [], answer } = {}) {
-  const context = await browser.createBrowserContext();
+async function heldPage({ init = [], answer, viewport } = {}) {
+  const context = await site.browser.createBrowserContext();
   const page = await context.newPage();
+  if (viewport) await page.setViewport(viewport);
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   for (const script of init) await page.evaluateOnNewDocument(script);
@@ -39,7 +30,7 @@ async function heldPage({ init = [], answer } = {}) {
     await held;
     return answer ? request.respond(answer) : request.continue();
   });
-  await page.goto(server.url, { waitUntil: 'domcontentloaded' });
+  await page.goto(site.server.url, { waitUntil: 'domcontentloaded' });
   return { page, context, errors, release, wasmRequests };
 }
 
@@ -63,9 +54,10 @@ test('the window is drawn before the module is in, in the starting language, and
     { name: 'English', init: [], caption: 'Channel Information', header: 'Rx Freq' },
     { name: 'Chinese, chosen before', init: ["localStorage.setItem('zq614.language', 'zh')"], caption: '信道信息', header: '接收频率' },
     { name: 'no Web Serial', init: ['delete Navigator.prototype.serial'], caption: 'Channel Information', header: 'Rx Freq', note: true },
+    { name: 'a phone', init: [], caption: 'Channel Information', header: 'Rx Freq', viewport: { width: 390, height: 844 } },
   ];
-  for (const { name, init, caption, header, note } of cases) {
-    const { page, context, errors, release, wasmRequests } = await heldPage({ init });
+  for (const { name, init, caption, header, note, viewport } of cases) {
+    const { page, context, errors, release, wasmRequests } = await heldPage({ init, viewport });
     await page.waitForFunction(() => document.querySelector('#Channelgrid')?.checkVisibility());
     const frame = await shown(page);
     assert.equal(await page.$eval('#app', (root) => root.getAttribute('aria-busy')), 'true', name);
