@@ -160,23 +160,19 @@ function grid(texts: Texts, document: RadioDocument, channelCount: number): stri
   return element('section', { id: 'fraChannel', class: 'frame' }, caption + element('div', { class: 'grid-wrap' }, table));
 }
 
-// The frame in one language; its top-level parts are marked with the
-// language (class frame-en or frame-zh) until the page has the frame of the
-// document's (frame_choice.ts). A lang attribute would do, but taking it
-// away restyles the whole window.
+// The frame in one language.
 export function frameMarkup(module: Zq614Module, language: Language): string {
   const layout = language === 'zh' ? chineseLayout : englishLayout;
   const texts = new Texts(module, language);
   const profile = module.profile();
   const document = new module.Document();
   try {
-    const marked = { class: `frame-${language}` };
     const caption = element('h1', { id: 'frmMain-caption' }, escape(windowCaption(profile, document.fileName())));
-    const header = element('header', { id: 'frmMain-bar', ...marked }, caption + bar(layout, document));
-    const banner = element('p', { id: 'no-serial', role: 'note', ...marked }, escape(texts.page('noSerial')));
+    const header = element('header', { id: 'frmMain-bar' }, caption + bar(layout, document));
+    const banner = element('p', { id: 'no-serial', role: 'note' }, escape(texts.page('noSerial')));
     const panels = element('div', { class: 'panels' }, modelPanel(texts, profile) + settingPanel(texts, document));
-    const picture = element('main', { id: 'Picture1', ...marked }, panels + grid(texts, document, profile.channelCount));
-    const status = element('footer', { id: 'msBar', ...marked }, element('span', { id: 'msBarPanel1' }) + element('span', { id: 'msBarPanel2', role: 'status' }));
+    const picture = element('main', { id: 'Picture1' }, panels + grid(texts, document, profile.channelCount));
+    const status = element('footer', { id: 'msBar' }, element('span', { id: 'msBarPanel1' }) + element('span', { id: 'msBarPanel2', role: 'status' }));
     return [header, banner, picture, status].join('\n');
   } finally {
     document.delete();
