@@ -1,0 +1,2 @@
+// The grid's navigation and entry rules, shared by the window and the page.
+#pragma once
