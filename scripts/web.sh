@@ -19,11 +19,13 @@ zq614_web_install() {
 }
 
 # The module (emcmake, incrementally in $ZQ614_WEB_BUILD) and the site folder
-# $ZQ614_WEB_BUILD/site.
+# $ZQ614_WEB_BUILD/site; the page's text ids are written from the C++ header
+# first (web/src/generated, not kept in git).
 zq614_web_build() {
   if [ ! -f "$ZQ614_WEB_BUILD/CMakeCache.txt" ]; then
     emcmake cmake -S "$ZQ614_ROOT/web" -B "$ZQ614_WEB_BUILD" "$@" >/dev/null
   fi
   cmake --build "$ZQ614_WEB_BUILD" -j"$(nproc)"
-  (cd "$ZQ614_ROOT/web" && npx tsc --noEmit -p . && node build-page.mjs "$ZQ614_WEB_BUILD" "$ZQ614_WEB_BUILD/site")
+  (cd "$ZQ614_ROOT/web" && node write-text-ids.mjs && npx tsc --noEmit -p . &&
+    node build-page.mjs "$ZQ614_WEB_BUILD" "$ZQ614_WEB_BUILD/site")
 }

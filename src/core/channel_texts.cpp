@@ -9,8 +9,8 @@ namespace {
 
 constexpr const char* kQtDqt = "QT/DQT"; // the same in both languages
 
-constexpr int kTextChannelNumber = 1120;
-constexpr int kFieldLabels[kChannelFieldCount] = { 1121, 1122, 1123, 1124, 1127, 1128, 1132, 1129 };
+constexpr int kFieldLabels[kChannelFieldCount] = { kTextRxFreq, kTextTxFreq, kTextDecode,
+    kTextEncode, kTextTxPower, kTextBandwidth, kTextScanAdd, kTextBusyLockout };
 
 std::string PowerText(Power power, Language language)
 {

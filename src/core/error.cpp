@@ -1,33 +1,9 @@
 #include "error.h"
 
+#include "text_ids.h"
 #include "texts.h"
 
 namespace {
-
-constexpr int kTextNoSuchChannel = 1552;
-constexpr int kTextNoSuchItem = 1553;
-constexpr int kTextOutOfRange = 1554;
-constexpr int kTextNotLatin1 = 1555;
-constexpr int kTextIncorrectFile = 1319;
-constexpr int kTextFileUnreadable = 1600;
-constexpr int kTextCannotCreate = 1601;
-constexpr int kTextCannotWrite = 1602;
-constexpr int kTextCannotReplace = 1603;
-constexpr int kTextCannotOpen = 1604;
-constexpr int kTextNotRegularFile = 1605;
-constexpr int kTextCloneHandshakeUnanswered = 1644;
-constexpr int kTextCloneHandshakeWrong = 1645;
-constexpr int kTextCloneEnquiryUnanswered = 1646;
-constexpr int kTextCloneEnquiryShort = 1647;
-constexpr int kTextCloneBlockUnanswered = 1648;
-constexpr int kTextCloneBlockShort = 1649;
-constexpr int kTextCloneBlockRefused = 1650;
-constexpr int kTextCloneBlockAnswerWrong = 1651;
-constexpr int kTextClonePortStopped = 1652;
-constexpr int kTextClonePortCannotSend = 1653;
-constexpr int kTextClonePortClosed = 1654;
-constexpr int kTextCloneWrittenDiffers = 1655;
-constexpr int kTextCloneReadDiffers = 1656;
 
 int TextOf(ErrorCode code)
 {
@@ -37,7 +13,7 @@ int TextOf(ErrorCode code)
     case ErrorCode::kNoSuchItem:
         return kTextNoSuchItem;
     case ErrorCode::kOutOfRange:
-        return kTextOutOfRange;
+        return kTextValueOutside;
     case ErrorCode::kNotLatin1:
         return kTextNotLatin1;
     case ErrorCode::kFileUnreadable:

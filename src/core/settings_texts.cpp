@@ -9,9 +9,10 @@ namespace {
 
 using List = Settings::List;
 
-constexpr int kListLabels[]
-    = { 1159, 1161, 1165, 1160, 1164, 1163, 1173, 1174, 1177, 1203, 1204, 1207 };
-constexpr int kTimerLabels[] = { 1208, 1209 };
+constexpr int kListLabels[] = { kTextTot, kTextSqLevel, kTextBeep, kTextTotPreAlert,
+    kTextBatterySave, kTextVoiceAnnounce, kTextVoxGain, kTextVoxDelay, kTextVoxInhibit,
+    kTextPriorityScan, kTextPriorityChannel, kTextRevertChannel };
+constexpr int kTimerLabels[] = { kTextDropoutDelay, kTextTxDwell };
 static_assert(std::size(kListLabels) == std::size(Settings::kLists));
 
 constexpr const char* kVoxDelayTexts[] = { "0.3", "0.5", "1", "1.5", "2", "3" };

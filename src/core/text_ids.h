@@ -1,12 +1,26 @@
 // Base numbers of the texts in the text table that the program names in code.
-// A text is looked up with Text(base, language) (texts.h).
+// A text is looked up with Text(base, language) (texts.h). The page takes the
+// same names: its build writes them into a TypeScript module
+// (web/write-text-ids.mjs), which reads each line of the form
+// `constexpr int kTextName = number;`.
 #pragma once
 
 constexpr int kTextChannelInformation = 1100;
 constexpr int kTextOptionalFeatures = 1101;
 constexpr int kTextEmbeddedMessage = 1107;
 constexpr int kTextAbout = 1118;
+// The grid's column headers.
+constexpr int kTextChannelNumber = 1120;
+constexpr int kTextRxFreq = 1121;
+constexpr int kTextTxFreq = 1122;
+constexpr int kTextDecode = 1123;
+constexpr int kTextEncode = 1124;
+constexpr int kTextTxPower = 1127;
+constexpr int kTextBandwidth = 1128;
+constexpr int kTextBusyLockout = 1129;
+constexpr int kTextScanAdd = 1132;
 constexpr int kTextClose = 1135;
+// Values of the lists.
 constexpr int kTextNone = 1137;
 constexpr int kTextCarrier = 1139;
 constexpr int kTextWide = 1145;
@@ -17,15 +31,42 @@ constexpr int kTextOn = 1149;
 constexpr int kTextOff = 1150;
 constexpr int kTextYes = 1151;
 constexpr int kTextNo = 1152;
+// The model information panel and the dialogs' buttons.
+constexpr int kTextModelInformation = 1153;
+constexpr int kTextModelType = 1154;
+constexpr int kTextFrequency = 1155;
 constexpr int kTextOk = 1156;
+constexpr int kTextCancel = 1157;
+// The optional features panel's labels.
+constexpr int kTextTot = 1159;
+constexpr int kTextTotPreAlert = 1160;
+constexpr int kTextSqLevel = 1161;
+constexpr int kTextVoiceAnnounce = 1163;
+constexpr int kTextBatterySave = 1164;
+constexpr int kTextBeep = 1165;
+constexpr int kTextVoxGain = 1173;
+constexpr int kTextVoxDelay = 1174;
+constexpr int kTextVoxInhibit = 1177;
+// Languages.
 constexpr int kTextEnglish = 1181;
 constexpr int kTextChinese = 1182;
+constexpr int kTextPriorityScan = 1203;
+constexpr int kTextPriorityChannel = 1204;
+constexpr int kTextRevertChannel = 1207;
+constexpr int kTextDropoutDelay = 1208;
+constexpr int kTextTxDwell = 1209;
+// Priority scan's values.
 constexpr int kTextSelected = 1210;
 constexpr int kTextFixed = 1211;
 constexpr int kTextPriority = 1212;
 constexpr int kTextPriorityTalkBack = 1213;
 constexpr int kTextSelectedTalkBack = 1214;
+// The clone and port dialogs' captions, and the prefix of a port's name.
+constexpr int kTextReadCaption = 1246;
+constexpr int kTextWriteCaption = 1247;
+constexpr int kTextCommunicationPort = 1248;
 constexpr int kTextPortPrefix = 1249;
+// Messages, the about box.
 constexpr int kTextIncorrectFile = 1319;
 constexpr int kTextSaveChanges = 1320;
 constexpr int kTextOutOfRange = 1321;
@@ -33,6 +74,7 @@ constexpr int kTextClearAll = 1322;
 constexpr int kTextVersion = 1336;
 constexpr int kTextReleased = 1337;
 constexpr int kTextProduct = 1430;
+// The channel sheet, CSV, backups, the grid's context menu and pasting.
 constexpr int kTextPrinted = 1500;
 constexpr int kTextNoChannels = 1501;
 constexpr int kTextPreviewTitle = 1502;
@@ -86,6 +128,11 @@ constexpr int kTextCsvHeaderLacks = 1548;
 constexpr int kTextCsvLocationRepeated = 1549;
 constexpr int kTextCsvQuoteOpen = 1550;
 constexpr int kTextNoChannelLeft = 1551;
+// Edits the Document refuses.
+constexpr int kTextNoSuchChannel = 1552;
+constexpr int kTextNoSuchItem = 1553;
+constexpr int kTextValueOutside = 1554;
+constexpr int kTextNotLatin1 = 1555;
 // Verified transfers: the progress of the second pass and its differences.
 constexpr int kTextVerifying = 1560;
 constexpr int kTextWriteDiffers = 1561;
@@ -102,9 +149,30 @@ constexpr int kTextCsvExported = 1587;
 constexpr int kTextPdfExported = 1588;
 constexpr int kTextPdfNotMade = 1589;
 constexpr int kTextPasteTooLarge = 1590;
-// The clone dialog's outcome, and the prefix of a failed verification read.
+// Why a file cannot be read or written.
+constexpr int kTextFileUnreadable = 1600;
+constexpr int kTextCannotCreate = 1601;
+constexpr int kTextCannotWrite = 1602;
+constexpr int kTextCannotReplace = 1603;
+constexpr int kTextCannotOpen = 1604;
+constexpr int kTextNotRegularFile = 1605;
+// The clone dialog's outcome, why a transfer failed, and the prefix of a
+// failed verification read.
 constexpr int kTextReadingCompleted = 1640;
 constexpr int kTextWritingCompleted = 1641;
 constexpr int kTextError = 1642;
 constexpr int kTextCheckConnections = 1643;
+constexpr int kTextCloneHandshakeUnanswered = 1644;
+constexpr int kTextCloneHandshakeWrong = 1645;
+constexpr int kTextCloneEnquiryUnanswered = 1646;
+constexpr int kTextCloneEnquiryShort = 1647;
+constexpr int kTextCloneBlockUnanswered = 1648;
+constexpr int kTextCloneBlockShort = 1649;
+constexpr int kTextCloneBlockRefused = 1650;
+constexpr int kTextCloneBlockAnswerWrong = 1651;
+constexpr int kTextClonePortStopped = 1652;
+constexpr int kTextClonePortCannotSend = 1653;
+constexpr int kTextClonePortClosed = 1654;
+constexpr int kTextCloneWrittenDiffers = 1655;
+constexpr int kTextCloneReadDiffers = 1656;
 constexpr int kTextVerificationRead = 1657;

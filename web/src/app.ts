@@ -16,7 +16,35 @@ import { ModelPanel, SettingPanel } from './panels';
 import { PortError, problemOf, usbIds, webSerial, type SerialPortInfo, type SerialPortLike } from './serial';
 import { buildSheet } from './sheet';
 import { Preferences } from './preferences';
-import { initialLanguage, languageTag, TextId, Texts } from './texts';
+import {
+  initialLanguage,
+  kTextBackupFailed,
+  kTextBackupSaved,
+  kTextCancel,
+  kTextCannotOpen,
+  kTextChannelInformation,
+  kTextChooseForSelected,
+  kTextClearAll,
+  kTextClearChannels,
+  kTextCsvExported,
+  kTextImportChoice,
+  kTextIncorrectFile,
+  kTextMoveDown,
+  kTextMoveUp,
+  kTextNothingToImport,
+  kTextNothingToPaste,
+  kTextNotOffered,
+  kTextOk,
+  kTextOutOfRange,
+  kTextPasteChoice,
+  kTextPastedText,
+  kTextPasteTooLarge,
+  kTextSaveChanges,
+  kTextSetColumn,
+  kTextTooLarge,
+  languageTag,
+  Texts,
+} from './texts';
 import { VirtualSerialPort } from './virtual_port';
 import { chooseAndConfirm } from './rows_report';
 import { backupReason, choosePort, chooseTone, editMessage, showAbout, showBackups, type PortKind } from './windows';
@@ -74,7 +102,7 @@ export class App {
       {
         document: () => this.document_,
         texts: () => this.texts_,
-        warnOutOfBand: () => this.inform('warning', this.texts_.table(TextId.outOfRange)),
+        warnOutOfBand: () => this.inform('warning', this.texts_.table(kTextOutOfRange)),
         enterFrequency: (channel, field, text) => this.apply(this.document_.enterFrequency(channel, field, text, this.language)),
         choose: (channel, field, position) => this.apply(this.document_.choose([channel], field, position, this.language)),
         openContextMenu: (at) => this.openChannelMenu(at),
@@ -188,7 +216,7 @@ export class App {
       title,
       text,
       icon,
-      buttons: [{ id: 'ok', caption: this.texts_.table(TextId.ok) }],
+      buttons: [{ id: 'ok', caption: this.texts_.table(kTextOk) }],
       defaultButton: 'ok',
       escapeButton: 'ok',
     }).then(() => undefined);
@@ -228,11 +256,11 @@ export class App {
     await this.grid.commitOpenEditor();
     const answer = await askUser({
       title: 'Alert!',
-      text: this.texts_.table(TextId.clearAll),
+      text: this.texts_.table(kTextClearAll),
       icon: 'warning',
       buttons: [
-        { id: 'ok', caption: this.texts_.table(TextId.ok) },
-        { id: 'cancel', caption: this.texts_.table(TextId.cancel) },
+        { id: 'ok', caption: this.texts_.table(kTextOk) },
+        { id: 'cancel', caption: this.texts_.table(kTextCancel) },
       ],
       defaultButton: 'cancel',
       escapeButton: 'cancel',
@@ -247,12 +275,12 @@ export class App {
     if (!this.document_.differsFromSaved()) return true;
     const answer = await askUser({
       title: 'ZQ-614',
-      text: this.texts_.table(TextId.saveChanges),
+      text: this.texts_.table(kTextSaveChanges),
       icon: 'warning',
       buttons: [
         { id: 'yes', caption: this.texts_.page('yes') },
         { id: 'no', caption: this.texts_.page('no') },
-        { id: 'cancel', caption: this.texts_.table(TextId.cancel) },
+        { id: 'cancel', caption: this.texts_.table(kTextCancel) },
       ],
       defaultButton: 'yes',
       escapeButton: 'cancel',
@@ -278,12 +306,12 @@ export class App {
     try {
       bytes = await readBytes(file, this.profile.maxFileSize);
     } catch (error) {
-      await this.inform('critical', this.texts_.table(TextId.cannotOpen, file.name, errorText(error)), 'Error');
+      await this.inform('critical', this.texts_.table(kTextCannotOpen, file.name, errorText(error)), 'Error');
       return;
     }
     const changes = bytes?.length ? this.document_.open(bytes, file.name) : null;
     if (!changes) {
-      await this.inform('critical', this.texts_.table(TextId.incorrectFile), 'Error');
+      await this.inform('critical', this.texts_.table(kTextIncorrectFile), 'Error');
       return;
     }
     if (handle) this.handles.set(file.name, handle);
@@ -349,11 +377,11 @@ export class App {
   private async importCsv(file: File): Promise<void> {
     const bytes = await readBytes(file, this.profile.maxCsvSize).catch(() => undefined);
     if (!bytes) {
-      await this.inform('warning', this.texts_.table(TextId.tooLarge, file.name));
+      await this.inform('warning', this.texts_.table(kTextTooLarge, file.name));
       return;
     }
     const report = this.document_.readCsvRows(new TextDecoder().decode(bytes), this.language);
-    const go = await this.confirmRows(report, file.name, this.texts_.table(TextId.nothingToImport, file.name), this.texts_.table(TextId.importChoice));
+    const go = await this.confirmRows(report, file.name, this.texts_.table(kTextNothingToImport, file.name), this.texts_.table(kTextImportChoice));
     if (go) this.apply(this.document_.applyRows(this.language));
   }
 
@@ -382,7 +410,7 @@ export class App {
   private async exportCsv(): Promise<void> {
     await this.grid.commitOpenEditor();
     const written = await this.saveText(withExtension(this.document_.fileName(), '.csv'), this.document_.exportCsv(), kCsvFile);
-    if (written) this.showStatus(this.texts_.table(TextId.csvExported, String(this.document_.programmedChannels().length), written));
+    if (written) this.showStatus(this.texts_.table(kTextCsvExported, String(this.document_.programmedChannels().length), written));
   }
 
   private async print(): Promise<void> {
@@ -409,9 +437,9 @@ export class App {
     const backup = { kind: direction, date: new Date().toISOString() };
     try {
       await keepBackup(direction, this.document_.fileBytes(), new Date(backup.date));
-      this.showStatus(this.texts_.table(TextId.backupSaved, backupName(backup)));
+      this.showStatus(this.texts_.table(kTextBackupSaved, backupName(backup)));
     } catch (error) {
-      this.showStatus(this.texts_.table(TextId.backupFailed, backupReason(this.texts_, error, this.preferences.blocked())));
+      this.showStatus(this.texts_.table(kTextBackupFailed, backupReason(this.texts_, error, this.preferences.blocked())));
     }
   }
 
@@ -574,16 +602,16 @@ export class App {
   private async pasteRows(text: string, records: string): Promise<void> {
     await this.grid.commitOpenEditor();
     if (largerThan(this.profile.maxCsvSize, text, records)) {
-      await this.inform('warning', this.texts_.table(TextId.pasteTooLarge));
+      await this.inform('warning', this.texts_.table(kTextPasteTooLarge));
       return;
     }
     const first = this.grid.selectedChannels()[0];
     const report = this.document_.readPastedRows(text, records, first, this.language);
     const go = await this.confirmRows(
       report,
-      this.texts_.table(TextId.pastedText),
-      this.texts_.table(TextId.nothingToPaste),
-      this.texts_.table(TextId.pasteChoice, String(first)),
+      this.texts_.table(kTextPastedText),
+      this.texts_.table(kTextNothingToPaste),
+      this.texts_.table(kTextPasteChoice, String(first)),
     );
     if (!go) return;
     const answer = this.document_.applyRows(this.language);
@@ -641,7 +669,7 @@ export class App {
     const setColumn = (field: Field): MenuEntry => {
       const { items } = this.document_.cellItems(programmed, field, this.language);
       return {
-        caption: texts.table(TextId.setColumn, texts.column(field)),
+        caption: texts.table(kTextSetColumn, texts.column(field)),
         enabled: items.length > 0,
         submenu: items.map((item, position) => ({ caption: item.replace(/&/g, '&&'), action: () => void this.setSelected(field, position, item) })),
       };
@@ -649,17 +677,17 @@ export class App {
     const chooseToneFor = (field: Field): MenuEntry => {
       const header = texts.column(field).replace(/\.$/, '');
       return {
-        caption: `${texts.table(TextId.setColumn, header)}...`,
+        caption: `${texts.table(kTextSetColumn, header)}...`,
         enabled: channels.some((channel) => this.grid.cellText(channel, field + 1) !== ''),
         action: () => void this.chooseToneForSelected(field),
       };
     };
     const clipboard = (id: string): MenuEntry => ({ caption: this.captionText(id), tool: id, action: () => this.bar.run(id) });
     const entries: MenuEntry[] = [
-      { caption: texts.table(TextId.clearChannels), action: () => this.apply(this.document_.clearChannels(channels, this.language)) },
+      { caption: texts.table(kTextClearChannels), action: () => this.apply(this.document_.clearChannels(channels, this.language)) },
       'separator',
-      { caption: texts.table(TextId.moveUp), enabled: channels[0] > 1, action: () => void this.moveSelected(-1) },
-      { caption: texts.table(TextId.moveDown), enabled: channels[channels.length - 1] < this.profile.channelCount, action: () => void this.moveSelected(1) },
+      { caption: texts.table(kTextMoveUp), enabled: channels[0] > 1, action: () => void this.moveSelected(-1) },
+      { caption: texts.table(kTextMoveDown), enabled: channels[channels.length - 1] < this.profile.channelCount, action: () => void this.moveSelected(1) },
       'separator',
       setColumn(Field.Power),
       setColumn(Field.Bandwidth),
@@ -672,7 +700,7 @@ export class App {
       clipboard('miECopy'),
       clipboard('miEPaste'),
     ];
-    const menu = openMenu(entries, at, { label: texts.table(TextId.channelInformation), onClose: () => undefined });
+    const menu = openMenu(entries, at, { label: texts.table(kTextChannelInformation), onClose: () => undefined });
     menu.element.id = 'mnuChannel';
     (menu.element.querySelector('[role=menuitem]:not([aria-disabled=true])') as HTMLElement | null)?.focus();
   }
@@ -691,14 +719,14 @@ export class App {
     const answer = this.document_.choose(this.grid.selectedChannels(), field, position, this.language);
     this.apply(answer);
     if (!isError(answer) && answer.notOffered?.length)
-      await this.inform('information', this.texts_.table(TextId.notOffered, item, answer.notOffered.join(', ')));
+      await this.inform('information', this.texts_.table(kTextNotOffered, item, answer.notOffered.join(', ')));
   }
 
   private async chooseToneForSelected(field: Field): Promise<void> {
     const channels = this.grid.selectedChannels();
     const { items, selected } = this.document_.cellItems(channels, field, this.language);
     const header = this.texts_.column(field);
-    const position = await chooseTone(this.texts_, this.texts_.table(TextId.chooseForSelected, header), items, selected);
+    const position = await chooseTone(this.texts_, this.texts_.table(kTextChooseForSelected, header), items, selected);
     if (position !== undefined) await this.setSelected(field, position, items[position]);
     this.grid.focus();
   }

@@ -7,7 +7,21 @@ import { askUser, bindAccessKeys, createButton, createDialog, pause } from './di
 import type { CloneAction, Transfer, Zq614Module } from './module';
 import { PreciseTimer } from './precise_timer';
 import { PortError, PortLink, type PortProblem, type SerialPortLike } from './serial';
-import { TextId, type Texts } from './texts';
+import {
+  kTextCancel,
+  kTextCheckConnections,
+  kTextError,
+  kTextOk,
+  kTextPortInUse,
+  kTextPortNoSuchDevice,
+  kTextPortOtherFailure,
+  kTextReadCaption,
+  kTextReadingCompleted,
+  kTextVerifying,
+  kTextWriteCaption,
+  kTextWritingCompleted,
+  type Texts,
+} from './texts';
 
 export type CloneDirection = 'read' | 'write';
 
@@ -48,11 +62,11 @@ export function portProblemText(texts: Texts, problem: PortProblem, port: string
     case 'blocked':
       return texts.page('portBlocked', port);
     case 'notFound':
-      return texts.table(TextId.portNotFound, port);
+      return texts.table(kTextPortNoSuchDevice, port);
     case 'inUse':
-      return texts.table(TextId.portInUse, port);
+      return texts.table(kTextPortInUse, port);
     case 'other':
-      return texts.table(TextId.portOtherFailure, port, problem.detail);
+      return texts.table(kTextPortOtherFailure, port, problem.detail);
   }
 }
 
@@ -61,7 +75,7 @@ export function showPortProblem(texts: Texts, problem: PortProblem, port: string
     title: 'ZQ-614',
     text: portProblemText(texts, problem, port),
     icon: 'critical',
-    buttons: [{ id: 'ok', caption: texts.table(TextId.ok) }],
+    buttons: [{ id: 'ok', caption: texts.table(kTextOk) }],
     defaultButton: 'ok',
     escapeButton: 'ok',
   });
@@ -99,13 +113,13 @@ class CloneDialog {
     private readonly resolve: (outcome: CloneOutcome) => void,
   ) {
     const { texts, direction } = request;
-    const caption = texts.table(direction === 'read' ? TextId.readCaption : TextId.writeCaption);
+    const caption = texts.table(direction === 'read' ? kTextReadCaption : kTextWriteCaption);
     const { dialog, body } = createDialog(caption, 'clone-dialog');
     this.dialog = dialog;
     dialog.id = 'frmClone';
-    this.ok = createButton(texts.table(TextId.ok), () => void this.start());
+    this.ok = createButton(texts.table(kTextOk), () => void this.start());
     this.ok.id = 'cmdOK';
-    this.cancel = createButton(texts.table(TextId.cancel), () => this.finish({ completed: false }));
+    this.cancel = createButton(texts.table(kTextCancel), () => this.finish({ completed: false }));
     this.cancel.id = 'cmdCancel';
     const buttons = document.createElement('div');
     buttons.className = 'dialog-buttons';
@@ -121,7 +135,7 @@ class CloneDialog {
     this.progress.setAttribute('aria-label', caption);
     this.progressText = document.createElement('span');
     this.progressText.id = 'PrgText';
-    this.progressText.textContent = texts.table(TextId.verifying);
+    this.progressText.textContent = texts.table(kTextVerifying);
     this.progressText.hidden = true;
     strip.append(this.progress, this.progressText);
     body.append(buttons, strip);
@@ -262,9 +276,9 @@ class CloneDialog {
     const { texts } = this.request;
     await askUser({
       title: 'ZQ-614',
-      text: texts.table(this.request.direction === 'read' ? TextId.readingCompleted : TextId.writingCompleted),
+      text: texts.table(this.request.direction === 'read' ? kTextReadingCompleted : kTextWritingCompleted),
       icon: 'information',
-      buttons: [{ id: 'ok', caption: texts.table(TextId.ok) }],
+      buttons: [{ id: 'ok', caption: texts.table(kTextOk) }],
       defaultButton: 'ok',
       escapeButton: 'ok',
     });
@@ -278,12 +292,12 @@ class CloneDialog {
     // A verification that found different bytes names the first address.
     const difference = this.transfer?.difference(texts.language) ?? '';
     const answer = await askUser({
-      title: texts.table(TextId.errorTitle),
-      text: difference || texts.table(TextId.checkConnections),
+      title: texts.table(kTextError),
+      text: difference || texts.table(kTextCheckConnections),
       icon: 'critical',
       buttons: [
         { id: 'retry', caption: texts.page('retry') },
-        { id: 'cancel', caption: texts.table(TextId.cancel) },
+        { id: 'cancel', caption: texts.table(kTextCancel) },
       ],
       defaultButton: 'retry',
       escapeButton: 'cancel',

@@ -9,7 +9,7 @@ import englishLayout from '../../src/ui/layouts/ToolE.tb3';
 import type { BarLayout } from './bar';
 import { kToolbarIcons } from './icons';
 import { kFieldCount, type Language, type Profile, type RadioDocument, type Zq614Module } from './module';
-import { splitAccessKey, Texts, TextId } from './texts';
+import { kTextChannelInformation, kTextFrequency, kTextModelInformation, kTextModelType, kTextOptionalFeatures, splitAccessKey, Texts } from './texts';
 
 // Commands of the window that a page does not have: it is closed as a tab.
 export const kAbsentTools = new Set(['miFExit']);
@@ -98,8 +98,8 @@ function list(id: string, items: string[], selected: number, enabled = true): st
 
 function modelPanel(texts: Texts, profile: Profile): string {
   const items = [profile.modelName, `${profile.bandLowMhz}-${profile.bandHighMhz} MHz`];
-  const labels = [texts.table(TextId.modelType), texts.table(TextId.frequency)];
-  return frame('fraModel', texts.table(TextId.modelInformation), items.map((item, index) => field(`CboModel${index}`, labels[index], list(`CboModel${index}`, [item], 0))).join(''));
+  const labels = [texts.table(kTextModelType), texts.table(kTextFrequency)];
+  return frame('fraModel', texts.table(kTextModelInformation), items.map((item, index) => field(`CboModel${index}`, labels[index], list(`CboModel${index}`, [item], 0))).join(''));
 }
 
 function settingPanel(texts: Texts, document: RadioDocument): string {
@@ -127,7 +127,7 @@ function settingPanel(texts: Texts, document: RadioDocument): string {
     });
     return field(id, timer.label, box);
   });
-  return frame('fraSetting', texts.table(TextId.optionalFeatures), columns.join('') + element('div', { class: 'setting-column timers' }, timers.join('')));
+  return frame('fraSetting', texts.table(kTextOptionalFeatures), columns.join('') + element('div', { class: 'setting-column timers' }, timers.join('')));
 }
 
 function grid(texts: Texts, document: RadioDocument, channelCount: number): string {
@@ -156,7 +156,7 @@ function grid(texts: Texts, document: RadioDocument, channelCount: number): stri
     },
     element('thead', {}, element('tr', { role: 'row' }, headers.join(''))) + element('tbody', {}, rows.join('')),
   );
-  const caption = element('h2', { id: 'fraChannel-caption' }, escape(texts.table(TextId.channelInformation)));
+  const caption = element('h2', { id: 'fraChannel-caption' }, escape(texts.table(kTextChannelInformation)));
   return element('section', { id: 'fraChannel', class: 'frame' }, caption + element('div', { class: 'grid-wrap' }, table));
 }
 

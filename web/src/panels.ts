@@ -5,7 +5,7 @@
 import { focusNext } from './focus';
 import { framePart, kListColumns } from './frame';
 import type { RadioDocument } from './module';
-import type { Texts } from './texts';
+import { kTextFrequency, kTextModelInformation, kTextModelType, kTextOptionalFeatures, type Texts } from './texts';
 
 export interface PanelHost {
   document(): RadioDocument;
@@ -36,9 +36,9 @@ export class ModelPanel {
   }
 
   setup(texts: Texts): void {
-    this.caption.textContent = texts.table(1153);
-    this.labels[0].textContent = texts.table(1154);
-    this.labels[1].textContent = texts.table(1155);
+    this.caption.textContent = texts.table(kTextModelInformation);
+    this.labels[0].textContent = texts.table(kTextModelType);
+    this.labels[1].textContent = texts.table(kTextFrequency);
   }
 }
 
@@ -71,7 +71,7 @@ export class SettingPanel {
   }
 
   setup(texts: Texts): void {
-    this.caption.textContent = texts.table(1101);
+    this.caption.textContent = texts.table(kTextOptionalFeatures);
     this.refresh();
   }
 

@@ -3,7 +3,7 @@
 // others, Cancel changes nothing.
 import { askUser } from './dialogs';
 import type { RowsReport } from './module';
-import { TextId, type Texts } from './texts';
+import { kTextAdjustedRows, kTextCancel, kTextLine, kTextMoreLines, kTextOk, kTextRejectedRows, type Texts } from './texts';
 
 // Lines listed per kind of problem; a long list ends in a count of the rest.
 const kListedProblems = 15;
@@ -17,25 +17,25 @@ function problemList(texts: Texts, report: RowsReport, rejected: boolean): strin
       ++unlisted;
       continue;
     }
-    lines.push(texts.table(TextId.line, String(problem.line), problem.reason));
+    lines.push(texts.table(kTextLine, String(problem.line), problem.reason));
   }
-  if (unlisted > 0) lines.push(texts.table(TextId.moreLines, String(unlisted)));
+  if (unlisted > 0) lines.push(texts.table(kTextMoreLines, String(unlisted)));
   return lines.join('\n');
 }
 
 export function problemReport(texts: Texts, report: RowsReport, source: string): string {
   const sections: string[] = [];
   const rejected = problemList(texts, report, true);
-  if (rejected) sections.push(`${texts.table(TextId.rejectedRows, source)}\n${rejected}`);
+  if (rejected) sections.push(`${texts.table(kTextRejectedRows, source)}\n${rejected}`);
   const adjusted = problemList(texts, report, false);
-  if (adjusted) sections.push(`${texts.table(TextId.adjustedRows)}\n${adjusted}`);
+  if (adjusted) sections.push(`${texts.table(kTextAdjustedRows)}\n${adjusted}`);
   return sections.join('\n\n');
 }
 
 // True when the rows may go in.
 export async function chooseAndConfirm(texts: Texts, report: RowsReport, source: string, nothing: string, choice: string): Promise<boolean> {
   const text = problemReport(texts, report, source);
-  const ok = { id: 'ok' as const, caption: texts.table(TextId.ok) };
+  const ok = { id: 'ok' as const, caption: texts.table(kTextOk) };
   if (report.rows === 0) {
     await askUser({ title: 'ZQ-614', text: text ? `${nothing}\n\n${text}` : nothing, icon: 'warning', buttons: [ok], defaultButton: 'ok', escapeButton: 'ok' });
     return false;
@@ -46,7 +46,7 @@ export async function chooseAndConfirm(texts: Texts, report: RowsReport, source:
     title: 'ZQ-614',
     text: `${text}\n\n${choice}`,
     icon: 'warning',
-    buttons: [ok, { id: 'cancel' as const, caption: texts.table(TextId.cancel) }],
+    buttons: [ok, { id: 'cancel' as const, caption: texts.table(kTextCancel) }],
     defaultButton: rejected ? 'cancel' : 'ok',
     escapeButton: 'cancel',
   });

@@ -3,7 +3,7 @@
 // the values the panel shows, and the two message lines. It is built into a
 // section that only the print stylesheet shows.
 import type { RadioDocument } from './module';
-import { TextId, type Texts } from './texts';
+import { kTextChannelInformation, kTextEmbeddedMessage, kTextNoChannels, kTextOptionalFeatures, kTextPrinted, type Texts } from './texts';
 
 function table(rows: string[][], headers?: string[], className = ''): HTMLTableElement {
   const element = document.createElement('table');
@@ -45,8 +45,8 @@ export function buildSheet(target: HTMLElement, document_: RadioDocument, texts:
   title.textContent = caption;
   const printed = document.createElement('p');
   const two = (value: number) => String(value).padStart(2, '0');
-  printed.textContent = texts.table(TextId.printed) + `${date.getFullYear()}-${two(date.getMonth() + 1)}-${two(date.getDate())}`;
-  target.append(title, printed, heading(texts.table(TextId.channelInformation)));
+  printed.textContent = texts.table(kTextPrinted) + `${date.getFullYear()}-${two(date.getMonth() + 1)}-${two(date.getDate())}`;
+  target.append(title, printed, heading(texts.table(kTextChannelInformation)));
 
   const channels = document_.programmedChannels();
   if (channels.length) {
@@ -55,11 +55,11 @@ export function buildSheet(target: HTMLElement, document_: RadioDocument, texts:
     target.append(table(rows, headers, 'sheet-channels'));
   } else {
     const none = document.createElement('p');
-    none.textContent = texts.table(TextId.noChannels);
+    none.textContent = texts.table(kTextNoChannels);
     target.append(none);
   }
 
-  target.append(heading(texts.table(TextId.optionalFeatures)));
+  target.append(heading(texts.table(kTextOptionalFeatures)));
   const features: [string, string][] = [
     ...document_.settingLists(texts.language).map((list): [string, string] => [list.label, list.items[list.selected] ?? '']),
     ...document_.timers(texts.language).map((timer): [string, string] => [timer.label, String(timer.seconds)]),
@@ -68,7 +68,7 @@ export function buildSheet(target: HTMLElement, document_: RadioDocument, texts:
   const rows = features.slice(0, half).map((left, index) => [...left, ...(features[index + half] ?? ['', ''])]);
   target.append(table(rows, undefined, 'sheet-features'));
 
-  target.append(heading(texts.table(TextId.embeddedMessage)));
+  target.append(heading(texts.table(kTextEmbeddedMessage)));
   const lines = document_.messageLines().map((line, index) => [String(index + 1), printable(line)]);
   target.append(table(lines, undefined, 'sheet-message'));
 }

@@ -1,62 +1,10 @@
 // The texts of the page: those of the program's text table come from the
-// module by number; the few that only the page has stand here in both
-// languages.
+// module by id (the C++ names, written from src/core/text_ids.h); the few
+// that only the page has stand here in both languages.
 import type { Language, Zq614Module } from './module';
 
-// Numbers of the text table that the page shows.
-export const TextId = {
-  channelInformation: 1100,
-  optionalFeatures: 1101,
-  embeddedMessage: 1107,
-  about: 1118,
-  close: 1135,
-  modelInformation: 1153,
-  modelType: 1154,
-  frequency: 1155,
-  ok: 1156,
-  cancel: 1157,
-  readCaption: 1246,
-  writeCaption: 1247,
-  communicationPort: 1248,
-  incorrectFile: 1319,
-  saveChanges: 1320,
-  outOfRange: 1321,
-  clearAll: 1322,
-  version: 1336,
-  released: 1337,
-  product: 1430,
-  printed: 1500,
-  noChannels: 1501,
-  rejectedRows: 1504,
-  adjustedRows: 1505,
-  line: 1506,
-  moreLines: 1507,
-  importChoice: 1508,
-  nothingToImport: 1509,
-  tooLarge: 1510,
-  backupSaved: 1511,
-  backupFailed: 1512,
-  clearChannels: 1514,
-  moveUp: 1515,
-  moveDown: 1516,
-  setColumn: 1517,
-  chooseForSelected: 1518,
-  pastedText: 1519,
-  pasteChoice: 1520,
-  nothingToPaste: 1521,
-  notOffered: 1522,
-  verifying: 1560,
-  portNotFound: 1580,
-  portInUse: 1583,
-  portOtherFailure: 1584,
-  csvExported: 1587,
-  pasteTooLarge: 1590,
-  cannotOpen: 1604,
-  readingCompleted: 1640,
-  writingCompleted: 1641,
-  errorTitle: 1642,
-  checkConnections: 1643,
-} as const;
+// The text table's ids, under the names the C++ gives them.
+export * from './generated/text_ids';
 
 const kPageTexts = {
   yes: ['&Yes', '是(&Y)'],

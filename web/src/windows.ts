@@ -2,7 +2,7 @@
 // choice, the backups and the tone for the selected channels.
 import { askUser, createButton, runDialog } from './dialogs';
 import { backupProblem, type Backup, type StoredBackups } from './backups';
-import { TextId, type Texts } from './texts';
+import { kTextAbout, kTextCancel, kTextClose, kTextCommunicationPort, kTextEmbeddedMessage, kTextOk, kTextProduct, kTextReleased, kTextVersion, type Texts } from './texts';
 import appIcon from '../../src/ui/icons/zq614.svg';
 
 function buttonRow(...buttons: HTMLButtonElement[]): HTMLElement {
@@ -13,8 +13,8 @@ function buttonRow(...buttons: HTMLButtonElement[]): HTMLElement {
 }
 
 export function showAbout(texts: Texts, modelName: string): Promise<void> {
-  const product = texts.table(TextId.product);
-  const title = `${texts.table(TextId.about)} ${modelName} ${product}`;
+  const product = texts.table(kTextProduct);
+  const title = `${texts.table(kTextAbout)} ${modelName} ${product}`;
   return runDialog<void>(
     title,
     'about-box',
@@ -28,14 +28,14 @@ export function showAbout(texts: Texts, modelName: string): Promise<void> {
       const released = new Date(2010, 10, 26).toLocaleDateString(texts.language === 'zh' ? 'zh-CN' : undefined);
       label.textContent = [
         `  ${modelName} ${product}`,
-        `   ${texts.table(TextId.version)}1.00`,
+        `   ${texts.table(kTextVersion)}1.00`,
         '',
-        `   ${texts.table(TextId.released)} ${released}`,
+        `   ${texts.table(kTextReleased)} ${released}`,
       ].join('\n');
       const row = document.createElement('div');
       row.className = 'message-row';
       row.append(icon, label);
-      const close = createButton(texts.table(TextId.ok), () => finish());
+      const close = createButton(texts.table(kTextOk), () => finish());
       close.id = 'CmdClose';
       body.append(row, buttonRow(close));
       return close;
@@ -48,7 +48,7 @@ export function showAbout(texts: Texts, modelName: string): Promise<void> {
 // answers nothing. At most 32 characters a line.
 export function editMessage(texts: Texts, lines: string[], check: (first: string, second: string) => string | undefined): Promise<string[] | undefined> {
   return runDialog<string[] | undefined>(
-    texts.table(TextId.embeddedMessage),
+    texts.table(kTextEmbeddedMessage),
     'message-dialog',
     (body, finish) => {
       const boxes = lines.map((line, index) => {
@@ -58,7 +58,7 @@ export function editMessage(texts: Texts, lines: string[], check: (first: string
         box.maxLength = 32;
         box.value = line;
         box.spellcheck = false;
-        box.setAttribute('aria-label', `${texts.table(TextId.embeddedMessage)} ${index + 1}`);
+        box.setAttribute('aria-label', `${texts.table(kTextEmbeddedMessage)} ${index + 1}`);
         box.addEventListener('focus', () => box.select());
         return box;
       });
@@ -68,7 +68,7 @@ export function editMessage(texts: Texts, lines: string[], check: (first: string
       const given = boxes.map((box) => box.value);
       const answer = (): string[] =>
         boxes.map((box, index) => (box.value === given[index] ? lines[index] : box.value));
-      const close = createButton(texts.table(TextId.close), async () => {
+      const close = createButton(texts.table(kTextClose), async () => {
         const [first, second] = answer();
         const problem = check(first, second);
         if (problem === undefined) {
@@ -79,7 +79,7 @@ export function editMessage(texts: Texts, lines: string[], check: (first: string
           title: 'ZQ-614',
           text: problem,
           icon: 'warning',
-          buttons: [{ id: 'ok', caption: texts.table(TextId.ok) }],
+          buttons: [{ id: 'ok', caption: texts.table(kTextOk) }],
           defaultButton: 'ok',
           escapeButton: 'ok',
         });
@@ -107,13 +107,13 @@ export type PortKind = 'cable' | 'virtual';
 // can be put back from here.
 export function choosePort(texts: Texts, current: PortKind, cableAvailable: boolean, restoreSample: () => void): Promise<PortKind | undefined> {
   return runDialog<PortKind | undefined>(
-    texts.table(TextId.communicationPort),
+    texts.table(kTextCommunicationPort),
     'port-dialog',
     (body, finish) => {
       const group = document.createElement('fieldset');
       group.id = 'fraPort';
       const legend = document.createElement('legend');
-      legend.textContent = texts.table(TextId.communicationPort);
+      legend.textContent = texts.table(kTextCommunicationPort);
       group.append(legend);
       const options: HTMLInputElement[] = [];
       for (const [kind, caption] of [
@@ -144,10 +144,10 @@ export function choosePort(texts: Texts, current: PortKind, cableAvailable: bool
       restore.id = 'CmdSample';
       sample.append(restore, restored);
       group.append(sample);
-      const ok = createButton(texts.table(TextId.ok), () =>
+      const ok = createButton(texts.table(kTextOk), () =>
         finish(options.find((option) => option.checked)?.value as PortKind | undefined),
       );
-      const cancel = createButton(texts.table(TextId.cancel), () => finish(undefined));
+      const cancel = createButton(texts.table(kTextCancel), () => finish(undefined));
       // OK is the default button: Enter on a choice is OK.
       for (const option of options)
         option.addEventListener('keydown', (event) => {
@@ -229,7 +229,7 @@ export function showBackups(
         }
         body.append(list);
       }
-      const close = createButton(texts.table(TextId.close), () => finish());
+      const close = createButton(texts.table(kTextClose), () => finish());
       body.append(buttonRow(close));
       return first ?? close;
     },
@@ -250,8 +250,8 @@ export function chooseTone(texts: Texts, label: string, items: string[], selecte
       list.id = 'ToneChoice';
       for (const item of items) list.add(new Option(item, item));
       list.selectedIndex = Math.max(selected, 0);
-      const ok = createButton(texts.table(TextId.ok), () => finish(list.selectedIndex));
-      const cancel = createButton(texts.table(TextId.cancel), () => finish(undefined));
+      const ok = createButton(texts.table(kTextOk), () => finish(list.selectedIndex));
+      const cancel = createButton(texts.table(kTextCancel), () => finish(undefined));
       list.addEventListener('keydown', (event) => {
         if (event.key === 'Enter') {
           event.preventDefault();
