@@ -2,8 +2,8 @@
 
 #include "core/text_ids.h"
 #include "fixed_dialog.h"
-#include "link/title_width.h"
 #include "twips.h"
+#include "ui/title_width.h"
 #include "ui_text.h"
 
 #include <QApplication>

@@ -2,10 +2,10 @@
 
 #include "core/text_ids.h"
 #include "core/texts.h"
-#include "link/message_prompt.h"
 #include "link/port_names.h"
 #include "link/serial_open.h"
-#include "link/title_width.h"
+#include "ui/message_prompt.h"
+#include "ui/title_width.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

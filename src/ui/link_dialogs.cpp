@@ -1,7 +1,7 @@
 #include "link_dialogs.h"
 
-#include "link/clone_dialog.h"
-#include "link/port_dialog.h"
+#include "ui/clone_dialog.h"
+#include "ui/port_dialog.h"
 
 bool SerialLinkDialogs::RunClone(CloneDirection direction, int port, MemoryImage& image,
     bool verify, Language language, QWidget* parent)

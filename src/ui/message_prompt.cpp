@@ -1,6 +1,6 @@
 #include "message_prompt.h"
 
-#include "link/title_width.h"
+#include "ui/title_width.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 #include "core/texts.h"
 #include "link/port_names.h"
 #include "link/port_probe.h"
-#include "link/title_width.h"
+#include "ui/title_width.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

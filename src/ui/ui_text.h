@@ -5,7 +5,7 @@
 #include "core/language.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
-#include "link/message_prompt.h"
+#include "ui/message_prompt.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // desktop; tests put in their own answers.
 #pragma once
 
-#include "link/message_prompt.h"
+#include "ui/message_prompt.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 // The clone dialog against the virtual radio on a pseudo-terminal, its
 // message boxes answered by a script.
 #include "clone_fixtures.h"
-#include "link/clone_dialog.h"
 #include "radio_thread.h"
 #include "run_events.h"
 #include "scripted_prompt.h"
+#include "ui/clone_dialog.h"
 
 #include <QFile>
 #include <QProgressBar>

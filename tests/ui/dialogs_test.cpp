@@ -1,9 +1,9 @@
 // The about box and the embedded message dialog.
 #include "core/embedded_message.h"
-#include "link/message_prompt.h"
-#include "link/title_width.h"
 #include "ui/about_dialog.h"
 #include "ui/message_dialog.h"
+#include "ui/message_prompt.h"
+#include "ui/title_width.h"
 #include "ui_fixture.h"
 
 #include <QApplication>

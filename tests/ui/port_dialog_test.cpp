@@ -1,9 +1,9 @@
 // The port dialog over ports named by ZQ614_PORTS: one free pseudo-terminal,
 // one path that does not exist, one terminal held open by another port.
-#include "link/port_dialog.h"
 #include "link/port_names.h"
 #include "link/serial_open.h"
 #include "radio_thread.h"
+#include "ui/port_dialog.h"
 
 #include <QGroupBox>
 #include <QLabel>

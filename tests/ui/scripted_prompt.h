@@ -2,7 +2,7 @@
 // asked, with the time since the prompt was installed.
 #pragma once
 
-#include "link/message_prompt.h"
+#include "ui/message_prompt.h"
 
 #include <QElapsedTimer>
 
