@@ -20,12 +20,20 @@ zq614_web_install() {
 
 # The module (emcmake, incrementally in $ZQ614_WEB_BUILD) and the site folder
 # $ZQ614_WEB_BUILD/site; the page's text ids are written from the C++ header
-# first (web/src/generated, not kept in git).
+# first (web/src/generated, not kept in git). Arguments are options for CMake
+# (-DZQ614_WERROR=ON); the module is configured the first time and whenever
+# options are given.
 zq614_web_build() {
-  if [ ! -f "$ZQ614_WEB_BUILD/CMakeCache.txt" ]; then
+  if [ ! -f "$ZQ614_WEB_BUILD/CMakeCache.txt" ] || [ $# -gt 0 ]; then
     emcmake cmake -S "$ZQ614_ROOT/web" -B "$ZQ614_WEB_BUILD" "$@" >/dev/null
   fi
   cmake --build "$ZQ614_WEB_BUILD" -j"$(nproc)"
   (cd "$ZQ614_ROOT/web" && node write-text-ids.mjs && npx tsc --noEmit -p . &&
     node build-page.mjs "$ZQ614_WEB_BUILD" "$ZQ614_WEB_BUILD/site")
+}
+
+# The page's tests under node and headless Chromium, against the site built
+# above and the command-line tool of $ZQ614_BUILD.
+zq614_web_test() {
+  (cd "$ZQ614_ROOT" && ZQ614_BUILD="$ZQ614_BUILD" node --test --test-concurrency=1 tests/web/)
 }
