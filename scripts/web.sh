@@ -1,6 +1,7 @@
 # Sourced after scripts/setup.sh by ./run --web, ./test and CI: installs what
 # the browser edition needs (emscripten, node with npm, chromium, the node
-# packages of web/package-lock.json) and builds its site folder.
+# packages of web/package-lock.json), builds its site folder, lints the
+# TypeScript and runs the page's tests.
 
 ZQ614_WEB_BUILD="${ZQ614_WEB_BUILD:-$ZQ614_ROOT/build-web}"
 # Debian's emcc runs its tools with the system's node and finds acorn there.
@@ -30,6 +31,12 @@ zq614_web_build() {
   cmake --build "$ZQ614_WEB_BUILD" -j"$(nproc)"
   (cd "$ZQ614_ROOT/web" && node write-text-ids.mjs && npx tsc --noEmit -p . &&
     node build-page.mjs "$ZQ614_WEB_BUILD" "$ZQ614_WEB_BUILD/site")
+}
+
+# The page's TypeScript against typescript-eslint's recommended rules
+# (web/eslint.config.mjs); a warning fails too.
+zq614_web_lint() {
+  (cd "$ZQ614_ROOT/web" && npx eslint --max-warnings 0 src)
 }
 
 # The page's tests under node and headless Chromium, against the site built
