@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kMaxFrequencyLength = 9; // "439.12500"
-
 // The frequency box lies inside the cell's lines (twips).
 constexpr int kFrequencyInsetTop = 10;
 constexpr int kFrequencyNarrower = 20;
@@ -111,8 +109,10 @@ void FrequencyDelegate::updateEditorGeometry(
         cell.width() - Twips(kFrequencyNarrower), cell.height() - Twips(kFrequencyLower));
 }
 
-// Enter commits and moves on, Escape puts back the text the box opened with;
-// only digits and the decimal point are typed.
+// The session's rules for the frequency editor's keys: Enter commits and
+// moves on, Escape puts back the text the box opened with; only digits and
+// the decimal point are typed, at most kMaxFrequencyLength. Tab is the focus
+// chain's: leaving the box commits it.
 bool FrequencyDelegate::eventFilter(QObject* watched, QEvent* event)
 {
     auto* box = qobject_cast<QLineEdit*>(watched);
@@ -121,15 +121,21 @@ bool FrequencyDelegate::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return FinishOnFocusOut(box, *event);
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (IsEnter(key)) {
+    switch (FrequencyEditorKey(GridKeyPressOf(key), box->text().toStdString(),
+        static_cast<int>(box->selectedText().size()))) {
+    case EditorAction::kCommitAndMoveOn:
         Finish(box, EditNextItem);
         return true;
-    }
-    if (key.key() == Qt::Key_Escape) {
+    case EditorAction::kRevert:
         box->setText(m_openedText);
         return true;
+    case EditorAction::kRefuse:
+        return true;
+    case EditorAction::kCommitAndLeave:
+    case EditorAction::kPassOn:
+        break;
     }
-    return TypesCharacter(key) && !IsFrequencyCharacter(key.text());
+    return false;
 }
 
 ListDelegate::ListDelegate(const QString& editorName, QObject* parent)
@@ -173,8 +179,9 @@ void ListDelegate::updateEditorGeometry(
     editor->setGeometry(cell.left(), cell.top(), cell.width(), editor->sizeHint().height());
 }
 
-// Enter commits and moves on; Escape does nothing (the list stays open);
-// other keys keep the list's own behaviour.
+// The session's rules for a list's keys: Enter commits and moves on; Escape
+// does nothing (the list stays open); Tab is the focus chain's; other keys
+// keep the list's own behaviour.
 bool ListDelegate::eventFilter(QObject* watched, QEvent* event)
 {
     auto* list = qobject_cast<QComboBox*>(watched);
@@ -182,10 +189,16 @@ bool ListDelegate::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (event->type() != QEvent::KeyPress)
         return FinishOnFocusOut(list, *event);
-    const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (IsEnter(key)) {
+    switch (ListEditorKey(GridKeyPressOf(static_cast<const QKeyEvent&>(*event)))) {
+    case EditorAction::kCommitAndMoveOn:
         Finish(list, EditNextItem);
         return true;
+    case EditorAction::kRefuse:
+        return true;
+    case EditorAction::kRevert:
+    case EditorAction::kCommitAndLeave:
+    case EditorAction::kPassOn:
+        break;
     }
-    return key.key() == Qt::Key_Escape;
+    return false;
 }

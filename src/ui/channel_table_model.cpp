@@ -19,6 +19,8 @@ void ChannelTableModel::SetLanguage(Language language)
     emit dataChanged(index(0, 0), index(rowCount() - 1, kChannelFieldCount - 1));
 }
 
+const Document& ChannelTableModel::ShownDocument() const { return m_document.Get(); }
+
 ChannelField ChannelTableModel::FieldOf(const QModelIndex& index)
 {
     return static_cast<ChannelField>(index.column());

@@ -14,6 +14,7 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+class Document;
 class EditedDocument;
 struct DocumentChanges;
 
@@ -26,6 +27,9 @@ public:
     // Re-words the headers and cells; the document stays as it is.
     void SetLanguage(Language language);
     Language CurrentLanguage() const { return m_language; }
+
+    // The document the grid shows, for the grid's rules.
+    const Document& ShownDocument() const;
 
     static ChannelField FieldOf(const QModelIndex& index);
     static bool IsFrequency(ChannelField field);

@@ -9,14 +9,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int kRxColumn = 1;
-constexpr int kTxColumn = 2;
-constexpr int kEncodeColumn = 4;
-
-} // namespace
-
 ChannelView::ChannelView(const Band& band, std::function<void()> warnOutOfBand, QWidget* parent)
     : QTableView(parent)
 {
@@ -84,10 +76,7 @@ void ChannelView::OpenEditor()
 {
     CommitOpenEditor();
     const QModelIndex index = currentIndex();
-    if (!index.isValid())
-        return;
-    if (!ChannelTableModel::IsFrequency(ChannelTableModel::FieldOf(index))
-        && index.data().toString().isEmpty())
+    if (!index.isValid() || EditorOf(ShownDocument(), Current()) == CellEditor::kNone)
         return;
     scrollTo(index);
     edit(index);
@@ -99,40 +88,63 @@ void ChannelView::CommitOpenEditor()
         delegate->CommitOpenEditor();
 }
 
-QString ChannelView::CellText(int row, int col) const
+// The grid rules' key for a cursor move of the view; kOther for the moves
+// that are not the grid's (Tab's, which the grid does not take).
+GridKey ChannelView::CursorKey(CursorAction action)
 {
-    return model()->index(row - 1, col - 1).data().toString();
+    switch (action) {
+    case MoveUp:
+        return GridKey::kUp;
+    case MoveDown:
+        return GridKey::kDown;
+    case MoveLeft:
+        return GridKey::kLeft;
+    case MoveRight:
+        return GridKey::kRight;
+    case MoveHome:
+        return GridKey::kHome;
+    case MoveEnd:
+        return GridKey::kEnd;
+    case MovePageUp:
+        return GridKey::kPageUp;
+    case MovePageDown:
+        return GridKey::kPageDown;
+    default:
+        return GridKey::kOther;
+    }
 }
 
-// Arrow and paging keys are the view's own; Tab and shortcuts pass too.
+
+const Document& ChannelView::ShownDocument() const { return ChannelModel()->ShownDocument(); }
+
+// The arrow and paging keys go where the grid rules say; the view selects
+// as it moves (Shift extends).
+QModelIndex ChannelView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    GridKeyPress press;
+    press.key = CursorKey(action);
+    press.shift = modifiers & Qt::ShiftModifier;
+    press.control = modifiers & Qt::ControlModifier;
+    if (press.key == GridKey::kOther || !currentIndex().isValid())
+        return QTableView::moveCursor(action, modifiers);
+    const GridOutcome outcome = GridKeyOutcome(ShownDocument(), Current(), press);
+    if (outcome.action != GridAction::kMove)
+        return QTableView::moveCursor(action, modifiers);
+    return model()->index(outcome.cell.row - 1, outcome.cell.col - 1);
+}
+
+// What the grid rules leave to the view passes on: the cursor keys (see
+// moveCursor), Tab and the shortcuts.
 void ChannelView::keyPressEvent(QKeyEvent* event)
 {
-    const int row = Row();
-    const bool programmed = !CellText(row, kRxColumn).isEmpty();
-    if (IsEnter(*event)) {
-        if (Col() <= kTxColumn)
-            MoveRight();
-        else if (programmed)
-            OpenEditor();
-        else
-            SetCurrentCell(row, kRxColumn);
-        return;
-    }
-    if (IsFrequencyCharacter(event->text())) {
-        // Typing on an empty channel's transmit frequency goes to its receive
-        // frequency, as a click would.
-        if (Col() == kTxColumn && !programmed)
-            SetCurrentCell(row, kRxColumn);
-        if (Col() <= kTxColumn) {
-            OpenEditor();
-            if (auto* box = qobject_cast<QLineEdit*>(indexWidget(currentIndex())))
-                box->setText(event->text());
-        }
-        return;
-    }
-    if (TypesCharacter(*event))
-        return;
-    QTableView::keyPressEvent(event);
+    const GridKeyPress press = GridKeyPressOf(*event);
+    const GridOutcome outcome = GridKeyOutcome(ShownDocument(), Current(), press);
+    if (outcome.action == GridAction::kMove && press.key != GridKey::kEnter)
+        QTableView::keyPressEvent(event);
+    else if (outcome.action == GridAction::kContextMenu && press.key == GridKey::kContextMenu)
+        QTableView::keyPressEvent(event); // the menu key gives the view a context menu event
+    else
+        Follow(outcome, event);
 }
 
 // A click with Shift or Ctrl only extends the selection of rows.
@@ -142,28 +154,48 @@ void ChannelView::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton
         || (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
         return;
-    const int row = Row();
-    if (CellText(row, kRxColumn).isEmpty())
-        SetCurrentCell(row, kRxColumn);
-    else if (CellText(row, kTxColumn).isEmpty() && Col() == kEncodeColumn)
-        SetCurrentCell(row, kTxColumn);
-    OpenEditor();
+    const GridOutcome outcome = GridClickOutcome(ShownDocument(), Current());
+    if (outcome.action == GridAction::kMove) {
+        SetCurrentCell(outcome.cell);
+        OpenEditor(); // commits an open editor; the cell has none
+        return;
+    }
+    Follow(outcome, nullptr);
+}
+
+void ChannelView::Follow(const GridOutcome& outcome, QKeyEvent* key)
+{
+    switch (outcome.action) {
+    case GridAction::kPassOn:
+        if (key)
+            QTableView::keyPressEvent(key);
+        return;
+    case GridAction::kIgnore:
+        return;
+    case GridAction::kMove:
+        SetCurrentCell(outcome.cell);
+        return;
+    case GridAction::kOpenEditor:
+        SetCurrentCell(outcome.cell);
+        OpenEditor();
+        if (outcome.typed)
+            if (auto* box = qobject_cast<QLineEdit*>(indexWidget(currentIndex())))
+                box->setText(QString::fromStdString(*outcome.typed));
+        return;
+    case GridAction::kMoveChannels:
+        emit MoveChannelsRequested(outcome.step);
+        return;
+    case GridAction::kContextMenu: {
+        const QRect cell = visualRect(currentIndex());
+        emit customContextMenuRequested(QPoint(cell.center().x(), cell.bottom()));
+        return;
+    }
+    }
 }
 
 void ChannelView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
     QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
     if (hint == QAbstractItemDelegate::EditNextItem)
-        MoveRight();
-}
-
-void ChannelView::MoveRight()
-{
-    int row = Row();
-    int col = Col() + 1;
-    if (col > model()->columnCount()) {
-        col = kRxColumn;
-        row = row % model()->rowCount() + 1;
-    }
-    SetCurrentCell(row, col);
+        SetCurrentCell(NextCell(ShownDocument(), Current()));
 }

@@ -1,23 +1,70 @@
-// What a key does in the channel grid and its editors.
+// A key of the channel grid or its editors as the session's grid rules
+// (session/grid_entry.h) take it.
 #pragma once
+
+#include "session/grid_entry.h"
 
 #include <QKeyEvent>
 #include <QString>
 
-inline bool IsEnter(const QKeyEvent& event)
+inline GridKeyPress GridKeyPressOf(const QKeyEvent& event)
 {
-    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-}
-
-// A digit or the decimal point: what a frequency is typed with.
-inline bool IsFrequencyCharacter(const QString& text)
-{
-    return text.size() == 1 && ((text[0] >= u'0' && text[0] <= u'9') || text[0] == u'.');
-}
-
-// A key that types a visible character, not a shortcut.
-inline bool TypesCharacter(const QKeyEvent& event)
-{
-    return !event.text().isEmpty() && event.text()[0].isPrint()
-        && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    GridKeyPress press;
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    press.shift = modifiers & Qt::ShiftModifier;
+    press.control = modifiers & Qt::ControlModifier;
+    press.alt = modifiers & (Qt::AltModifier | Qt::MetaModifier);
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        press.key = GridKey::kEnter;
+        break;
+    case Qt::Key_Escape:
+        press.key = GridKey::kEscape;
+        break;
+    case Qt::Key_Backtab:
+        press.shift = true;
+        [[fallthrough]];
+    case Qt::Key_Tab:
+        press.key = GridKey::kTab;
+        break;
+    case Qt::Key_Up:
+        press.key = GridKey::kUp;
+        break;
+    case Qt::Key_Down:
+        press.key = GridKey::kDown;
+        break;
+    case Qt::Key_Left:
+        press.key = GridKey::kLeft;
+        break;
+    case Qt::Key_Right:
+        press.key = GridKey::kRight;
+        break;
+    case Qt::Key_Home:
+        press.key = GridKey::kHome;
+        break;
+    case Qt::Key_End:
+        press.key = GridKey::kEnd;
+        break;
+    case Qt::Key_PageUp:
+        press.key = GridKey::kPageUp;
+        break;
+    case Qt::Key_PageDown:
+        press.key = GridKey::kPageDown;
+        break;
+    case Qt::Key_Menu:
+        press.key = GridKey::kContextMenu;
+        break;
+    case Qt::Key_F10:
+        press.key = GridKey::kF10;
+        break;
+    default:
+        // A key that types a visible character.
+        if (!event.text().isEmpty() && event.text()[0].isPrint()) {
+            press.key = GridKey::kCharacter;
+            press.text = event.text().toStdString();
+        }
+        break;
+    }
+    return press;
 }

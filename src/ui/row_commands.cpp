@@ -22,6 +22,8 @@ RowCommands::RowCommands(const CommandContext& context, ChannelView& grid)
     : m_context(context)
     , m_grid(grid)
 {
+    QObject::connect(&grid, &ChannelView::MoveChannelsRequested, &grid,
+        [this](int step) { MoveSelected(step); });
 }
 
 QString RowCommands::Header(ChannelField field) const
