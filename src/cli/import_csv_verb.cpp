@@ -2,6 +2,7 @@
 #include "cli_common.h"
 #include "files/chirp_reader.h"
 #include "files/data_file.h"
+#include "files/file_size_limit.h"
 #include "terminal_text.h"
 #include "verbs.h"
 
@@ -29,7 +30,7 @@ bool ReadCsvFile(const std::string& path, std::string& text, int& exitCode)
 {
     std::ifstream in(path, std::ios::binary);
     if (in) {
-        text.resize(kMaxCsvSize + 1);
+        text.resize(kMaxFileSize + 1);
         in.read(text.data(), static_cast<std::streamsize>(text.size()));
         text.resize(static_cast<std::size_t>(in.gcount()));
     }
@@ -38,7 +39,7 @@ bool ReadCsvFile(const std::string& path, std::string& text, int& exitCode)
         exitCode = kExitFailure;
         return false;
     }
-    if (text.size() > kMaxCsvSize) {
+    if (text.size() > kMaxFileSize) {
         PrintError(path + ": larger than 1 MiB, not a CHIRP CSV file of channels");
         exitCode = kExitUsage;
         return false;

@@ -12,6 +12,8 @@
 // Input after the last copy of B is the tail of the literals.
 #pragma once
 
+#include "files/file_size_limit.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -20,7 +22,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 // Decoding refuses any pass whose result would exceed this size, and encoding
 // never applies a pass to a larger buffer, so every stream it makes decodes.
-constexpr std::size_t kMaxDecodedSize = 1u << 20;
+// Nothing decoded is larger than the largest file read.
+constexpr std::size_t kMaxDecodedSize = kMaxFileSize;
 
 // EncodeData stops after this many passes: the count is stored in one byte.
 constexpr int kMaxPasses = 255;

@@ -66,7 +66,7 @@ Bytes EncodeDataFile(const MemoryImage& image)
 
 std::optional<MemoryImage> AcceptDataFile(const Bytes& stored)
 {
-    if (stored.size() > kMaxDataFileSize)
+    if (stored.size() > kMaxFileSize)
         return std::nullopt;
     Bytes layout = stored;
     if (!DecodeData(layout) || layout.size() != kPlainLayoutSize
@@ -79,7 +79,7 @@ std::optional<MemoryImage> AcceptDataFile(const Bytes& stored)
 
 Result<MemoryImage> ReadDataFile(const std::string& path)
 {
-    const Result<Bytes> stored = ReadBounded(path, kMaxDataFileSize);
+    const Result<Bytes> stored = ReadBounded(path, kMaxFileSize);
     if (!stored)
         return stored.Failure();
     // AcceptDataFile refuses a file larger than the bound.

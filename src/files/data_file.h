@@ -5,14 +5,13 @@
 #include "core/error.h"
 #include "core/memory_image.h"
 #include "files/compressor.h"
+#include "files/file_size_limit.h"
 
 #include <optional>
 #include <string>
 
 constexpr std::size_t kPlainLayoutSize = 4112;
 constexpr std::size_t kPlainImageOffset = 16;
-// Stored files larger than this are refused without decoding.
-constexpr std::size_t kMaxDataFileSize = 1u << 20;
 
 // The 4112-byte plain layout of an image.
 Bytes BuildPlainLayout(const MemoryImage& image);
@@ -26,7 +25,7 @@ std::optional<MemoryImage> AcceptDataFile(const Bytes& stored);
 
 // Reads and accepts a data file. Fails with kFileUnreadable (with the
 // system's description) or kNotDataFile: an empty file, one that is not
-// accepted, or one larger than kMaxDataFileSize, of which no more than that
+// accepted, or one larger than kMaxFileSize, of which no more than that
 // is read.
 Result<MemoryImage> ReadDataFile(const std::string& path);
 

@@ -7,6 +7,7 @@
 #include "files/atomic_write.h"
 #include "files/chirp_reader.h"
 #include "files/chirp_writer.h"
+#include "files/file_size_limit.h"
 #include "ui_text.h"
 #include "user_prompts.h"
 
@@ -58,13 +59,13 @@ void ExportCommands::ImportCsv()
     QFile file(path);
     QByteArray text;
     if (file.open(QIODevice::ReadOnly))
-        text = file.read(static_cast<qint64>(kMaxCsvSize) + 1);
+        text = file.read(static_cast<qint64>(kMaxFileSize) + 1);
     if (file.error() != QFileDevice::NoError) {
         m_context.prompts.Inform(&m_context.window, QMessageBox::Warning, kAppTitle,
             shownPath + QStringLiteral(": ") + file.errorString());
         return;
     }
-    if (static_cast<std::size_t>(text.size()) > kMaxCsvSize) {
+    if (static_cast<std::size_t>(text.size()) > kMaxFileSize) {
         m_context.prompts.Inform(&m_context.window, QMessageBox::Warning, kAppTitle,
             QtText(kTextTooLarge, language).arg(shownPath));
         return;

@@ -82,7 +82,7 @@ TEST(DataFile, AcceptanceRule)
         { "one tag letter in another case", StoredUncompressed(lastLetterLower), false },
         { "stream that does not decode", truncated, false },
         { "empty", {}, false },
-        { "larger than a data file can be", Bytes(kMaxDataFileSize + 1, 0x00), false },
+        { "larger than a data file can be", Bytes(kMaxFileSize + 1, 0x00), false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,7 +105,7 @@ TEST(DataFile, ReadReportsEachOutcome)
     WriteFile(good, EncodeDataFile(RandomImage()));
     WriteFile(empty, {});
     WriteFile(foreign, { 'h', 'e', 'l', 'l', 'o' });
-    WriteFile(huge, StoredUncompressed(Bytes(kMaxDataFileSize + 1, 0x00)));
+    WriteFile(huge, StoredUncompressed(Bytes(kMaxFileSize + 1, 0x00)));
 
     const std::string directory = folder.Path().string();
     const Error errors[] = {

@@ -6,6 +6,7 @@
 #include "core/memory_map.h"
 #include "files/channel_clipboard.h"
 #include "files/data_file.h"
+#include "files/file_size_limit.h"
 #include "ui/channel_view.h"
 #include "ui/setting_spin_box.h"
 #include "ui_fixture.h"
@@ -378,17 +379,17 @@ private slots:
         const QStringList before = GridTexts(*fixture.window);
         const QByteArray csv = FileBytes(QStringLiteral(ZQ614_CSV_FIXTURE));
         const std::string ownRows = WriteChannelRecords(
-            std::vector<RawChannel>(kMaxCsvSize / 20, ReadRawChannel(fixture.Shown().Image(), 1)));
-        QVERIFY(ownRows.size() > kMaxCsvSize);
+            std::vector<RawChannel>(kMaxFileSize / 20, ReadRawChannel(fixture.Shown().Image(), 1)));
+        QVERIFY(ownRows.size() > kMaxFileSize);
         const struct {
             const char* name;
             QString text;
             QByteArray records;
         } clipboards[] = {
-            { "CSV text", QString::fromUtf8(csv.repeated(int(kMaxCsvSize) / int(csv.size()) + 1)),
+            { "CSV text", QString::fromUtf8(csv.repeated(int(kMaxFileSize) / int(csv.size()) + 1)),
                 {} },
             { "text of 3-byte characters",
-                QString::fromUtf8(csv) + QString(int(kMaxCsvSize) / 3, QChar(0x4E2D)), {} },
+                QString::fromUtf8(csv) + QString(int(kMaxFileSize) / 3, QChar(0x4E2D)), {} },
             { "own rows", {}, QByteArray::fromStdString(ownRows) },
         };
         for (const auto& clipboard : clipboards) {

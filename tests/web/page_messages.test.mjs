@@ -62,19 +62,19 @@ function pasteText(page, text) {
 }
 
 test('a paste larger than a CSV file may be is refused before it is read; one at the limit is read', async () => {
-  const { maxCsvSize } = module.profile();
+  const { maxFileSize } = module.profile();
   const { page, context, errors } = await site.open();
   await selectRows(page, 1);
   // Half as many characters as the limit has bytes, but each takes two in UTF-8.
   const row = 'Location,Frequency,Duplex,Offset\n1,446.1,,0\n';
-  for (const text of ['x'.repeat(maxCsvSize + 1), row + 'é'.repeat((maxCsvSize - row.length) / 2 + 1)]) {
+  for (const text of ['x'.repeat(maxFileSize + 1), row + 'é'.repeat((maxFileSize - row.length) / 2 + 1)]) {
     await pasteText(page, text);
     assert.equal(await messageText(page), 'The clipboard holds more than 1 MiB, so it holds no channel rows; nothing was pasted.');
     await answer(page, 'ok');
   }
   assert.equal(await page.evaluate(() => window.zq614.document.canUndo()), false);
 
-  await pasteText(page, row + '\n'.repeat(maxCsvSize - row.length));
+  await pasteText(page, row + '\n'.repeat(maxFileSize - row.length));
   await page.waitForFunction(() => document.querySelector('#cell-1-1').textContent === '446.10000');
   assert.deepEqual(errors, []);
   await context.close();

@@ -239,7 +239,7 @@ public:
     val Open(const val& bytes, const std::string& name)
     {
         const Bytes stored = BytesFrom(bytes);
-        if (stored.size() > kMaxDataFileSize)
+        if (stored.size() > kMaxFileSize)
             return val::null();
         const std::optional<MemoryImage> image = AcceptDataFile(stored);
         if (!image)

@@ -6,8 +6,7 @@
 #include "core/channel_texts.h"
 #include "core/radio_profile.h"
 #include "core/texts.h"
-#include "files/chirp_reader.h"
-#include "files/data_file.h"
+#include "files/file_size_limit.h"
 
 #include <emscripten/bind.h>
 
@@ -42,8 +41,7 @@ val Profile()
     object.set("channelCount", kZq614.channelCount);
     object.set("imageSize", static_cast<int>(kZq614.imageSize));
     object.set("blockCount", kZq614.clone.blockCount);
-    object.set("maxFileSize", static_cast<double>(kMaxDataFileSize));
-    object.set("maxCsvSize", static_cast<double>(kMaxCsvSize));
+    object.set("maxFileSize", static_cast<double>(kMaxFileSize));
     return object;
 }
 

@@ -375,7 +375,7 @@ export class App {
   }
 
   private async importCsv(file: File): Promise<void> {
-    const bytes = await readBytes(file, this.profile.maxCsvSize).catch(() => undefined);
+    const bytes = await readBytes(file, this.profile.maxFileSize).catch(() => undefined);
     if (!bytes) {
       await this.inform('warning', this.texts_.table(kTextTooLarge, file.name));
       return;
@@ -601,7 +601,7 @@ export class App {
   // A text larger than a CSV file may be is refused before it is read.
   private async pasteRows(text: string, records: string): Promise<void> {
     await this.grid.commitOpenEditor();
-    if (largerThan(this.profile.maxCsvSize, text, records)) {
+    if (largerThan(this.profile.maxFileSize, text, records)) {
       await this.inform('warning', this.texts_.table(kTextPasteTooLarge));
       return;
     }

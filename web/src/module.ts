@@ -141,8 +141,7 @@ export interface Profile {
   channelCount: number;
   imageSize: number;
   blockCount: number;
-  maxFileSize: number;
-  maxCsvSize: number; // the largest CSV file or pasted text read, in bytes
+  maxFileSize: number; // the largest file or pasted text read, in bytes
 }
 
 export interface Zq614Module {
