@@ -4,6 +4,7 @@
 // through the Document, so the page applies no field rule of its own.
 #include "bytes.h"
 #include "channel_rows.h"
+#include "session_binding.h"
 
 #include "core/channel_texts.h"
 #include "core/document.h"
@@ -76,6 +77,18 @@ public:
     val FileBytes() const { return ToUint8Array(EncodeDataFile(m_document.Image())); }
 
     val ProgrammedChannels() const { return ToArray(m_document.ProgrammedChannels()); }
+
+    // The grid's rules (session_binding.h): whether a channel is programmed,
+    // the editor a cell opens, what a key or a click on the grid does, the
+    // cell after an editor's Enter.
+    bool Programmed(int channel) const { return ChannelProgrammed(m_document, channel); }
+    std::string EditorOfCell(int row, int col) const { return CellEditorName(m_document, row, col); }
+    val OnGridKey(int row, int col, const val& event) const
+    {
+        return GridKeyAnswer(m_document, row, col, event);
+    }
+    val OnGridClick(int row, int col) const { return GridClickAnswer(m_document, row, col); }
+    val CellAfter(int row, int col) const { return NextCellAnswer(m_document, row, col); }
 
     // The eight cell texts of a channel row, in the grid's column order.
     val RowTexts(int channel, const std::string& language) const
@@ -384,6 +397,11 @@ EMSCRIPTEN_BINDINGS(zq614_document)
         .function("cellItems", &PageDocument::CellItems)
         .function("choose", &PageDocument::Choose)
         .function("outOfBand", &PageDocument::OutOfBand)
+        .function("programmed", &PageDocument::Programmed)
+        .function("cellEditor", &PageDocument::EditorOfCell)
+        .function("gridKey", &PageDocument::OnGridKey)
+        .function("gridClick", &PageDocument::OnGridClick)
+        .function("nextCell", &PageDocument::CellAfter)
         .function("enterFrequency", &PageDocument::EnterFrequency)
         .function("clearChannels", &PageDocument::ClearChannels)
         .function("moveChannels", &PageDocument::MoveChannels)
