@@ -48,6 +48,24 @@ export interface ClipboardRows {
   channels: number[];
 }
 
+// What a key or a click on the grid does (the session's grid rules).
+export type GridAction = 'passOn' | 'ignore' | 'move' | 'openEditor' | 'moveChannels' | 'contextMenu';
+
+export interface GridOutcome {
+  action: GridAction;
+  row: number; // the cell to go to (move, openEditor)
+  col: number;
+  extend: boolean; // move: the selection grows to the cell
+  typed?: string; // openEditor: the frequency editor's text in place of the cell's
+  step: number; // moveChannels: -1 up, 1 down
+}
+
+// What a key in an open editor does.
+export type EditorAction = 'passOn' | 'refuse' | 'commitAndMoveOn' | 'revert' | 'commitAndLeave';
+
+// The keydown fields the grid rules read.
+export type GridKeyEvent = Pick<KeyboardEvent, 'key' | 'shiftKey' | 'ctrlKey' | 'altKey' | 'metaKey'>;
+
 export interface ModuleObject {
   delete(): void;
 }
@@ -67,6 +85,12 @@ export interface RadioDocument extends ModuleObject {
   cellItems(channels: number[], field: number, language: Language): CellItems;
   choose(channels: number[], field: number, position: number, language: Language): EditAnswer;
   outOfBand(text: string): boolean;
+  // The grid's rules: cells by channel and column (1-8; 0 the channel number).
+  programmed(channel: number): boolean;
+  cellEditor(row: number, col: number): 'none' | 'frequency' | 'list';
+  gridKey(row: number, col: number, event: GridKeyEvent): GridOutcome;
+  gridClick(row: number, col: number): GridOutcome;
+  nextCell(row: number, col: number): { row: number; col: number };
   enterFrequency(channel: number, field: number, text: string, language: Language): EditAnswer;
   clearChannels(channels: number[], language: Language): EditAnswer;
   moveChannels(channels: number[], step: number, language: Language): EditAnswer;
@@ -152,6 +176,12 @@ export interface Zq614Module {
   formatText(base: number, language: Language, args: string[]): string;
   columnLabel(field: number, language: Language): string;
   profile(): Profile;
+  // The frequency editor's keys, holding `text` with `selected` characters selected.
+  frequencyEditorKey(event: GridKeyEvent, text: string, selected: number): EditorAction;
+  listEditorKey(event: GridKeyEvent): EditorAction;
+  // Pasted text as the frequency editor keeps it.
+  frequencyEditorText(text: string): string;
+  maxFrequencyLength: number;
 }
 
 export interface ModuleOptions {
