@@ -1,6 +1,7 @@
 #include "main_bar.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -9,9 +10,16 @@
 namespace {
 
 // The desktop theme's icon of that name, or the program's own copy of it.
+// Where the desktop names no theme, Qt's theme is hicolor, the freedesktop
+// theme that every theme falls back to, which holds programs' own icons and
+// no tools' icons: the program's own are taken without searching its many
+// folders for each tool (which, without an icon cache, took longer than the
+// rest of the bar).
 QIcon ToolIcon(const QString& name)
 {
-    const QIcon themed = QIcon::fromTheme(name);
+    const QString theme = QIcon::themeName();
+    const bool desktopTheme = !theme.isEmpty() && theme != QLatin1String("hicolor");
+    const QIcon themed = desktopTheme ? QIcon::fromTheme(name) : QIcon();
     return themed.isNull() ? QIcon(QStringLiteral(":/toolbar/%1.png").arg(name)) : themed;
 }
 

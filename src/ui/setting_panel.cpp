@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -86,15 +87,34 @@ int TextRoom(const QComboBox& list)
     return field.width() - kTextMargin;
 }
 
-// The widest of `texts` in `font`, in pixels.
-int WidestText(const QFont& font, const QStringList& texts)
-{
-    const QFontMetrics metrics(font);
-    int widest = 0;
-    for (const QString& text : texts)
-        widest = std::max(widest, metrics.horizontalAdvance(text));
-    return widest;
-}
+// Widths of texts in one font, in pixels, each text measured once: the
+// lists of both languages share many items (numbers, Off and On), and each
+// measure shapes its text, looking for a font for every character that the
+// font lacks.
+class TextWidths {
+public:
+    explicit TextWidths(const QFont& font)
+        : m_metrics(font)
+    {
+    }
+
+    // The widest of `texts`.
+    int Widest(const QStringList& texts)
+    {
+        int widest = 0;
+        for (const QString& text : texts) {
+            auto found = m_widths.constFind(text);
+            if (found == m_widths.cend())
+                found = m_widths.insert(text, m_metrics.horizontalAdvance(text));
+            widest = std::max(widest, *found);
+        }
+        return widest;
+    }
+
+private:
+    QFontMetrics m_metrics;
+    QHash<QString, int> m_widths;
+};
 
 // The captions and items the panel shows in either language: the panel
 // keeps its arrangement across a change of language. Revert CH. is measured
@@ -172,17 +192,16 @@ SettingPanel::SettingPanel(EditedDocument& document, QWidget* parent)
 void SettingPanel::Arrange()
 {
     const PanelTexts texts = TextsOfBothLanguages();
-    const QFont font = UiFont(kControlPoints);
-    const auto labelWidth = [&](int index) {
-        return WidestText(font, texts.labels[static_cast<std::size_t>(index)]);
-    };
+    TextWidths widths(UiFont(kControlPoints));
+    const auto labelWidth
+        = [&](int index) { return widths.Widest(texts.labels[static_cast<std::size_t>(index)]); };
     // What a list needs beside its text: frame, arrow and margins.
     QComboBox* sample = m_lists[0];
     sample->resize(Twips(kListWidths[0]), Twips(kListHeight));
     const int listChrome = sample->width() - TextRoom(*sample);
     const auto listWidth = [&](int index) {
         return std::max(Twips(kListWidths[static_cast<std::size_t>(index)]),
-            WidestText(font, texts.items[static_cast<std::size_t>(index)]) + listChrome);
+            widths.Widest(texts.items[static_cast<std::size_t>(index)]) + listChrome);
     };
     const auto place = [&](int index, int labelLeft, int listLeft, int width, int top) {
         m_labels[static_cast<std::size_t>(index)]->setGeometry(
