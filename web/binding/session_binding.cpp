@@ -126,6 +126,8 @@ std::string ListEditorKeyAnswer(const val& event)
     return EditorActionName(ListEditorKey(KeyPressFrom(event)));
 }
 
+std::string FrequencyEditorTextAnswer(const std::string& text) { return FrequencyEditorText(text); }
+
 } // namespace
 
 val GridKeyAnswer(const Document& document, int row, int col, const val& event)
@@ -160,6 +162,6 @@ EMSCRIPTEN_BINDINGS(zq614_session)
 {
     emscripten::function("frequencyEditorKey", &FrequencyEditorKeyAnswer);
     emscripten::function("listEditorKey", &ListEditorKeyAnswer);
-    emscripten::function("frequencyEditorText", &FrequencyEditorText);
+    emscripten::function("frequencyEditorText", &FrequencyEditorTextAnswer);
     emscripten::constant("maxFrequencyLength", kMaxFrequencyLength);
 }

@@ -102,6 +102,7 @@ export class App {
       {
         document: () => this.document_,
         texts: () => this.texts_,
+        editorRules: () => this.module,
         warnOutOfBand: () => this.inform('warning', this.texts_.table(kTextOutOfRange)),
         enterFrequency: (channel, field, text) => this.apply(this.document_.enterFrequency(channel, field, text, this.language)),
         choose: (channel, field, position) => this.apply(this.document_.choose([channel], field, position, this.language)),
@@ -665,7 +666,7 @@ export class App {
     closeAllMenus();
     const channels = this.grid.selectedChannels();
     const texts = this.texts_;
-    const programmed = channels.filter((channel) => this.grid.cellText(channel, 1) !== '');
+    const programmed = channels.filter((channel) => this.document_.programmed(channel));
     const setColumn = (field: Field): MenuEntry => {
       const { items } = this.document_.cellItems(programmed, field, this.language);
       return {
@@ -678,7 +679,7 @@ export class App {
       const header = texts.column(field).replace(/\.$/, '');
       return {
         caption: `${texts.table(kTextSetColumn, header)}...`,
-        enabled: channels.some((channel) => this.grid.cellText(channel, field + 1) !== ''),
+        enabled: channels.some((channel) => this.document_.cellEditor(channel, field + 1) === 'list'),
         action: () => void this.chooseToneForSelected(field),
       };
     };

@@ -1,26 +1,32 @@
 // The channel grid: an ARIA grid of the 16 channels, the in-place editors
-// laid into a cell and the key and mouse rules of the window's grid. An
-// edit goes to the Document through the host; the grid shows what the
-// Document then says.
+// laid into a cell, and the grid rules the window obeys too, which the
+// module's session decides (src/session/grid_entry.h): the grid asks the
+// Document what a key or a click does and does it. An edit goes to the
+// Document through the host; the grid shows what the Document then says.
 //
 //   click          an empty channel is edited from Rx Freq, Enc. of a channel
 //                  without Tx Freq from Tx Freq; the cell's editor opens
 //   Enter          Rx/Tx Freq: one cell right; the lists: open the editor
 //                  (an empty channel goes to Rx Freq)
 //   0-9 .          on Rx/Tx Freq: the frequency editor with that character
+//   Alt+Up/Down    move the selected channels
 //   editor Enter   commit, one cell right (after BCL the next row's Rx Freq)
 //   editor Escape  the frequency editor takes back the text it opened with
 //   editor Tab     commit; the focus goes on to the first list of the panels,
 //                  Shift+Tab gives it to the grid (the window's Tab order)
 import { focusNext } from './focus';
 import { framePart } from './frame';
-import type { Language, RadioDocument } from './module';
+import type { GridOutcome, Language, RadioDocument, Zq614Module } from './module';
 import { Field, kFieldCount } from './module';
-import type { Texts } from './texts';
+import { kTextChannelInformation, type Texts } from './texts';
+
+// The module's rules for the editors' keys and text.
+export type EditorRules = Pick<Zq614Module, 'frequencyEditorKey' | 'listEditorKey' | 'frequencyEditorText' | 'maxFrequencyLength'>;
 
 export interface GridHost {
   document(): RadioDocument;
   texts(): Texts;
+  editorRules(): EditorRules;
   // Shows "Frequency is out of range." and waits for OK.
   warnOutOfBand(): Promise<void>;
   // Enters a typed frequency or a list choice and refreshes the views.
@@ -31,15 +37,6 @@ export interface GridHost {
 }
 
 const kColumns = kFieldCount; // Rx Freq to BCL; column n is field n - 1
-const kMaxFrequencyLength = 9; // "439.12500"
-
-function isFrequencyCharacter(key: string): boolean {
-  return key.length === 1 && ((key >= '0' && key <= '9') || key === '.');
-}
-
-function typesCharacter(event: KeyboardEvent): boolean {
-  return event.key.length === 1 && !event.ctrlKey && !event.altKey && !event.metaKey;
-}
 
 export class ChannelGrid {
   readonly frame: HTMLElement;
@@ -91,7 +88,7 @@ export class ChannelGrid {
     this.frequencyEditor = document.createElement('input');
     this.frequencyEditor.id = 'txtChannel';
     this.frequencyEditor.className = 'cell-editor';
-    this.frequencyEditor.maxLength = kMaxFrequencyLength;
+    this.frequencyEditor.maxLength = host.editorRules().maxFrequencyLength;
     this.frequencyEditor.inputMode = 'decimal';
     this.frequencyEditor.autocomplete = 'off';
     this.listEditor = document.createElement('select');
@@ -106,7 +103,7 @@ export class ChannelGrid {
     this.frequencyEditor.addEventListener('keydown', (event) => this.onFrequencyKey(event));
     // Pasted or dropped text obeys the key filter too.
     this.frequencyEditor.addEventListener('input', () => {
-      const filtered = this.frequencyEditor.value.replace(/[^0-9.]/g, '').slice(0, kMaxFrequencyLength);
+      const filtered = this.host.editorRules().frequencyEditorText(this.frequencyEditor.value);
       if (filtered !== this.frequencyEditor.value) this.frequencyEditor.value = filtered;
     });
     this.frequencyEditor.addEventListener('blur', () => void this.commitFrequency());
@@ -118,7 +115,7 @@ export class ChannelGrid {
 
   // Captions and every row in `language`.
   setup(texts: Texts): void {
-    this.caption.textContent = texts.table(1100);
+    this.caption.textContent = texts.table(kTextChannelInformation);
     for (let col = 0; col <= kColumns; ++col) this.headers[col].textContent = texts.column(col - 1);
     this.refreshRows();
   }
@@ -161,7 +158,7 @@ export class ChannelGrid {
     this.table.focus({ preventScroll: true });
   }
 
-  cellText(row: number, col: number): string {
+  private cellText(row: number, col: number): string {
     return (this.cells[row]?.[col]?.querySelector('.cell-text') as HTMLElement | null)?.textContent ?? '';
   }
 
@@ -192,17 +189,9 @@ export class ChannelGrid {
     }
   }
 
-  private programmed(row: number): boolean {
-    return this.cellText(row, 1) !== '';
-  }
-
+  // After an editor's Enter: the next cell (after BCL the next row's Rx Freq).
   private moveRight(): void {
-    let row = this.row;
-    let col = this.col + 1;
-    if (col > kColumns) {
-      col = 1;
-      row = (row % this.channelCount) + 1;
-    }
+    const { row, col } = this.host.document().nextCell(this.row, this.col);
     this.selectOnly(row);
     this.setCurrent(row, col);
   }
@@ -220,56 +209,40 @@ export class ChannelGrid {
 
   private onGridKey(event: KeyboardEvent): void {
     if (event.target !== this.table) return;
-    const { row, col } = this;
-    const moves: Record<string, [number, number]> = {
-      ArrowUp: [row - 1, col],
-      ArrowDown: [row + 1, col],
-      ArrowLeft: [row, col - 1],
-      ArrowRight: [row, col + 1],
-      Home: event.ctrlKey ? [1, 1] : [row, 1],
-      End: event.ctrlKey ? [this.channelCount, kColumns] : [row, kColumns],
-      PageUp: [1, col],
-      PageDown: [this.channelCount, col],
-    };
-    if (event.altKey && (event.key === 'ArrowUp' || event.key === 'ArrowDown')) {
-      event.preventDefault();
-      this.host.moveSelected(event.key === 'ArrowUp' ? -1 : 1);
-      return;
-    }
-    if (event.key in moves) {
-      event.preventDefault();
-      const [nextRow, nextCol] = moves[event.key];
-      const target = Math.min(Math.max(nextRow, 1), this.channelCount);
-      if (event.shiftKey) this.selectRange(target);
-      else this.selectOnly(target);
-      this.setCurrent(target, nextCol);
-      return;
-    }
-    if (event.key === 'ContextMenu' || (event.key === 'F10' && event.shiftKey)) {
-      event.preventDefault();
-      const box = this.cellBox(this.row, this.col);
-      this.host.openContextMenu({ x: box.left + box.width / 2, y: box.bottom });
-      return;
-    }
-    if (event.key === 'Enter') {
-      event.preventDefault();
-      if (col <= 2) this.moveRight();
-      else if (this.programmed(row)) this.showCellEditor();
-      else this.setCurrent(row, 1);
-      return;
-    }
-    if (isFrequencyCharacter(event.key) && !event.ctrlKey && !event.altKey && !event.metaKey) {
-      event.preventDefault();
-      // Typing on an empty channel's Tx Freq goes to its Rx Freq, as a click would.
-      if (col === 2 && !this.programmed(row)) this.setCurrent(row, 1);
-      if (this.col <= 2) {
-        this.showCellEditor();
-        this.frequencyEditor.value = event.key;
-        this.frequencyEditor.setSelectionRange(1, 1);
+    const outcome = this.host.document().gridKey(this.row, this.col, event);
+    if (outcome.action === 'passOn') return;
+    event.preventDefault();
+    switch (outcome.action) {
+      case 'move':
+        if (outcome.extend) this.selectRange(outcome.row);
+        else this.selectOnly(outcome.row);
+        this.setCurrent(outcome.row, outcome.col);
+        break;
+      case 'openEditor':
+        this.openEditor(outcome);
+        break;
+      case 'moveChannels':
+        this.host.moveSelected(outcome.step);
+        break;
+      case 'contextMenu': {
+        const box = this.cellBox(this.row, this.col);
+        this.host.openContextMenu({ x: box.left + box.width / 2, y: box.bottom });
+        break;
       }
-      return;
+      case 'ignore':
+        break;
     }
-    if (typesCharacter(event)) event.preventDefault();
+  }
+
+  // The cell the grid rules chose becomes current and its editor opens, the
+  // frequency editor with the character typed, the caret after it.
+  private openEditor(outcome: GridOutcome): void {
+    if (outcome.row !== this.row || outcome.col !== this.col) this.setCurrent(outcome.row, outcome.col);
+    this.showCellEditor();
+    if (outcome.typed !== undefined && this.frequencyEditor.isConnected) {
+      this.frequencyEditor.value = outcome.typed;
+      this.frequencyEditor.setSelectionRange(outcome.typed.length, outcome.typed.length);
+    }
   }
 
   private cellAt(event: MouseEvent): { row: number; col: number } | undefined {
@@ -311,9 +284,9 @@ export class ChannelGrid {
     if (!wasDragging || event.button !== 0 || event.shiftKey || event.ctrlKey || event.metaKey) return;
     const at = this.cellAt(event);
     if (!at || at.col === 0 || at.row !== this.row || document.querySelector('dialog[open]')) return;
-    if (!this.programmed(this.row)) this.setCurrent(this.row, 1);
-    else if (this.cellText(this.row, 2) === '' && this.col === 4) this.setCurrent(this.row, 2);
-    this.showCellEditor();
+    const outcome = this.host.document().gridClick(this.row, this.col);
+    if (outcome.action === 'openEditor') this.openEditor(outcome);
+    else if (outcome.action === 'move') this.setCurrent(outcome.row, outcome.col);
   }
 
   // An open editor is committed first and the grid takes the focus: the
@@ -335,12 +308,14 @@ export class ChannelGrid {
 
   private showCellEditor(): void {
     const { row, col } = this;
+    const editor = this.host.document().cellEditor(row, col);
+    if (editor === 'none') return;
     const text = this.cellText(row, col);
     this.editRow = row;
     this.editCol = col;
     const cell = this.cells[row][col];
     const label = this.headers[col].textContent ?? '';
-    if (col <= 2) {
+    if (editor === 'frequency') {
       this.frequencyEditor.value = text;
       this.frequencyEditor.setAttribute('aria-label', label);
       cell.append(this.frequencyEditor);
@@ -349,7 +324,6 @@ export class ChannelGrid {
       this.frequencyEditor.select();
       return;
     }
-    if (text === '') return;
     const { items, selected } = this.host.document().cellItems([row], col - 1, this.host.texts().language);
     this.listEditor.textContent = '';
     for (const item of items) this.listEditor.add(new Option(item, item));
@@ -360,35 +334,35 @@ export class ChannelGrid {
   }
 
   private onFrequencyKey(event: KeyboardEvent): void {
-    if (event.key === 'Enter') {
-      event.preventDefault();
+    const editor = this.frequencyEditor;
+    const selected = (editor.selectionEnd ?? 0) - (editor.selectionStart ?? 0);
+    const action = this.host.editorRules().frequencyEditorKey(event, editor.value, selected);
+    if (action === 'passOn') return;
+    event.preventDefault();
+    if (action === 'commitAndMoveOn') {
       void this.commitFrequency().then(() => {
         this.table.focus();
         this.moveRight();
       });
-    } else if (event.key === 'Escape') {
-      event.preventDefault();
-      this.frequencyEditor.value = this.oldText;
-    } else if (event.key === 'Tab') {
-      event.preventDefault();
+    } else if (action === 'revert') {
+      editor.value = this.oldText;
+    } else if (action === 'commitAndLeave') {
       void this.commitFrequency().then(() => this.leaveEditor(event.shiftKey));
-    } else if (typesCharacter(event) && !isFrequencyCharacter(event.key)) {
-      event.preventDefault();
     }
   }
 
   private onListKey(event: KeyboardEvent): void {
-    if (event.key === 'Tab') {
-      event.preventDefault();
+    const action = this.host.editorRules().listEditorKey(event);
+    if (action === 'passOn') return;
+    event.preventDefault();
+    if (action === 'commitAndLeave') {
       this.commitList();
       this.leaveEditor(event.shiftKey);
-      return;
+    } else if (action === 'commitAndMoveOn') {
+      this.commitList();
+      this.table.focus();
+      this.moveRight();
     }
-    if (event.key !== 'Enter') return;
-    event.preventDefault();
-    this.commitList();
-    this.table.focus();
-    this.moveRight();
   }
 
   // Tab from an editor goes where the window's goes: the editor follows the
