@@ -86,7 +86,6 @@ public:
         return ActionsArray(m_transfer.OnPortError({ ErrorCode::kClonePortStopped, {} }));
     }
     val Cancel() { return ActionsArray(m_transfer.Cancel()); }
-    bool Active() const { return m_transfer.IsActive(); }
     // 49 blocks, or 98 when verified: the progress runs through both passes.
     int TotalBlocks() const { return m_transfer.TotalBlocks(); }
     // After a completed read: the radio's blocks in the image it started from.
@@ -167,7 +166,6 @@ EMSCRIPTEN_BINDINGS(zq614_clone)
         .function("failureTimer", &PageTransfer::FailureTimer)
         .function("portError", &PageTransfer::PortError)
         .function("cancel", &PageTransfer::Cancel)
-        .function("active", &PageTransfer::Active)
         .function("totalBlocks", &PageTransfer::TotalBlocks)
         .function("image", &PageTransfer::Image)
         .function("difference", &PageTransfer::Difference);
