@@ -1,6 +1,8 @@
 // The keyboard focus on the page, as in the window: Tab out of a cell's
-// editor, leaving the menu bar, closing a dialog opened from the bars or the
-// context menu; Enter in the Communication Port dialog.
+// editor and the Tab order, leaving the menu bar, closing a dialog opened from
+// the bars or the context menu; Enter in the Communication Port dialog; the
+// grid rules the page shares with the window (Escape, Enc. without Tx Freq,
+// Enter after BCL, the 10th character).
 import assert from 'node:assert/strict';
 import { before, test } from 'node:test';
 import { makeFixtures, nativeRows } from './fixtures.mjs';
@@ -165,5 +167,112 @@ test('Escape on the context menu opened over a list editor leaves the focus wher
   shown = await rows(page);
   assert.deepEqual(shown[11], programmed[4]);
   assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// The grid rules the page and the window share (src/session/grid_entry.h,
+// specified by tests/session/grid_entry_test.cpp), as the page obeys them.
+test('the grid rules as in the window: Escape in the frequency editor, Enc. without Tx Freq, Enter after BCL, the 10th character refused', async () => {
+  const { page, context, errors } = await programmedPage();
+  const programmed = nativeRows(files.programmed);
+  const editorValue = () => page.$eval('#txtChannel', (box) => box.value);
+  const editorCell = () => page.$eval('#txtChannel', (box) => box.closest('td').id);
+  const focusIs = (at) => page.waitForFunction((want) => {
+    const active = document.activeElement;
+    const where = active?.id === 'Channelgrid' ? `Channelgrid ${active.getAttribute('aria-activedescendant')}` : active?.id;
+    return where === want;
+  }, { timeout: 5000 }, at);
+
+  // Escape takes back the text the editor opened with; the editor stays
+  // open, and Enter then enters nothing.
+  await clickCell(page, 1, 1);
+  await focusIs('txtChannel');
+  await page.keyboard.type('441');
+  assert.equal(await editorValue(), '441');
+  await page.keyboard.press('Escape');
+  assert.equal(await focusedAt(page), 'txtChannel', 'Escape leaves the editor open');
+  assert.equal(await editorValue(), programmed[0][0], 'Escape takes back the typed text');
+  await page.keyboard.press('Enter');
+  await focusIs('Channelgrid cell-1-2');
+  assert.deepEqual((await rows(page))[0], programmed[0]);
+
+  // The 10th character is refused, typed or pasted.
+  await clickCell(page, 2, 1);
+  await focusIs('txtChannel');
+  await page.keyboard.type('439.125007');
+  assert.equal(await editorValue(), '439.12500');
+  await page.keyboard.press('7');
+  assert.equal(await editorValue(), '439.12500', 'a 10th character after nine');
+  await page.keyboard.press('Enter');
+  await focusIs('Channelgrid cell-2-2');
+  assert.equal((await rows(page))[1][0], '439.12500');
+
+  // Channel 3 without Tx Freq: its Enc. is empty, and a click on it opens
+  // the Tx Freq editor.
+  await clickCell(page, 3, 2);
+  await focusIs('txtChannel');
+  await page.keyboard.press('Backspace');
+  await page.keyboard.press('Enter');
+  await focusIs('Channelgrid cell-3-3');
+  assert.deepEqual([(await rows(page))[2][1], (await rows(page))[2][3]], ['', '']);
+  await clickCell(page, 3, 4);
+  await focusIs('txtChannel');
+  assert.equal(await editorCell(), 'cell-3-2', 'Enc. without Tx Freq opens Tx Freq');
+  assert.equal(await editorValue(), '');
+  await page.keyboard.press('Escape');
+  await page.keyboard.press('Enter');
+  await focusIs('Channelgrid cell-3-3');
+
+  // Enter after BCL: the list's Enter goes on to the next channel's Rx Freq,
+  // after the last channel to the first.
+  await clickCell(page, 4, 8);
+  await focusIs('CboChannel');
+  await page.keyboard.press('Enter');
+  await focusIs('Channelgrid cell-5-1');
+  await clickCell(page, 16, 8);
+  const last = (await rows(page))[15];
+  if (last[0] !== '') {
+    await focusIs('CboChannel');
+    await page.keyboard.press('Enter');
+    await focusIs('Channelgrid cell-1-1');
+  } else {
+    // An empty channel's BCL: the click goes to its Rx Freq.
+    await focusIs('txtChannel');
+    assert.equal(await editorCell(), 'cell-16-1');
+  }
+  // Enter on an empty channel's list cell goes to its Rx Freq; on a
+  // programmed one it opens the list.
+  const empty = programmed.findIndex((row) => row[0] === '') + 1;
+  assert.ok(empty > 0, 'the fixture has an empty channel');
+  await page.focus('#Channelgrid');
+  await pressChord(page, 'Control+Home');
+  for (let row = 1; row < empty; ++row) await page.keyboard.press('ArrowDown');
+  await pressChord(page, 'End');
+  await focusIs(`Channelgrid cell-${empty}-8`);
+  await page.keyboard.press('Enter');
+  await focusIs(`Channelgrid cell-${empty}-1`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('Tab order: the grid follows the last control of the panels; Tab from an editor goes round to the first list', async () => {
+  const { page, context } = await programmedPage();
+  const order = await page.evaluate(() =>
+    [...document.querySelectorAll('#Picture1 select, #Picture1 input, #Channelgrid')]
+      .filter((control) => !control.disabled && control.offsetParent !== null)
+      .map((control) => control.id),
+  );
+  assert.equal(order.at(-1), 'Channelgrid');
+  assert.equal(order[0], 'CboModel0');
+  await goToCell(page, 2, 3);
+  await pressChord(page, 'Shift+Tab');
+  assert.equal(await focusedAt(page), order.at(-2), 'Shift+Tab from the grid: the last control of the panels');
+  await page.keyboard.press('Tab');
+  assert.equal(await focusedAt(page), 'Channelgrid cell-2-3', 'Tab from there: the grid, on the cell it left');
+  // An editor follows the grid: its Tab goes round to the first list.
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('#CboChannel:focus');
+  await page.keyboard.press('Tab');
+  assert.equal(await focusedAt(page), 'CboModel0');
   await context.close();
 });
