@@ -1,5 +1,6 @@
 #include "cli_common.h"
 
+#include "core/radio_profile.h"
 #include "files/atomic_write.h"
 #include "files/data_file.h"
 #include "standard_output.h"
@@ -82,7 +83,7 @@ std::optional<MemoryImage> LoadDataFile(const std::string& path, int& exitCode)
         PrintError("cannot read " + reason);
         exitCode = kExitFailure;
     } else {
-        PrintError(path + ": " + reason + " (not a ZQ-614 data file)");
+        PrintError(path + ": " + reason + " (not a " + kZq614.modelName + " data file)");
         exitCode = kExitUsage;
     }
     return std::nullopt;

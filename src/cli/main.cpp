@@ -1,5 +1,6 @@
 // zq614: the command-line tool for ZQ-614 data files and radios.
 #include "cli_common.h"
+#include "core/radio_profile.h"
 #include "standard_output.h"
 #include "verbs.h"
 
@@ -41,7 +42,8 @@ constexpr std::size_t kSummaryColumn = 40;
 void PrintHelp(std::ostream& out)
 {
     out << "Usage: zq614 VERB [ARGUMENTS]\n"
-           "Programs the ZQ-614 UHF radio and edits its data files (.dat).\n\nVerbs:\n";
+           "Programs the "
+        << kZq614.modelName << " UHF radio and edits its data files (.dat).\n\nVerbs:\n";
     const std::string indent = "  zq614 ";
     for (const Verb& verb : kVerbs) {
         const std::string synopsis = verb.synopsis;
@@ -56,7 +58,8 @@ void PrintHelp(std::ostream& out)
            "  --help       show this help (zq614 VERB --help: help on one verb)\n"
            "  --version    show the version\n\n"
            "Output paths may be '-' for standard output. Exit status: 0 success,\n"
-           "1 runtime failure, 2 bad usage or a file that is not a ZQ-614 data file.\n";
+           "1 runtime failure, 2 bad usage or a file that is not a "
+        << kZq614.modelName << " data file.\n";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // program, the tests and the benchmark without a radio.
 #include "cli_common.h"
 #include "core/memory_image.h"
+#include "core/radio_profile.h"
 #include "sim/pty_radio.h"
 #include "verbs.h"
 
@@ -104,7 +105,9 @@ int RunSimulate(const VerbArgs& args)
         std::cout
             << "Usage: zq614 simulate [--image FILE.dat] [--link PATH] [--baud-emulate] [--fault "
                "KIND[:N]]...\n"
-               "Serves a virtual ZQ-614 on a pseudo-terminal until stopped (Ctrl-C or a TERM\n"
+               "Serves a virtual "
+            << kZq614.modelName
+            << " on a pseudo-terminal until stopped (Ctrl-C or a TERM\n"
                "signal), printing its device path; zq614 read/write --port PATH (or the\n"
                "program's port, through ZQ614_PORTS=PATH) then talk to it. A written image is\n"
                "kept for the next read.\n\n"

@@ -1,5 +1,6 @@
 #include "about_dialog.h"
 
+#include "core/radio_profile.h"
 #include "core/text_ids.h"
 #include "fixed_dialog.h"
 #include "twips.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-const QString kModel = QStringLiteral("ZQ-614");
 const QString kVersion = QStringLiteral("1.00");
 const QDate kReleaseDate(2010, 11, 26);
 
@@ -28,7 +28,8 @@ AboutDialog::AboutDialog(Language language, QWidget* parent)
     : QDialog(parent, kFixedDialogFlags)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QtText(kTextAbout, language) + QLatin1Char(' ') + kModel + QLatin1Char(' ')
+    const QString model = QString::fromLatin1(kZq614.modelName);
+    setWindowTitle(QtText(kTextAbout, language) + QLatin1Char(' ') + model + QLatin1Char(' ')
         + QtText(kTextProduct, language));
     // Wider than designed where the title needs it; the text keeps its
     // margins and the button stays in the middle.
@@ -47,7 +48,7 @@ AboutDialog::AboutDialog(Language language, QWidget* parent)
     aboutText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     aboutText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     const QString date = QLocale::system().toString(kReleaseDate, QLocale::ShortFormat);
-    aboutText->setText(QStringLiteral("  ") + kModel + QLatin1Char(' ')
+    aboutText->setText(QStringLiteral("  ") + model + QLatin1Char(' ')
         + QtText(kTextProduct, language) + QLatin1Char('\n') + QStringLiteral("   ")
         + QtText(kTextVersion, language) + kVersion + QLatin1Char('\n') + QLatin1Char('\n')
         + QStringLiteral("   ") + QtText(kTextReleased, language) + QLatin1Char(' ') + date);

@@ -309,7 +309,7 @@ QByteArray ChannelSheetPdf(const ChannelSheet& sheet)
         return {};
     QPdfWriter writer(&buffer);
     writer.setTitle(sheet.caption);
-    writer.setCreator(QStringLiteral("ZQ-614"));
+    writer.setCreator(QString::fromLatin1(kZq614.modelName));
     writer.setResolution(300);
     writer.setPageSize(LocalePageSize());
     writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);

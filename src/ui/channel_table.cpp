@@ -3,6 +3,7 @@
 #include "channel_table_model.h"
 #include "channel_view.h"
 #include "core/channel_texts.h"
+#include "core/text_ids.h"
 #include "twips.h"
 #include "ui_text.h"
 
@@ -21,7 +22,6 @@ constexpr int kNumberWidth = 530; // twips
 constexpr std::array<int, kChannelFieldCount> kFieldWidths
     = { 1500, 1500, 1200, 1200, 1200, 1200, 1200, 1200 };
 
-constexpr int kFrameCaption = 1100;
 constexpr int kRowHeight = 300; // twips; the header row and 16 rows fill the grid's height
 
 // A header held to a fixed height (along the top) or width (down the side).
@@ -73,7 +73,7 @@ void ChannelTable::SetModel(ChannelTableModel& model) { m_view->setModel(&model)
 
 void ChannelTable::Setup(Language language)
 {
-    setTitle(QtText(kFrameCaption, language));
+    setTitle(QtText(kTextChannelInformation, language));
     m_view->setAccessibleName(title());
     m_cornerText = QString::fromStdString(ChannelNumberLabel(language));
     if (m_cornerButton) {

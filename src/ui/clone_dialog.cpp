@@ -21,11 +21,6 @@
 
 namespace {
 
-constexpr int kCaptionRead = 1246;
-constexpr int kCaptionWrite = 1247;
-constexpr int kCaptionOk = 1156;
-constexpr int kCaptionCancel = 1157;
-
 constexpr int kCompletionPauseMs = 20; // port closed -> completion message
 constexpr int kQuestionPauseMs = 100; // failure -> question
 constexpr int kCancelSettleMs = 30; // end byte after Cancel -> dialog closed
@@ -52,15 +47,16 @@ CloneDialog::CloneDialog(const CloneRequest& request, MemoryImage& image, QWidge
     , m_session(m_port, request.profile)
 {
     setObjectName(QStringLiteral("frmClone"));
-    setWindowTitle(Text(m_direction == CloneDirection::kRead ? kCaptionRead : kCaptionWrite));
+    setWindowTitle(
+        Text(m_direction == CloneDirection::kRead ? kTextReadCaption : kTextWriteCaption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(QIcon());
 
-    m_okButton = new QPushButton(Text(kCaptionOk), this);
+    m_okButton = new QPushButton(Text(kTextOk), this);
     m_okButton->setObjectName(QStringLiteral("cmdOK"));
     m_okButton->setDefault(true);
-    m_cancelButton = new QPushButton(Text(kCaptionCancel), this);
+    m_cancelButton = new QPushButton(Text(kTextCancel), this);
     m_cancelButton->setObjectName(QStringLiteral("cmdCancel"));
 
     auto* strip = new QFrame(this);

@@ -3,6 +3,8 @@
 // through AskUser, and a test replaces the prompt with ScopedMessagePrompt.
 #pragma once
 
+#include "core/radio_profile.h"
+
 #include <QMessageBox>
 #include <QString>
 
@@ -11,7 +13,7 @@
 class QWidget;
 
 // The program's title, which a message box without a title of its own carries.
-inline const QString kAppTitle = QStringLiteral("ZQ-614");
+inline const QString kAppTitle = QString::fromLatin1(kZq614.modelName);
 
 struct MessageRequest {
     QMessageBox::Icon icon = QMessageBox::NoIcon;

@@ -1,5 +1,7 @@
 #include "model_panel.h"
 
+#include "core/radio_profile.h"
+#include "core/text_ids.h"
 #include "enter_moves_focus.h"
 #include "panel_list.h"
 #include "twips.h"
@@ -10,10 +12,10 @@
 
 namespace {
 
-constexpr int kFrameCaption = 1153;
-constexpr std::array<int, 2> kLabelTexts = { 1154, 1155 };
+constexpr std::array<int, 2> kLabelTexts = { kTextModelType, kTextFrequency };
 // Fixed texts in both languages; the range is not built from the band limits.
-const std::array<QString, 2> kItems = { QStringLiteral("ZQ-614"), QStringLiteral("400-470 MHz") };
+const std::array<QString, 2> kItems
+    = { QString::fromLatin1(kZq614.modelName), QStringLiteral("400-470 MHz") };
 constexpr std::array<int, 2> kLabelTops = { 360, 1080 };
 constexpr std::array<int, 2> kListTops = { 600, 1320 };
 
@@ -42,7 +44,7 @@ ModelPanel::ModelPanel(QWidget* parent)
 
 void ModelPanel::Setup(Language language)
 {
-    setTitle(QtText(kFrameCaption, language));
+    setTitle(QtText(kTextModelInformation, language));
     for (std::size_t index = 0; index < 2; ++index) {
         const QString caption = QtText(kLabelTexts[index], language);
         m_labels[index]->setText(caption);

@@ -1,5 +1,6 @@
 #include "port_dialog.h"
 
+#include "core/text_ids.h"
 #include "core/texts.h"
 #include "link/port_names.h"
 #include "link/port_probe.h"
@@ -15,10 +16,6 @@
 
 namespace {
 
-constexpr int kCaptionOk = 1156;
-constexpr int kCaptionCancel = 1157;
-constexpr int kCaptionPort = 1248;
-constexpr int kCaptionChoice = 1249;
 constexpr int kRowsPerColumn = 5;
 
 QString Caption(int base, Language language)
@@ -39,12 +36,12 @@ PortDialog::PortDialog(int port, Language language, QWidget* parent)
     , m_port(port)
 {
     setObjectName(QStringLiteral("ComForm"));
-    setWindowTitle(Caption(kCaptionPort, language));
+    setWindowTitle(Caption(kTextCommunicationPort, language));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(QIcon());
 
-    m_portBox = new QGroupBox(Caption(kCaptionPort, language), this);
+    m_portBox = new QGroupBox(Caption(kTextCommunicationPort, language), this);
     m_portBox->setObjectName(QStringLiteral("fraPort"));
     auto* grid = new QGridLayout(m_portBox);
     const QStringList devices = PortDevices();
@@ -52,7 +49,7 @@ PortDialog::PortDialog(int port, Language language, QWidget* parent)
         const int number = index + 1;
         // The blank before the number is the place of a sign: "COM 1".
         auto* choice = new QRadioButton(
-            Caption(kCaptionChoice, language) + QLatin1Char(' ') + QString::number(number),
+            Caption(kTextPortPrefix, language) + QLatin1Char(' ') + QString::number(number),
             m_portBox);
         choice->setObjectName(QStringLiteral("optPort%1").arg(index));
         const QString device = PortDeviceName(devices, number);
@@ -71,10 +68,10 @@ PortDialog::PortDialog(int port, Language language, QWidget* parent)
     if (port >= kFirstPort && port <= kLastPort)
         m_choices[static_cast<std::size_t>(port - 1)]->setChecked(true);
 
-    m_okButton = new QPushButton(Caption(kCaptionOk, language), this);
+    m_okButton = new QPushButton(Caption(kTextOk, language), this);
     m_okButton->setObjectName(QStringLiteral("cmdOK"));
     m_okButton->setDefault(true);
-    m_cancelButton = new QPushButton(Caption(kCaptionCancel, language), this);
+    m_cancelButton = new QPushButton(Caption(kTextCancel, language), this);
     m_cancelButton->setObjectName(QStringLiteral("cmdCancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

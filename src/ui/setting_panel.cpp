@@ -2,6 +2,7 @@
 
 #include "core/radio_profile.h"
 #include "core/settings_texts.h"
+#include "core/text_ids.h"
 #include "edited_document.h"
 #include "enter_moves_focus.h"
 #include "panel_list.h"
@@ -21,8 +22,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kFrameCaption = 1101;
 
 using List = Settings::List;
 
@@ -256,7 +255,7 @@ void SettingPanel::Arrange()
 void SettingPanel::Setup(Language language)
 {
     m_language = language;
-    setTitle(QtText(kFrameCaption, language));
+    setTitle(QtText(kTextOptionalFeatures, language));
     for (int index = 0; index < kTimerCount; ++index) {
         const QString caption
             = QString::fromStdString(SettingTimerLabel(Settings::kTimers[index], language));

@@ -212,7 +212,7 @@ export class App {
     this.refresh(answer);
   }
 
-  private inform(icon: MessageIcon, text: string, title = 'ZQ-614'): Promise<void> {
+  private inform(icon: MessageIcon, text: string, title = this.texts_.modelName()): Promise<void> {
     return askUser({
       title,
       text,
@@ -275,7 +275,7 @@ export class App {
     await this.grid.commitOpenEditor();
     if (!this.document_.differsFromSaved()) return true;
     const answer = await askUser({
-      title: 'ZQ-614',
+      title: this.texts_.modelName(),
       text: this.texts_.table(kTextSaveChanges),
       icon: 'warning',
       buttons: [

@@ -72,7 +72,7 @@ export function portProblemText(texts: Texts, problem: PortProblem, port: string
 
 export function showPortProblem(texts: Texts, problem: PortProblem, port: string): Promise<string> {
   return askUser({
-    title: 'ZQ-614',
+    title: texts.modelName(),
     text: portProblemText(texts, problem, port),
     icon: 'critical',
     buttons: [{ id: 'ok', caption: texts.table(kTextOk) }],
@@ -275,7 +275,7 @@ class CloneDialog {
     await pause(kCompletionPauseMs);
     const { texts } = this.request;
     await askUser({
-      title: 'ZQ-614',
+      title: texts.modelName(),
       text: texts.table(this.request.direction === 'read' ? kTextReadingCompleted : kTextWritingCompleted),
       icon: 'information',
       buttons: [{ id: 'ok', caption: texts.table(kTextOk) }],

@@ -37,13 +37,13 @@ export async function chooseAndConfirm(texts: Texts, report: RowsReport, source:
   const text = problemReport(texts, report, source);
   const ok = { id: 'ok' as const, caption: texts.table(kTextOk) };
   if (report.rows === 0) {
-    await askUser({ title: 'ZQ-614', text: text ? `${nothing}\n\n${text}` : nothing, icon: 'warning', buttons: [ok], defaultButton: 'ok', escapeButton: 'ok' });
+    await askUser({ title: texts.modelName(), text: text ? `${nothing}\n\n${text}` : nothing, icon: 'warning', buttons: [ok], defaultButton: 'ok', escapeButton: 'ok' });
     return false;
   }
   if (!text) return true;
   const rejected = report.problems.some((problem) => problem.rejected);
   const answer = await askUser({
-    title: 'ZQ-614',
+    title: texts.modelName(),
     text: `${text}\n\n${choice}`,
     icon: 'warning',
     buttons: [ok, { id: 'cancel' as const, caption: texts.table(kTextCancel) }],

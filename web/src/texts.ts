@@ -117,6 +117,11 @@ export class Texts {
   column(field: number): string {
     return this.module.columnLabel(field, this.language);
   }
+
+  // The radio's model, the title of the program's messages.
+  modelName(): string {
+    return this.module.profile().modelName;
+  }
 }
 
 // A caption with "&" before its access key: the text shown, and the key.

@@ -76,7 +76,7 @@ export function editMessage(texts: Texts, lines: string[], check: (first: string
           return;
         }
         await askUser({
-          title: 'ZQ-614',
+          title: texts.modelName(),
           text: problem,
           icon: 'warning',
           buttons: [{ id: 'ok', caption: texts.table(kTextOk) }],
@@ -240,7 +240,7 @@ export function showBackups(
 // A tone for the selected channels: the position in `items`, or nothing.
 export function chooseTone(texts: Texts, label: string, items: string[], selected: number): Promise<number | undefined> {
   return runDialog<number | undefined>(
-    'ZQ-614',
+    texts.modelName(),
     'tone-choice',
     (body, finish) => {
       const caption = document.createElement('label');
