@@ -100,6 +100,31 @@ class CellEditingTest : public QObject {
 private slots:
     void initTestCase() { qputenv("ZQ614_PORTS", ""); }
 
+    // Alt+Up/Down move the selected channels, as the context menu's Move Up
+    // and Move Down do (the grid rules the page shares); a digit with Ctrl or
+    // Alt is a shortcut's, not typing.
+    void altUpAndDownMoveTheSelectedChannels()
+    {
+        EditingFixture fixture({ { 3, MakeChannel(439.125, 439.125) } });
+        const QStringList channel3 = fixture.RowTexts(3);
+        fixture.grid().SetCurrentCell(3, 5);
+        QTest::keyClick(&fixture.grid(), Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(fixture.RowTexts(3), kEmptyRow);
+        QCOMPARE(fixture.RowTexts(4), channel3);
+        QCOMPARE(fixture.grid().SelectedChannels(), std::vector<int>({ 4 }));
+        QTest::keyClick(&fixture.grid(), Qt::Key_Up, Qt::AltModifier);
+        QCOMPARE(fixture.RowTexts(3), channel3);
+        QCOMPARE(fixture.RowTexts(4), kEmptyRow);
+        QCOMPARE(fixture.grid().SelectedChannels(), std::vector<int>({ 3 }));
+        QVERIFY(fixture.OpenEditors().isEmpty());
+
+        fixture.grid().SetCurrentCell(3, 1);
+        QTest::keyClick(&fixture.grid(), Qt::Key_4, Qt::ControlModifier);
+        QTest::keyClick(&fixture.grid(), Qt::Key_4, Qt::AltModifier);
+        QVERIFY(fixture.OpenEditors().isEmpty());
+        QCOMPARE(fixture.RowTexts(3), channel3);
+    }
+
     void digitOnAnEmptyChannelMakesANewChannel()
     {
         EditingFixture fixture(
