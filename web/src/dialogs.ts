@@ -33,7 +33,7 @@ export function createDialog(title: string, className: string): { dialog: HTMLDi
   dialog.className = `dialog ${className}`;
   const heading = document.createElement('h2');
   heading.className = 'dialog-title';
-  heading.id = `dialog-title-${++dialogCount}`;
+  heading.id = unusedId('dialog-title');
   heading.textContent = title;
   dialog.setAttribute('aria-labelledby', heading.id);
   const body = document.createElement('div');
@@ -42,7 +42,13 @@ export function createDialog(title: string, className: string): { dialog: HTMLDi
   document.body.append(dialog);
   return { dialog, body };
 }
-let dialogCount = 0;
+
+// `prefix-N` with the smallest N that no element of the page has as its id.
+function unusedId(prefix: string): string {
+  let number = 1;
+  while (document.getElementById(`${prefix}-${number}`)) ++number;
+  return `${prefix}-${number}`;
+}
 
 export function createButton(caption: string, onClick?: () => void): HTMLButtonElement {
   const button = document.createElement('button');

@@ -6,32 +6,13 @@
 // posted, wait out the rest. It never fires before its delay.
 const kEarlyMs = 2;
 
-let channel: MessageChannel | undefined;
-const queued: (() => void)[] = [];
-
-// Runs `task` in a message event of its own, after those posted before.
-function nextMessage(task: () => void): void {
-  if (!channel) {
-    channel = new MessageChannel();
-    channel.port1.onmessage = runNext;
-  }
-  queued.push(task);
-  channel.port2.postMessage(null);
-}
-
-function runNext(): void {
-  queued.shift()?.();
-  // Nothing is kept listening between waits.
-  if (!queued.length) {
-    channel?.port1.close();
-    channel = undefined;
-  }
-}
-
 export class PreciseTimer {
   private timeout: ReturnType<typeof setTimeout> | undefined;
   // Counts starts and stops, so that a check of an earlier start does nothing.
   private generation = 0;
+  // The message events' channel, open only while a check waits on it.
+  private channel: MessageChannel | undefined;
+  private readonly queued: (() => void)[] = [];
 
   start(ms: number, callback: () => void): void {
     this.stop();
@@ -40,19 +21,38 @@ export class PreciseTimer {
     const check = () => {
       if (generation !== this.generation) return;
       if (performance.now() < due) {
-        nextMessage(check);
+        this.nextMessage(check);
         return;
       }
       ++this.generation;
       callback();
     };
     if (ms > kEarlyMs) this.timeout = setTimeout(check, ms - kEarlyMs);
-    else nextMessage(check);
+    else this.nextMessage(check);
   }
 
   stop(): void {
     clearTimeout(this.timeout);
     this.timeout = undefined;
     ++this.generation;
+  }
+
+  // Runs `task` in a message event of its own, after those posted before.
+  private nextMessage(task: () => void): void {
+    if (!this.channel) {
+      this.channel = new MessageChannel();
+      this.channel.port1.onmessage = () => this.runNext();
+    }
+    this.queued.push(task);
+    this.channel.port2.postMessage(null);
+  }
+
+  private runNext(): void {
+    this.queued.shift()?.();
+    // Nothing is kept listening between waits.
+    if (!this.queued.length) {
+      this.channel?.port1.close();
+      this.channel = undefined;
+    }
   }
 }
