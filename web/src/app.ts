@@ -10,7 +10,7 @@ import { askUser, type MessageIcon } from './dialogs';
 import { baseName, chooseSaveFile, download, fileInput, kCsvFile, kDataFile, readBytes, saveFilePicker, withExtension, writeFile, type FileKind } from './files';
 import { framePart, kAbsentTools, windowCaption } from './frame';
 import { ChannelGrid } from './grid';
-import { closeAllMenus, openMenu, type MenuEntry } from './menu';
+import { PopupMenus, type MenuEntry } from './menu';
 import { Field, isError, type Changes, type EditAnswer, type Language, type RadioDocument, type RowsReport, type Zq614Module } from './module';
 import { ModelPanel, SettingPanel } from './panels';
 import { PortError, problemOf, usbIds, webSerial, type SerialPortInfo, type SerialPortLike } from './serial';
@@ -56,6 +56,8 @@ export class App {
   private texts_: Texts;
   private readonly profile;
   private readonly bar: MainBar;
+  // The menus open at a time: the bar's and the grid's context menu.
+  private readonly menus = new PopupMenus();
   private readonly model: ModelPanel;
   private readonly settings: SettingPanel;
   readonly grid: ChannelGrid;
@@ -84,7 +86,7 @@ export class App {
 
     // The views take over the frame that index.html draws (frame.ts).
     this.captionElement = framePart(root, 'frmMain-caption');
-    this.bar = new MainBar(framePart(root, 'frmMain-bar'), this.buildCommands(), kAbsentTools, (tool) => this.toolCaption(tool));
+    this.bar = new MainBar(framePart(root, 'frmMain-bar'), this.menus, this.buildCommands(), kAbsentTools, (tool) => this.toolCaption(tool));
     // The note on a browser without Web Serial shows by the page's style.
     this.banner = framePart(root, 'no-serial');
     document.documentElement.classList.toggle('no-serial', !webSerial());
@@ -663,7 +665,7 @@ export class App {
 
   // The grid's context menu: the row commands for the selected channels.
   private openChannelMenu(at: { x: number; y: number }): void {
-    closeAllMenus();
+    this.menus.closeAll();
     const channels = this.grid.selectedChannels();
     const texts = this.texts_;
     const programmed = channels.filter((channel) => this.document_.programmed(channel));
@@ -701,7 +703,7 @@ export class App {
       clipboard('miECopy'),
       clipboard('miEPaste'),
     ];
-    const menu = openMenu(entries, at, { label: texts.table(kTextChannelInformation), onClose: () => undefined });
+    const menu = this.menus.open(entries, at, { label: texts.table(kTextChannelInformation), onClose: () => undefined });
     menu.element.id = 'mnuChannel';
     (menu.element.querySelector('[role=menuitem]:not([aria-disabled=true])') as HTMLElement | null)?.focus();
   }

@@ -6,7 +6,7 @@
 // command chosen from it) gives the focus back to where it was before.
 import { rememberFocus } from './focus';
 import { framePart } from './frame';
-import { closeAllMenus, focusFirstItem, openMenu, type MenuEntry, type OpenMenu } from './menu';
+import { focusFirstItem, type MenuEntry, type OpenMenu, type PopupMenus } from './menu';
 import { setCaption, splitAccessKey } from './texts';
 
 export interface BarTool {
@@ -47,6 +47,7 @@ export class MainBar {
 
   constructor(
     container: HTMLElement,
+    private readonly menus: PopupMenus,
     private readonly commands: Map<string, Command>,
     // Tool ids the page leaves out (commands a page does not have).
     private readonly absent: Set<string>,
@@ -73,7 +74,7 @@ export class MainBar {
   load(layout: BarLayout, captionFor: (tool: BarTool) => string): void {
     this.layout = layout;
     this.captionFor = captionFor;
-    closeAllMenus();
+    this.menus.closeAll();
     for (const button of this.buttons()) {
       const tool = this.tool(button.dataset.tool ?? '');
       if (tool) button.setAttribute('aria-label', setCaption(button, this.captionFor(tool)));
@@ -160,7 +161,7 @@ export class MainBar {
     }
     if (!tool?.band) return;
     const box = button.getBoundingClientRect();
-    const menu = openMenu(this.entries(tool.band), { x: box.left, y: box.bottom }, {
+    const menu = this.menus.open(this.entries(tool.band), { x: box.left, y: box.bottom }, {
       label: splitAccessKey(this.captionFor(tool)).text,
       returnFocus: fromBar ? () => button.focus() : previous?.menu.returnFocus,
       onSideKey: (key) => this.openBandMenu(index + (key === 'ArrowRight' ? 1 : -1)),
