@@ -2,6 +2,7 @@
 
 #include "core/channel_texts.h"
 #include "edited_document.h"
+#include "session/channel_menu.h"
 
 #include <algorithm>
 
@@ -34,19 +35,15 @@ bool ChannelTableModel::IsFrequency(ChannelField field)
 QStringList ChannelTableModel::ListItemTexts(const QModelIndex& index) const
 {
     QStringList texts;
-    const Channel channel = m_document.Get().ChannelAt(ChannelOf(index));
-    for (const ChannelItem& item : ListItems(channel, FieldOf(index)))
+    for (const ChannelItem& item :
+        ChannelsListChoice(m_document.Get(), { ChannelOf(index) }, FieldOf(index)).items)
         texts << QString::fromStdString(ChannelItemText(item, m_language));
     return texts;
 }
 
 int ChannelTableModel::ShownPosition(const QModelIndex& index) const
 {
-    const Channel channel = m_document.Get().ChannelAt(ChannelOf(index));
-    const std::optional<ChannelItem> shown = ShownItem(channel, FieldOf(index));
-    const std::vector<ChannelItem> items = ListItems(channel, FieldOf(index));
-    const auto found = shown ? std::find(items.begin(), items.end(), *shown) : items.end();
-    return found == items.end() ? -1 : static_cast<int>(found - items.begin());
+    return ChannelsListChoice(m_document.Get(), { ChannelOf(index) }, FieldOf(index)).shown;
 }
 
 int ChannelTableModel::rowCount(const QModelIndex& parent) const

@@ -6,6 +6,7 @@
 #include "csv_problem_report.h"
 #include "edited_document.h"
 #include "files/channel_clipboard.h"
+#include "session/channel_menu.h"
 #include "ui_text.h"
 #include "user_prompts.h"
 
@@ -43,48 +44,39 @@ std::vector<int> RowCommands::SelectedProgrammed() const
 void RowCommands::ShowMenu(const QPoint& position, const QList<QAction*>& clipboardTools)
 {
     const Language language = m_context.language;
-    const std::vector<int> channels = m_grid.SelectedChannels();
-    const int channelCount = m_context.document.Get().Profile().channelCount;
+    const ChannelMenuOffers offers
+        = ChannelMenuFor(m_context.document.Get(), m_grid.SelectedChannels());
     QMenu menu(&m_context.window);
     menu.setObjectName(QStringLiteral("mnuChannel"));
     menu.addAction(QtText(kTextClearChannels, language), [this] { ClearSelected(); });
     menu.addSeparator();
     menu.addAction(QtText(kTextMoveUp, language), [this] { MoveSelected(-1); })
-        ->setEnabled(channels.front() > 1);
+        ->setEnabled(offers.moveUp);
     menu.addAction(QtText(kTextMoveDown, language), [this] { MoveSelected(1); })
-        ->setEnabled(channels.back() < channelCount);
+        ->setEnabled(offers.moveDown);
     menu.addSeparator();
-    for (ChannelField field : { ChannelField::kPower, ChannelField::kBandwidth,
-             ChannelField::kScanAdd, ChannelField::kBusyLockout })
-        AddColumnMenu(menu, field);
+    for (const ChannelMenuOffers::Column& column : offers.columns)
+        AddColumnMenu(menu, column.field, column.items);
     // These open a dialog: "...", which takes the place of a header's own point.
-    for (ChannelField field : { ChannelField::kDecode, ChannelField::kEncode }) {
-        QString header = Header(field);
+    for (const ChannelMenuOffers::ToneChoice& tone : offers.tones) {
+        QString header = Header(tone.field);
         if (header.endsWith(QLatin1Char('.')))
             header.chop(1);
-        const bool offered = std::any_of(channels.begin(), channels.end(), [&](int channel) {
-            return ShownItem(m_context.document.Get().ChannelAt(channel), field).has_value();
-        });
+        const ChannelField field = tone.field;
         menu.addAction(QtText(kTextSetColumn, language).arg(header) + QStringLiteral("..."),
                 [this, field] { ChooseToneForSelected(field); })
-            ->setEnabled(offered);
+            ->setEnabled(tone.offered);
     }
     menu.addSeparator();
     menu.addActions(clipboardTools);
     menu.exec(m_grid.viewport()->mapToGlobal(position));
 }
 
-// A submenu with the column's list items; QT/DQT is offered when a selected
-// channel has a decode tone.
-void RowCommands::AddColumnMenu(QMenu& menu, ChannelField field)
+// A submenu with the column's list items (ChannelMenuFor); QT/DQT is offered
+// when a selected channel has a decode tone.
+void RowCommands::AddColumnMenu(
+    QMenu& menu, ChannelField field, const std::vector<ChannelItem>& items)
 {
-    std::vector<ChannelItem> items;
-    for (int channel : m_grid.SelectedChannels()) {
-        const Channel shown = m_context.document.Get().ChannelAt(channel);
-        std::vector<ChannelItem> offered = ListItems(shown, field);
-        if (shown.Programmed() && offered.size() > items.size())
-            items = std::move(offered);
-    }
     QMenu* submenu = menu.addMenu(QtText(kTextSetColumn, m_context.language).arg(Header(field)));
     submenu->setEnabled(!items.empty());
     for (const ChannelItem& item : items)

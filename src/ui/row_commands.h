@@ -14,6 +14,8 @@
 
 #include <QList>
 
+#include <vector>
+
 class ChannelView;
 class QAction;
 class QMenu;
@@ -32,7 +34,7 @@ public:
     void Paste();
 
 private:
-    void AddColumnMenu(QMenu& menu, ChannelField field);
+    void AddColumnMenu(QMenu& menu, ChannelField field, const std::vector<ChannelItem>& items);
     void ChooseToneForSelected(ChannelField field);
     void ClearSelected();
     // The selected rows move as a block; the rows they pass take their places.
