@@ -5,38 +5,36 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <tuple>
+#include <vector>
 
 namespace {
 
-const QString kStampFormat = QStringLiteral("yyyyMMdd-HHmmss");
-
-// "ZQ-614-read-20261215-103000.dat", with "-2", "-3", ... when the second was
-// taken; the first group is the time.
-const QRegularExpression& BackupNamePattern()
+BackupTime TimeOf(const QDateTime& time)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral(R"(^ZQ-614-(?:read|write)-(\d{8}-\d{6})(?:-\d+)?\.dat$)"));
-    return pattern;
+    const QDate date = time.date();
+    const QTime clock = time.time();
+    return { date.year(), date.month(), date.day(), clock.hour(), clock.minute(), clock.second() };
 }
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
-// A free name for a backup made at `now`; taken names get a counter.
+// A free name for a backup made at `now`; taken names get a number.
 QString FreeBackupPath(const QDir& folder, BackupKind kind, const QDateTime& now)
 {
-    const QString stem
-        = QStringLiteral("ZQ-614-%1-%2")
-              .arg(kind == BackupKind::kRead ? QStringLiteral("read") : QStringLiteral("write"),
-                  now.toString(kStampFormat));
-    QString path = folder.filePath(stem + QStringLiteral(".dat"));
-    for (int counter = 2; QFileInfo(path).exists() || QFileInfo(path).isSymLink(); ++counter)
-        path = folder.filePath(stem + QStringLiteral("-%1.dat").arg(counter));
+    const auto pathOf = [&](int number) {
+        return folder.filePath(QString::fromStdString(BackupName(kind, TimeOf(now), number)));
+    };
+    int number = 1;
+    QString path = pathOf(number);
+    while (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
+        path = pathOf(++number);
     return path;
 }
 
@@ -67,19 +65,32 @@ BackupResult BackUpImage(
     return { path, PruneBackups(folder, now) };
 }
 
-QString PruneBackups(const QString& folder, const QDateTime& now, int keepDays)
+QString PruneBackups(const QString& folder, const QDateTime& now)
 {
+    struct Found {
+        BackupNameParts parts;
+        QString name;
+    };
     const QDir dir(folder);
-    const QDateTime oldestKept = now.addDays(-keepDays);
-    QStringList failures;
+    std::vector<Found> backups;
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
-        const QRegularExpressionMatch match = BackupNamePattern().match(name);
-        if (!match.hasMatch())
-            continue;
-        const QDateTime made = QDateTime::fromString(match.captured(1), kStampFormat);
-        if (!made.isValid() || made >= oldestKept)
-            continue;
-        QFile file(dir.filePath(name));
+        if (const auto parts = ReadBackupName(name.toStdString()))
+            backups.push_back({ *parts, name });
+    }
+    const auto order = [](const Found& found) {
+        const BackupTime& made = found.parts.made;
+        return std::make_tuple(made.year, made.month, made.day, made.hour, made.minute, made.second,
+            found.parts.number);
+    };
+    std::sort(backups.begin(), backups.end(),
+        [&](const Found& left, const Found& right) { return order(left) < order(right); });
+    std::vector<BackupTime> made;
+    for (const Found& found : backups)
+        made.push_back(found.parts.made);
+
+    QStringList failures;
+    for (const std::size_t index : BackupsToDrop(made, TimeOf(now))) {
+        QFile file(dir.filePath(backups[index].name));
         if (!file.remove())
             failures << QStringLiteral("cannot remove the old backup %1: %2")
                             .arg(Native(file.fileName()), file.errorString());

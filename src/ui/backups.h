@@ -1,16 +1,14 @@
 // Automatic backups: after every completed read or write the image is kept
 // as a data file named after the transfer and its time, in a folder of the
-// user's application data; backups older than a year are removed.
+// user's application data; the session's policy (session/backup_policy.h)
+// names them and says which to remove.
 #pragma once
 
 #include "core/memory_image.h"
+#include "session/backup_policy.h"
 
 #include <QDateTime>
 #include <QString>
-
-enum class BackupKind { kRead, kWrite };
-
-constexpr int kBackupKeepDays = 365;
 
 // <application data>/backups; the folder may not exist yet.
 QString BackupsFolder();
@@ -28,7 +26,8 @@ struct BackupResult {
 BackupResult BackUpImage(
     const QString& folder, const MemoryImage& image, BackupKind kind, const QDateTime& now);
 
-// Removes the backups in `folder` whose time in the name lies more than
-// `keepDays` days before `now`. Only files named as BackUpImage names them are
-// touched. Returns the empty text, or which files could not be removed and why.
-QString PruneBackups(const QString& folder, const QDateTime& now, int keepDays = kBackupKeepDays);
+// Removes the backups in `folder` that the policy drops at `now` (older than
+// a year and not among the newest 50). Only files named as BackUpImage names
+// them are touched. Returns the empty text, or which files could not be
+// removed and why.
+QString PruneBackups(const QString& folder, const QDateTime& now);

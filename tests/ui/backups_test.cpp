@@ -56,24 +56,28 @@ TEST(Backups, WritesANamedDataFileAndNeverReplacesOne)
     }
 }
 
-TEST(Backups, PrunesOnlyOwnBackupsOlderThanAYear)
+TEST(Backups, PrunesOnlyOwnBackupsOlderThanAYearBeyondTheNewest50)
 {
     QTemporaryDir home;
     const QString folder = home.path();
     const QStringList removed = { "ZQ-614-read-20251214-103000.dat", // 366 days
         "ZQ-614-write-20251215-102959-3.dat", // 365 days and a second
         "ZQ-614-read-20200101-000000.dat" };
-    const QStringList kept = { "ZQ-614-read-20251215-103000.dat", // exactly 365 days
-        "ZQ-614-write-20261215-103000.dat", "ZQ-614-read-20200101-000000.dat.bak",
-        "ZQ-614-read-2020-01-01.dat", "ZQ-614-read-20201301-000000.dat", // no such month
+    QStringList kept = { "ZQ-614-read-20251215-103000.dat", // exactly 365 days
+        "ZQ-614-read-20200101-000000.dat.bak", "ZQ-614-read-2020-01-01.dat",
+        "ZQ-614-read-20201301-000000.dat", // no such month
         "notes-20200101-000000.dat", "radio.dat" };
+    // Fifty backups are newer than the ones removed: 49 of this month and the
+    // one of exactly a year ago.
+    for (int second = 0; second < 49; ++second)
+        kept << QStringLiteral("ZQ-614-write-20261201-0000%1.dat")
+                    .arg(second, 2, 10, QLatin1Char('0'));
     for (const QString& name : removed + kept)
         Touch(QDir(folder).filePath(name));
 
     EXPECT_EQ(PruneBackups(folder, kNow), QString());
-    QStringList expected = kept;
-    expected.sort();
-    EXPECT_EQ(Entries(folder), expected);
+    kept.sort();
+    EXPECT_EQ(Entries(folder), kept);
 
     // A new backup prunes as well.
     Touch(QDir(folder).filePath(removed.first()));

@@ -60,7 +60,7 @@ test('records that are no backup are left out and counted; the good ones are lis
     ],
   });
   const shown = await backupsDialog(page);
-  assert.deepEqual(shown.notes, ['The newest 50 are kept in this browser.', 'Damaged backups, not shown: 4.']);
+  assert.deepEqual(shown.notes, ['This browser keeps the backups of the last year, and the newest 50 for longer.', 'Damaged backups, not shown: 4.']);
   assert.deepEqual(
     shown.names.map((name) => name.replace(/\d{8}-\d{6}/, 'STAMP')),
     ['ZQ-614-write-STAMP.dat', 'ZQ-614-read-STAMP.dat'],

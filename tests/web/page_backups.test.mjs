@@ -34,22 +34,26 @@ function storedBackups(page) {
   );
 }
 
-// Adds `count` backups of `file` to the page's store, as transfers would.
-function seedBackups(page, count, file) {
+// Adds `count` backups of `file` to the page's store, as transfers would,
+// a second apart from `daysAgo` days ago on.
+function seedBackups(page, count, file, daysAgo) {
   return page.evaluate(
-    (count, file) =>
+    (count, file, daysAgo) =>
       new Promise((resolve, reject) => {
         const request = indexedDB.open('zq614');
         request.onsuccess = () => {
           const transaction = request.result.transaction('backups', 'readwrite');
-          for (let index = 0; index < count; ++index)
-            transaction.objectStore('backups').add({ kind: 'write', date: new Date().toISOString(), file: Uint8Array.from(file) });
+          for (let index = 0; index < count; ++index) {
+            const date = new Date(Date.now() - daysAgo * 86_400_000 + index * 1000).toISOString();
+            transaction.objectStore('backups').add({ kind: 'write', date, file: Uint8Array.from(file) });
+          }
           transaction.oncomplete = () => resolve(request.result.close());
           transaction.onerror = () => reject(transaction.error);
         };
       }),
     count,
     file,
+    daysAgo,
   );
 }
 
@@ -72,7 +76,7 @@ function nameTime(name) {
   return new Date(y, mo - 1, d, h, mi, s).getTime();
 }
 
-test('every completed read and write keeps a backup; the dialog lists, downloads and opens them; the newest 50 stay', async () => {
+test('every completed read and write keeps a backup; the dialog lists, downloads and opens them; a year of them stays, and the newest 50 for longer', async () => {
   const line = new RadioLine(module, imageOf(module, files.programmed));
   const downloads = mkdtempSync(join(workDir, 'backups-'));
   const { page, context, errors } = await site.open({ line, downloads });
@@ -123,16 +127,22 @@ test('every completed read and write keeps a backup; the dialog lists, downloads
   await page.waitForFunction((name) => document.title.endsWith(`[FileName: ${name}]`), {}, readName);
   assert.deepEqual(await rows(page), nativeRows(files.programmed));
 
-  // At 50, the next transfer's backup takes the place of the oldest.
-  await seedBackups(page, 48, read.file);
+  // Backups older than a year go once 50 newer ones are kept: first the
+  // oldest, then every one of them.
+  await seedBackups(page, 48, read.file, 800);
   await transferKept(page, 'miTRead');
   const kept = await storedBackups(page);
   assert.equal(kept.length, 50);
-  assert.equal(kept[0].id, written.id, 'the oldest went');
+  assert.deepEqual([kept[0].id, kept[1].id, kept[2].id], [read.id, written.id, written.id + 2], 'the oldest went');
   assert.equal(kept[49].kind, 'read');
+  await seedBackups(page, 55, read.file, 180);
+  await transferKept(page, 'miTRead');
+  const year = await storedBackups(page);
+  assert.equal(year.length, 2 + 1 + 55 + 1, 'every backup of the last year stays');
+  assert.ok(year.every((backup) => Date.now() - Date.parse(backup.date) < 365 * 86_400_000));
   await runTool(page, 'miFBackups');
   const all = await backupRows(page);
-  assert.equal(all.length, 50);
+  assert.equal(all.length, 59);
   assert.match(all[0][2], /^ZQ-614-read-/);
   await page.keyboard.press('Escape');
   assert.deepEqual(errors, []);

@@ -3,7 +3,7 @@
 // edit goes to the Document in the module; the views show what it says.
 import chineseLayout from '../../src/ui/layouts/ToolC.tb3';
 import englishLayout from '../../src/ui/layouts/ToolE.tb3';
-import { backupName, keepBackup, kKeptBackups, listBackups, type StoredBackups } from './backups';
+import { backupName, keepBackup, listBackups, type Backup, type StoredBackups } from './backups';
 import { MainBar, type BarTool, type Command } from './bar';
 import { runClone, showPortProblem, type CloneDirection } from './clone_dialog';
 import { askUser, type MessageIcon } from './dialogs';
@@ -439,8 +439,8 @@ export class App {
     if (direction === 'read' && outcome.image) this.refresh(this.document_.takeRead(outcome.image) ?? undefined);
     const backup = { kind: direction, date: new Date().toISOString() };
     try {
-      await keepBackup(direction, this.document_.fileBytes(), new Date(backup.date));
-      this.showStatus(this.texts_.table(kTextBackupSaved, backupName(backup)));
+      await keepBackup(this.module, direction, this.document_.fileBytes(), new Date(backup.date));
+      this.showStatus(this.texts_.table(kTextBackupSaved, backupName(this.module, backup)));
     } catch (error) {
       this.showStatus(this.texts_.table(kTextBackupFailed, backupReason(this.texts_, error, this.preferences.blocked())));
     }
@@ -550,9 +550,10 @@ export class App {
     } catch (failure) {
       stored = { failure, storageBlocked: this.preferences.blocked() };
     }
-    await showBackups(this.texts_, stored, backupName, kKeptBackups, {
-      open: (backup) => void this.dropFile(new File([backup.file as BlobPart], backupName(backup))),
-      download: (backup) => download(backupName(backup), backup.file, kDataFile),
+    const name = (backup: Backup) => backupName(this.module, backup);
+    await showBackups(this.texts_, stored, name, this.module.keptBackups, {
+      open: (backup) => void this.dropFile(new File([backup.file as BlobPart], name(backup))),
+      download: (backup) => download(name(backup), backup.file, kDataFile),
     });
   }
 

@@ -1,6 +1,9 @@
 // Backups of the radio's memory in the browser's storage (IndexedDB): every
-// completed read and write keeps the data file of the image with its date;
-// the newest 50 stay. A record this page did not write is skipped, not shown.
+// completed read and write keeps the data file of the image with its date.
+// The module's policy names them and says which go, as in the window: those
+// older than a year beyond the newest 50. A record this page did not write is
+// skipped, not shown, and never removed.
+import type { Zq614Module } from './module';
 
 export interface Backup {
   id: number;
@@ -9,7 +12,6 @@ export interface Backup {
   file: Uint8Array; // the data file, as Save would write it
 }
 
-export const kKeptBackups = 50;
 const kDatabase = 'zq614';
 const kStore = 'backups';
 
@@ -32,17 +34,31 @@ function finished(transaction: IDBTransaction): Promise<void> {
   });
 }
 
-// Keeps a backup and removes the oldest beyond the newest 50.
-export async function keepBackup(kind: Backup['kind'], file: Uint8Array, date = new Date()): Promise<void> {
+// The local clock's [year, month, day, hour, minute, second] of a date.
+function clockOf(date: Date): number[] {
+  return [date.getFullYear(), date.getMonth() + 1, date.getDate(), date.getHours(), date.getMinutes(), date.getSeconds()];
+}
+
+// Oldest first: by the time made, then in the order kept.
+function byAge(a: Backup, b: Backup): number {
+  return Date.parse(a.date) - Date.parse(b.date) || a.id - b.id;
+}
+
+// Keeps a backup and removes those the policy drops.
+export async function keepBackup(policy: Pick<Zq614Module, 'backupsToDrop'>, kind: Backup['kind'], file: Uint8Array, date = new Date()): Promise<void> {
   const database = await openDatabase();
   try {
     const transaction = database.transaction(kStore, 'readwrite');
     const store = transaction.objectStore(kStore);
     store.add({ kind, date: date.toISOString(), file });
-    const keys = store.getAllKeys();
-    keys.onsuccess = () => {
-      const ids = (keys.result as number[]).sort((a, b) => a - b);
-      for (const id of ids.slice(0, Math.max(0, ids.length - kKeptBackups))) store.delete(id);
+    const records = store.getAll();
+    records.onsuccess = () => {
+      const backups = (records.result as unknown[]).filter(isBackup).sort(byAge);
+      const dropped = policy.backupsToDrop(
+        backups.map((backup) => clockOf(new Date(backup.date))),
+        clockOf(date),
+      );
+      for (const index of dropped) store.delete(backups[index].id);
     };
     await finished(transaction);
   } finally {
@@ -102,11 +118,6 @@ export function backupProblem(error: unknown, storageBlocked: boolean): BackupPr
 }
 
 // "ZQ-614-read-20250102-030405.dat", as the window names its backups.
-export function backupName(backup: Pick<Backup, 'kind' | 'date'>): string {
-  const date = new Date(backup.date);
-  const two = (value: number) => String(value).padStart(2, '0');
-  const stamp =
-    `${date.getFullYear()}${two(date.getMonth() + 1)}${two(date.getDate())}-` +
-    `${two(date.getHours())}${two(date.getMinutes())}${two(date.getSeconds())}`;
-  return `ZQ-614-${backup.kind}-${stamp}.dat`;
+export function backupName(policy: Pick<Zq614Module, 'backupName'>, backup: Pick<Backup, 'kind' | 'date'>): string {
+  return policy.backupName(backup.kind, clockOf(new Date(backup.date)));
 }

@@ -182,6 +182,12 @@ export interface Zq614Module {
   // Pasted text as the frequency editor keeps it.
   frequencyEditorText(text: string): string;
   maxFrequencyLength: number;
+  // The backups' policy, the window's too: times are the local clock's
+  // [year, month, day, hour, minute, second].
+  backupName(kind: 'read' | 'write', made: number[]): string;
+  // Positions in `made` (oldest first) of the backups to drop at `now`.
+  backupsToDrop(made: number[][], now: number[]): number[];
+  keptBackups: number; // the newest, kept whatever their age
 }
 
 export interface ModuleOptions {

@@ -41,7 +41,7 @@ const kPageTexts = {
   backupWrite: ['written to the radio', '写入对讲机'],
   backupOpen: ['Open', '打开'],
   backupDownload: ['Download', '下载'],
-  backupsKept: ['The newest %1 are kept in this browser.', '此浏览器中保留最近的 %1 份。'],
+  backupsKept: ['This browser keeps the backups of the last year, and the newest %1 for longer.', '此浏览器保留最近一年的备份，最近的 %1 份保留更久。'],
   backupsSkipped: ['Damaged backups, not shown: %1.', '已损坏、未显示的备份：%1 份。'],
   backupsUnreadable: ['The backups kept in this browser could not be read: %1.', '无法读取此浏览器中保存的备份：%1。'],
   // Why backups could not be kept or read.
