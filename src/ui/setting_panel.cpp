@@ -6,6 +6,7 @@
 #include "edited_document.h"
 #include "enter_moves_focus.h"
 #include "panel_list.h"
+#include "session/setting_panel_layout.h"
 #include "setting_spin_box.h"
 #include "twips.h"
 #include "ui_text.h"
@@ -28,24 +29,32 @@ using List = Settings::List;
 // Position of a list in Settings::kLists, which follows the enumeration.
 constexpr int Index(List list) { return static_cast<int>(list); }
 
-// The design's columns, in twips inside the frame: each list with its label
-// to its left, Revert CH. with a wider list under the third column, and the
-// two number boxes under their labels in the fourth.
+// Revert CH., the last list of the last column, takes its whole row.
+constexpr List kRowList = kSettingColumns.back().back();
+
+// The design's columns, in twips inside the frame, with the lists of the
+// session's layout (kSettingColumns): each list with its label to its left,
+// Revert CH. with a wider list under the third column, and the two number
+// boxes under their labels in the fourth.
 struct ListColumn {
     int labelLeft;
     int listLeft;
-    std::vector<int> lists; // list indexes, top to bottom
+    std::vector<int> lists; // list indexes, top to bottom, without Revert CH.
 };
 
+std::vector<int> ColumnLists(const SettingColumn& column)
+{
+    std::vector<int> lists;
+    for (const List list : column)
+        if (list != kRowList)
+            lists.push_back(Index(list));
+    return lists;
+}
+
 const std::array<ListColumn, 3> kListColumns = { {
-    { 120, 1200,
-        { Index(List::kTot), Index(List::kSqLevel), Index(List::kBeep),
-            Index(List::kBatterySave) } },
-    { 2040, 3720,
-        { Index(List::kTotPreAlert), Index(List::kVoxGain), Index(List::kVoxDelay),
-            Index(List::kVoxInhibit) } },
-    { 4560, 6240,
-        { Index(List::kVoiceAnnounce), Index(List::kPriority), Index(List::kPriorityChannel) } },
+    { 120, 1200, ColumnLists(kSettingColumns[0]) },
+    { 2040, 3720, ColumnLists(kSettingColumns[1]) },
+    { 4560, 6240, ColumnLists(kSettingColumns[2]) },
 } };
 constexpr std::array<int, 4> kRowTops = { 360, 720, 1080, 1440 };
 // Design widths of the lists, by list index.
@@ -225,7 +234,7 @@ void SettingPanel::Arrange()
         if (revertColumn) {
             // Revert CH. takes the whole row: its short caption, then a wide
             // list that ends where the lists above it end.
-            const int revert = Index(List::kRevertChannel);
+            const int revert = Index(kRowList);
             const int revertLeft = std::max(
                 Twips(kRevertListLeft), labelLeft + labelWidth(revert) + Twips(kLabelGap));
             right = std::max(right, revertLeft + listWidth(revert));

@@ -1,5 +1,5 @@
-// The text table and the fixed facts of the radio model, for the page's
-// captions, labels and messages.
+// The text table, the fixed facts of the radio model and the panels'
+// arrangement, for the page's captions, labels, messages and frame.
 #include "bytes.h"
 
 #include "core/channel_edits.h"
@@ -7,6 +7,7 @@
 #include "core/radio_profile.h"
 #include "core/texts.h"
 #include "files/file_size_limit.h"
+#include "session/setting_panel_layout.h"
 
 #include <emscripten/bind.h>
 
@@ -45,6 +46,20 @@ val Profile()
     return object;
 }
 
+// The optional features panel's columns of lists, by their position in the
+// Document's setting lists, top to bottom (session/setting_panel_layout.h).
+val SettingColumns()
+{
+    val columns = val::array();
+    for (const SettingColumn& column : kSettingColumns) {
+        std::vector<int> lists;
+        for (const Settings::List list : column)
+            lists.push_back(static_cast<int>(list));
+        columns.call<void>("push", ToArray(lists));
+    }
+    return columns;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(zq614_texts)
@@ -53,4 +68,5 @@ EMSCRIPTEN_BINDINGS(zq614_texts)
     emscripten::function("formatText", &PageFormatText);
     emscripten::function("columnLabel", &ColumnLabel);
     emscripten::function("profile", &Profile);
+    emscripten::function("settingColumns", &SettingColumns);
 }

@@ -14,14 +14,6 @@ import { kTextChannelInformation, kTextFrequency, kTextModelInformation, kTextMo
 // Commands of the window that a page does not have: it is closed as a tab.
 export const kAbsentTools = new Set(['miFExit']);
 
-// The optional features panel's places: three columns of lists by their
-// position in the Document's setting lists; the two timers follow.
-export const kListColumns = [
-  [0, 1, 2, 4], // TOT, SQ Level, Beep, Battery Save
-  [3, 6, 7, 8], // TOT Pre-Alert, VOX Gain Level, VOX Delay Time, VOX inhibit on Receive
-  [5, 9, 10, 11], // Voice Announce, Priority, Priority CH., Revert CH.
-];
-
 // The window's caption: the model, its band and the document's file name.
 export function windowCaption(profile: Profile, fileName: string): string {
   const name = fileName.replace(/\\$/, '');
@@ -102,9 +94,10 @@ function modelPanel(texts: Texts, profile: Profile): string {
   return frame('fraModel', texts.table(kTextModelInformation), items.map((item, index) => field(`CboModel${index}`, labels[index], list(`CboModel${index}`, [item], 0))).join(''));
 }
 
-function settingPanel(texts: Texts, document: RadioDocument): string {
+// The columns of lists as the module arranges them; the two timers follow.
+function settingPanel(texts: Texts, document: RadioDocument, listColumns: number[][]): string {
   const lists = document.settingLists(texts.language);
-  const columns = kListColumns.map((column) =>
+  const columns = listColumns.map((column) =>
     element(
       'div',
       { class: 'setting-column' },
@@ -116,7 +109,7 @@ function settingPanel(texts: Texts, document: RadioDocument): string {
     const box = element('input', {
       type: 'text',
       inputmode: 'numeric',
-      maxlength: 3,
+      maxlength: String(timer.maximum).length,
       autocomplete: 'off',
       role: 'spinbutton',
       id,
@@ -170,7 +163,7 @@ export function frameMarkup(module: Zq614Module, language: Language): string {
     const caption = element('h1', { id: 'frmMain-caption' }, escape(windowCaption(profile, document.fileName())));
     const header = element('header', { id: 'frmMain-bar' }, caption + bar(layout, document));
     const banner = element('p', { id: 'no-serial', role: 'note' }, escape(texts.page('noSerial')));
-    const panels = element('div', { class: 'panels' }, modelPanel(texts, profile) + settingPanel(texts, document));
+    const panels = element('div', { class: 'panels' }, modelPanel(texts, profile) + settingPanel(texts, document, module.settingColumns()));
     const picture = element('main', { id: 'Picture1' }, panels + grid(texts, document, profile.channelCount));
     const status = element('footer', { id: 'msBar' }, element('span', { id: 'msBarPanel1' }) + element('span', { id: 'msBarPanel2', role: 'status' }));
     return [header, banner, picture, status].join('\n');

@@ -176,6 +176,9 @@ export interface Zq614Module {
   formatText(base: number, language: Language, args: string[]): string;
   columnLabel(field: number, language: Language): string;
   profile(): Profile;
+  // The optional features panel's columns of lists, by their position in
+  // settingLists(), top to bottom.
+  settingColumns(): number[][];
   // The frequency editor's keys, holding `text` with `selected` characters selected.
   frequencyEditorKey(event: GridKeyEvent, text: string, selected: number): EditorAction;
   listEditorKey(event: GridKeyEvent): EditorAction;

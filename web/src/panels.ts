@@ -3,7 +3,7 @@
 // number box as seconds. Both take over their frames from the page's HTML
 // (frame.ts).
 import { focusNext } from './focus';
-import { framePart, kListColumns } from './frame';
+import { framePart } from './frame';
 import type { RadioDocument } from './module';
 import { kTextFrequency, kTextModelInformation, kTextModelType, kTextOptionalFeatures, type Texts } from './texts';
 
@@ -55,19 +55,21 @@ export class SettingPanel {
     private readonly host: PanelHost,
   ) {
     this.caption = framePart(container, 'fraSetting-caption');
-    for (const index of kListColumns.flat()) {
-      const list = framePart<HTMLSelectElement>(container, `CboSetting${index}`);
+    // The frame holds the lists where the module's layout puts them, each
+    // named after its position in the Document's setting lists.
+    const section = framePart(container, 'fraSetting');
+    for (const list of section.querySelectorAll<HTMLSelectElement>('select[id^="CboSetting"]')) {
+      const index = Number(list.id.slice('CboSetting'.length));
       this.lists[index] = list;
       this.listLabels[index] = framePart(container, `CboSetting${index}-label`);
       list.addEventListener('change', () => this.host.chooseSetting(index, list.selectedIndex));
       enterMovesOn(list);
     }
-    for (let index = 0; index < 2; ++index) {
-      const box = framePart<HTMLInputElement>(container, `txtSetting${index}`);
+    section.querySelectorAll<HTMLInputElement>('input[id^="txtSetting"]').forEach((box, index) => {
       this.boxLabels.push(framePart(container, `txtSetting${index}-label`));
       this.boxes.push(box);
       this.bindNumberBox(box, index);
-    }
+    });
   }
 
   setup(texts: Texts): void {
@@ -100,10 +102,13 @@ export class SettingPanel {
     });
   }
 
-  // Digits only, at most 3; Escape takes back the text the box had on
-  // getting the focus; leaving it stores the leading number, at most 300.
-  // The arrow keys step the value as the window's spinners do.
+  // Digits only, no more than the maximum has; Escape takes back the text the
+  // box had on getting the focus; leaving it stores the leading number, at
+  // most the maximum. The arrow keys step the value as the window's spinners
+  // do.
   private bindNumberBox(box: HTMLInputElement, index: number): void {
+    // The Document's maximum, which the box shows as aria-valuemax.
+    const maximum = () => Number(box.getAttribute('aria-valuemax'));
     box.addEventListener('focus', () => {
       this.oldTexts[index] = box.value;
       box.select();
@@ -118,19 +123,19 @@ export class SettingPanel {
       } else if (event.key === 'ArrowUp' || event.key === 'ArrowDown') {
         event.preventDefault();
         const value = Number(box.getAttribute('aria-valuenow')) + (event.key === 'ArrowUp' ? 1 : -1);
-        this.host.setTimer(index, Math.min(Math.max(value, 0), 300));
+        this.host.setTimer(index, Math.min(Math.max(value, 0), maximum()));
         box.select();
       } else if (event.key.length === 1 && !event.ctrlKey && !event.metaKey && !/[0-9]/.test(event.key)) {
         event.preventDefault();
       }
     });
     box.addEventListener('input', () => {
-      const digits = box.value.replace(/[^0-9]/g, '').slice(0, 3);
+      const digits = box.value.replace(/[^0-9]/g, '').slice(0, String(maximum()).length);
       if (digits !== box.value) box.value = digits;
     });
     box.addEventListener('blur', () => {
       const leading = /^[0-9]*/.exec(box.value)?.[0] ?? '';
-      const seconds = Math.min(leading === '' ? 0 : Number(leading), 300);
+      const seconds = Math.min(leading === '' ? 0 : Number(leading), maximum());
       this.host.setTimer(index, seconds);
     });
   }
