@@ -6,6 +6,8 @@
 #include "channel_rows.h"
 #include "session_binding.h"
 
+#include "session/channel_menu.h"
+
 #include "core/channel_texts.h"
 #include "core/document.h"
 #include "core/embedded_message.h"
@@ -106,21 +108,37 @@ public:
     val CellItems(const val& channels, int field, const std::string& language) const
     {
         val object = val::object();
-        const std::vector<ChannelItem> items = FieldItems(IntsFrom(channels), field);
-        std::vector<std::string> texts;
-        for (const ChannelItem& item : items)
-            texts.push_back(ChannelItemText(item, LanguageFrom(language)));
-        object.set("items", ToArray(texts));
-        int selected = -1;
-        const std::vector<int> numbers = ValidChannels(IntsFrom(channels));
-        if (!numbers.empty() && IsField(field))
-            if (const std::optional<ChannelItem> shown = ShownItem(
-                    m_document.ChannelAt(numbers.front()), static_cast<ChannelField>(field))) {
-                const auto found = std::find(items.begin(), items.end(), *shown);
-                if (found != items.end())
-                    selected = static_cast<int>(found - items.begin());
-            }
-        object.set("selected", selected);
+        const ListChoice choice = FieldChoice(IntsFrom(channels), field);
+        object.set("items", ItemTexts(choice.items, LanguageFrom(language)));
+        object.set("selected", choice.shown);
+        return object;
+    }
+
+    // The context menu for the selected channels (session/channel_menu.h):
+    // { moveUp, moveDown, columns: [{ field, items }], tones: [{ field,
+    // offered }] }.
+    val ChannelMenu(const val& channels, const std::string& language) const
+    {
+        const ChannelMenuOffers offers = ChannelMenuFor(m_document, IntsFrom(channels));
+        val object = val::object();
+        object.set("moveUp", offers.moveUp);
+        object.set("moveDown", offers.moveDown);
+        val columns = val::array();
+        for (const ChannelMenuOffers::Column& column : offers.columns) {
+            val entry = val::object();
+            entry.set("field", static_cast<int>(column.field));
+            entry.set("items", ItemTexts(column.items, LanguageFrom(language)));
+            columns.call<void>("push", entry);
+        }
+        object.set("columns", columns);
+        val tones = val::array();
+        for (const ChannelMenuOffers::ToneChoice& tone : offers.tones) {
+            val entry = val::object();
+            entry.set("field", static_cast<int>(tone.field));
+            entry.set("offered", tone.offered);
+            tones.call<void>("push", entry);
+        }
+        object.set("tones", tones);
         return object;
     }
 
@@ -129,7 +147,7 @@ public:
     val Choose(const val& channels, int field, int position, const std::string& language)
     {
         const std::vector<int> numbers = IntsFrom(channels);
-        const std::vector<ChannelItem> items = FieldItems(numbers, field);
+        const std::vector<ChannelItem> items = FieldChoice(numbers, field).items;
         if (position < 0 || position >= static_cast<int>(items.size()))
             return ErrorObject({ ErrorCode::kNoSuchItem,
                                    { std::to_string(position), std::to_string(items.size()) } },
@@ -340,23 +358,21 @@ private:
         return valid;
     }
 
-    std::vector<ChannelItem> FieldItems(const std::vector<int>& channels, int field) const
+    // The items a list offers for the channels and the one the first shows
+    // (ChannelsListChoice); nothing for a field that is none.
+    ListChoice FieldChoice(const std::vector<int>& channels, int field) const
     {
-        std::vector<ChannelItem> items;
         if (!IsField(field))
-            return items;
-        const auto which = static_cast<ChannelField>(field);
-        if (which == ChannelField::kDecode || which == ChannelField::kEncode) {
-            for (const Tone& tone : ToneList())
-                items.emplace_back(tone);
-            return items;
-        }
-        for (int channel : ValidChannels(channels)) {
-            std::vector<ChannelItem> offered = ListItems(m_document.ChannelAt(channel), which);
-            if (offered.size() > items.size())
-                items = std::move(offered);
-        }
-        return items;
+            return {};
+        return ChannelsListChoice(m_document, channels, static_cast<ChannelField>(field));
+    }
+
+    static val ItemTexts(const std::vector<ChannelItem>& items, Language language)
+    {
+        std::vector<std::string> texts;
+        for (const ChannelItem& item : items)
+            texts.push_back(ChannelItemText(item, language));
+        return ToArray(texts);
     }
 
     static val ReportObject(const PendingRows& pending, Language language)
@@ -395,6 +411,7 @@ EMSCRIPTEN_BINDINGS(zq614_document)
         .function("programmedChannels", &PageDocument::ProgrammedChannels)
         .function("rowTexts", &PageDocument::RowTexts)
         .function("cellItems", &PageDocument::CellItems)
+        .function("channelMenu", &PageDocument::ChannelMenu)
         .function("choose", &PageDocument::Choose)
         .function("outOfBand", &PageDocument::OutOfBand)
         .function("programmed", &PageDocument::Programmed)

@@ -11,7 +11,7 @@ import { baseName, chooseSaveFile, download, fileInput, kCsvFile, kDataFile, rea
 import { framePart, kAbsentTools, windowCaption } from './frame';
 import { ChannelGrid } from './grid';
 import { PopupMenus, type MenuEntry } from './menu';
-import { Field, isError, type Changes, type EditAnswer, type Language, type RadioDocument, type RowsReport, type Zq614Module } from './module';
+import { Field, isError, type ChannelMenuColumn, type ChannelMenuTone, type Changes, type EditAnswer, type Language, type RadioDocument, type RowsReport, type Zq614Module } from './module';
 import { ModelPanel, SettingPanel } from './panels';
 import { PortError, problemOf, usbIds, webSerial, type SerialPortInfo, type SerialPortLike } from './serial';
 import { buildSheet } from './sheet';
@@ -669,20 +669,18 @@ export class App {
     this.menus.closeAll();
     const channels = this.grid.selectedChannels();
     const texts = this.texts_;
-    const programmed = channels.filter((channel) => this.document_.programmed(channel));
-    const setColumn = (field: Field): MenuEntry => {
-      const { items } = this.document_.cellItems(programmed, field, this.language);
-      return {
-        caption: texts.table(kTextSetColumn, texts.column(field)),
-        enabled: items.length > 0,
-        submenu: items.map((item, position) => ({ caption: item.replace(/&/g, '&&'), action: () => void this.setSelected(field, position, item) })),
-      };
-    };
-    const chooseToneFor = (field: Field): MenuEntry => {
+    // What the menu offers comes from the session (src/session/channel_menu.h).
+    const offers = this.document_.channelMenu(channels, this.language);
+    const setColumn = ({ field, items }: ChannelMenuColumn): MenuEntry => ({
+      caption: texts.table(kTextSetColumn, texts.column(field)),
+      enabled: items.length > 0,
+      submenu: items.map((item, position) => ({ caption: item.replace(/&/g, '&&'), action: () => void this.setSelected(field, position, item) })),
+    });
+    const chooseToneFor = ({ field, offered }: ChannelMenuTone): MenuEntry => {
       const header = texts.column(field).replace(/\.$/, '');
       return {
         caption: `${texts.table(kTextSetColumn, header)}...`,
-        enabled: channels.some((channel) => this.document_.cellEditor(channel, field + 1) === 'list'),
+        enabled: offered,
         action: () => void this.chooseToneForSelected(field),
       };
     };
@@ -690,15 +688,11 @@ export class App {
     const entries: MenuEntry[] = [
       { caption: texts.table(kTextClearChannels), action: () => this.apply(this.document_.clearChannels(channels, this.language)) },
       'separator',
-      { caption: texts.table(kTextMoveUp), enabled: channels[0] > 1, action: () => void this.moveSelected(-1) },
-      { caption: texts.table(kTextMoveDown), enabled: channels[channels.length - 1] < this.profile.channelCount, action: () => void this.moveSelected(1) },
+      { caption: texts.table(kTextMoveUp), enabled: offers.moveUp, action: () => void this.moveSelected(-1) },
+      { caption: texts.table(kTextMoveDown), enabled: offers.moveDown, action: () => void this.moveSelected(1) },
       'separator',
-      setColumn(Field.Power),
-      setColumn(Field.Bandwidth),
-      setColumn(Field.ScanAdd),
-      setColumn(Field.BusyLockout),
-      chooseToneFor(Field.Decode),
-      chooseToneFor(Field.Encode),
+      ...offers.columns.map(setColumn),
+      ...offers.tones.map(chooseToneFor),
       'separator',
       clipboard('miECut'),
       clipboard('miECopy'),

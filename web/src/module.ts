@@ -66,6 +66,25 @@ export type EditorAction = 'passOn' | 'refuse' | 'commitAndMoveOn' | 'revert' | 
 // The keydown fields the grid rules read.
 export type GridKeyEvent = Pick<KeyboardEvent, 'key' | 'shiftKey' | 'ctrlKey' | 'altKey' | 'metaKey'>;
 
+// The grid's context menu for the selected channels: its column submenus'
+// items and whether the tone choices are offered (src/session/channel_menu.h).
+export interface ChannelMenuColumn {
+  field: Field;
+  items: string[];
+}
+
+export interface ChannelMenuTone {
+  field: Field;
+  offered: boolean;
+}
+
+export interface ChannelMenuOffers {
+  moveUp: boolean;
+  moveDown: boolean;
+  columns: ChannelMenuColumn[];
+  tones: ChannelMenuTone[];
+}
+
 export interface ModuleObject {
   delete(): void;
 }
@@ -83,6 +102,7 @@ export interface RadioDocument extends ModuleObject {
   programmedChannels(): number[];
   rowTexts(channel: number, language: Language): string[];
   cellItems(channels: number[], field: number, language: Language): CellItems;
+  channelMenu(channels: number[], language: Language): ChannelMenuOffers;
   choose(channels: number[], field: number, position: number, language: Language): EditAnswer;
   outOfBand(text: string): boolean;
   // The grid's rules: cells by channel and column (1-8; 0 the channel number).
