@@ -9,15 +9,10 @@
 #include "core/radio_profile.h"
 #include "files/csv_problem.h"
 #include "files/csv_text.h"
-#include "files/file_size_limit.h"
 
 #include <cstddef>
 #include <string>
 #include <vector>
-
-// The largest CSV text read, from a file or the clipboard, is the largest
-// file read; a larger text is refused before it is parsed.
-constexpr std::size_t kMaxCsvSize = kMaxFileSize;
 
 // One row read from the text.
 struct CsvChannel {

@@ -6,6 +6,7 @@
 #include "csv_problem_report.h"
 #include "edited_document.h"
 #include "files/channel_clipboard.h"
+#include "files/file_size_limit.h"
 #include "session/channel_menu.h"
 #include "ui_text.h"
 #include "user_prompts.h"
@@ -175,9 +176,9 @@ void RowCommands::Paste()
     const QString text = clipboard ? clipboard->text() : QString();
     // Refused before anything is read; a UTF-16 unit is at least one byte of
     // UTF-8, so the text's length bounds its size from below.
-    if (static_cast<std::size_t>(ownRows.size()) > kMaxCsvSize
-        || static_cast<std::size_t>(text.size()) > kMaxCsvSize
-        || static_cast<std::size_t>(text.toUtf8().size()) > kMaxCsvSize) {
+    if (static_cast<std::size_t>(ownRows.size()) > kMaxFileSize
+        || static_cast<std::size_t>(text.size()) > kMaxFileSize
+        || static_cast<std::size_t>(text.toUtf8().size()) > kMaxFileSize) {
         m_context.prompts.Inform(&m_context.window, QMessageBox::Warning, kAppTitle,
             QtText(kTextPasteTooLarge, language));
         return;

@@ -4,9 +4,9 @@
 // clipboard as CHIRP CSV text with tabs, for spreadsheets and CHIRP, and as
 // the program's own rows, which paste back byte for byte. A paste fills the
 // selected rows and those after them; rows that cannot be represented on this
-// radio are listed before anything changes, and a clipboard larger than a CSV
-// file may be (kMaxCsvSize) is refused before it is read. Each change is one
-// undo step.
+// radio are listed before anything changes, and a clipboard larger than a
+// file read may be (kMaxFileSize) is refused before it is read. Each change is
+// one undo step.
 #pragma once
 
 #include "command_context.h"
