@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -102,8 +103,8 @@ private slots:
 
     // Alt+Up/Down move the selected channels, as the context menu's Move Up
     // and Move Down do (the grid rules the page shares); a digit with Ctrl or
-    // Alt is a shortcut's, not typing.
-    void altUpAndDownMoveTheSelectedChannels()
+    // Alt is a shortcut's, not typing; Shift+F10 opens the context menu.
+    void altUpAndDownMoveTheSelectedChannelsAndShiftF10OpensTheMenu()
     {
         EditingFixture fixture({ { 3, MakeChannel(439.125, 439.125) } });
         const QStringList channel3 = fixture.RowTexts(3);
@@ -123,6 +124,17 @@ private slots:
         QTest::keyClick(&fixture.grid(), Qt::Key_4, Qt::AltModifier);
         QVERIFY(fixture.OpenEditors().isEmpty());
         QCOMPARE(fixture.RowTexts(3), channel3);
+
+        // Shift+F10 opens the context menu, as the menu key does.
+        QString opened;
+        QTimer::singleShot(0, [&opened] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                opened = popup->objectName();
+                popup->close();
+            }
+        });
+        QTest::keyClick(&fixture.grid(), Qt::Key_F10, Qt::ShiftModifier);
+        QCOMPARE(opened, QStringLiteral("mnuChannel"));
     }
 
     void digitOnAnEmptyChannelMakesANewChannel()
