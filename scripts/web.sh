@@ -20,8 +20,9 @@ zq614_web_install() {
 }
 
 # The module (emcmake, incrementally in $ZQ614_WEB_BUILD) and the site folder
-# $ZQ614_WEB_BUILD/site; the page's text ids are written from the C++ header
-# first (web/src/generated, not kept in git). Arguments are options for CMake
+# $ZQ614_WEB_BUILD/site; the C++ names the page uses (text ids, channel
+# fields) are written from their headers first (web/src/generated, not kept in
+# git). Arguments are options for CMake
 # (-DZQ614_WERROR=ON); the module is configured the first time and whenever
 # options are given.
 zq614_web_build() {
@@ -29,7 +30,7 @@ zq614_web_build() {
     emcmake cmake -S "$ZQ614_ROOT/web" -B "$ZQ614_WEB_BUILD" "$@" >/dev/null
   fi
   cmake --build "$ZQ614_WEB_BUILD" -j"$(nproc)"
-  (cd "$ZQ614_ROOT/web" && node write-text-ids.mjs && npx tsc --noEmit -p . &&
+  (cd "$ZQ614_ROOT/web" && node write-cpp-names.mjs && npx tsc --noEmit -p . &&
     node build-page.mjs "$ZQ614_WEB_BUILD" "$ZQ614_WEB_BUILD/site")
 }
 

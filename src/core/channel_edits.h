@@ -9,7 +9,9 @@
 #include <variant>
 #include <vector>
 
-// The cells of a channel row, in the grid's column order (after "CH.").
+// The cells of a channel row, in the grid's column order (after "CH."). The
+// page takes the enumeration and the count under these names
+// (web/write-cpp-names.mjs): plain names, one count.
 enum class ChannelField {
     kRxFrequency,
     kTxFrequency,

@@ -1,7 +1,7 @@
 // Base numbers of the texts in the text table that the program names in code.
 // A text is looked up with Text(base, language) (texts.h). The page takes the
 // same names: its build writes them into a TypeScript module
-// (web/write-text-ids.mjs), which reads each line of the form
+// (web/write-cpp-names.mjs), which reads each line of the form
 // `constexpr int kTextName = number;`.
 #pragma once
 

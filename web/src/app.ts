@@ -11,7 +11,7 @@ import { baseName, chooseSaveFile, download, fileInput, kCsvFile, kDataFile, rea
 import { framePart, kAbsentTools, windowCaption } from './frame';
 import { ChannelGrid } from './grid';
 import { PopupMenus, type MenuEntry } from './menu';
-import { Field, isError, type ChannelMenuColumn, type ChannelMenuTone, type Changes, type EditAnswer, type Language, type RadioDocument, type RowsReport, type Zq614Module } from './module';
+import { ChannelField, isError, type ChannelMenuColumn, type ChannelMenuTone, type Changes, type EditAnswer, type Language, type RadioDocument, type RowsReport, type Zq614Module } from './module';
 import { ModelPanel, SettingPanel } from './panels';
 import { PortError, problemOf, usbIds, webSerial, type SerialPortInfo, type SerialPortLike } from './serial';
 import { buildSheet } from './sheet';
@@ -712,7 +712,7 @@ export class App {
     if (answer.channels.length) this.grid.selectChannels(channels.map((channel) => channel + step));
   }
 
-  private async setSelected(field: Field, position: number, item: string): Promise<void> {
+  private async setSelected(field: ChannelField, position: number, item: string): Promise<void> {
     await this.grid.commitOpenEditor();
     const answer = this.document_.choose(this.grid.selectedChannels(), field, position, this.language);
     this.apply(answer);
@@ -720,7 +720,7 @@ export class App {
       await this.inform('information', this.texts_.table(kTextNotOffered, item, answer.notOffered.join(', ')));
   }
 
-  private async chooseToneForSelected(field: Field): Promise<void> {
+  private async chooseToneForSelected(field: ChannelField): Promise<void> {
     const channels = this.grid.selectedChannels();
     const { items, selected } = this.document_.cellItems(channels, field, this.language);
     const header = this.texts_.column(field);

@@ -8,7 +8,7 @@ import chineseLayout from '../../src/ui/layouts/ToolC.tb3';
 import englishLayout from '../../src/ui/layouts/ToolE.tb3';
 import type { BarLayout } from './bar';
 import { kToolbarIcons } from './icons';
-import { kFieldCount, type Language, type Profile, type RadioDocument, type Zq614Module } from './module';
+import { kChannelFieldCount, type Language, type Profile, type RadioDocument, type Zq614Module } from './module';
 import { kTextChannelInformation, kTextFrequency, kTextModelInformation, kTextModelType, kTextOptionalFeatures, splitAccessKey, Texts } from './texts';
 
 // Commands of the window that a page does not have: it is closed as a tab.
@@ -124,7 +124,7 @@ function settingPanel(texts: Texts, document: RadioDocument, listColumns: number
 }
 
 function grid(texts: Texts, document: RadioDocument, channelCount: number): string {
-  const headers = Array.from({ length: kFieldCount + 1 }, (_, col) => element('th', { role: 'columnheader', scope: 'col' }, escape(texts.column(col - 1))));
+  const headers = Array.from({ length: kChannelFieldCount + 1 }, (_, col) => element('th', { role: 'columnheader', scope: 'col' }, escape(texts.column(col - 1))));
   const rows = Array.from({ length: channelCount }, (_, index) => {
     const row = index + 1;
     const cells = document.rowTexts(row, texts.language).map((text, field) => {
@@ -143,7 +143,7 @@ function grid(texts: Texts, document: RadioDocument, channelCount: number): stri
       'aria-labelledby': 'fraChannel-caption',
       'aria-multiselectable': 'true',
       'aria-rowcount': channelCount + 1,
-      'aria-colcount': kFieldCount + 1,
+      'aria-colcount': kChannelFieldCount + 1,
       tabindex: 0,
       'aria-activedescendant': 'cell-1-1',
     },

@@ -17,7 +17,7 @@
 import { focusNext } from './focus';
 import { framePart } from './frame';
 import type { GridOutcome, Language, RadioDocument, Zq614Module } from './module';
-import { Field, kFieldCount } from './module';
+import { ChannelField, kChannelFieldCount } from './module';
 import { kTextChannelInformation, type Texts } from './texts';
 
 // The module's rules for the editors' keys and text.
@@ -30,13 +30,13 @@ export interface GridHost {
   // Shows "Frequency is out of range." and waits for OK.
   warnOutOfBand(): Promise<void>;
   // Enters a typed frequency or a list choice and refreshes the views.
-  enterFrequency(channel: number, field: Field, text: string): void;
-  choose(channel: number, field: Field, position: number): void;
+  enterFrequency(channel: number, field: ChannelField, text: string): void;
+  choose(channel: number, field: ChannelField, position: number): void;
   openContextMenu(at: { x: number; y: number }): void;
   moveSelected(step: number): void;
 }
 
-const kColumns = kFieldCount; // Rx Freq to BCL; column n is field n - 1
+const kColumns = kChannelFieldCount; // Rx Freq to BCL; column n is field n - 1
 
 export class ChannelGrid {
   readonly frame: HTMLElement;

@@ -1,6 +1,10 @@
 // The WebAssembly module: the C++ core, file layer, clone protocol and
 // virtual radio, as the page sees them through the binding.
 
+// The channel row's fields under their C++ names (src/core/channel_edits.h).
+import type { ChannelField } from './generated/channel_fields';
+export { ChannelField, kChannelFieldCount } from './generated/channel_fields';
+
 export type Language = 'en' | 'zh';
 
 export interface Changes {
@@ -69,12 +73,12 @@ export type GridKeyEvent = Pick<KeyboardEvent, 'key' | 'shiftKey' | 'ctrlKey' | 
 // The grid's context menu for the selected channels: its column submenus'
 // items and whether the tone choices are offered (src/session/channel_menu.h).
 export interface ChannelMenuColumn {
-  field: Field;
+  field: ChannelField;
   items: string[];
 }
 
 export interface ChannelMenuTone {
-  field: Field;
+  field: ChannelField;
   offered: boolean;
 }
 
@@ -261,18 +265,6 @@ export async function loadModule(): Promise<Zq614Module> {
   });
 }
 
-// The channel row's cells, in the grid's column order after "CH.".
-export const enum Field {
-  Rx = 0,
-  Tx = 1,
-  Decode = 2,
-  Encode = 3,
-  Power = 4,
-  Bandwidth = 5,
-  ScanAdd = 6,
-  BusyLockout = 7,
-}
-export const kFieldCount = 8;
 
 export function isError(answer: EditAnswer): answer is { error: string } {
   return 'error' in answer;

@@ -2,7 +2,7 @@
 // caption, the date, every programmed channel, the optional features with
 // the values the panel shows, and the two message lines. It is built into a
 // section that only the print stylesheet shows.
-import { kFieldCount, type RadioDocument } from './module';
+import { kChannelFieldCount, type RadioDocument } from './module';
 import { kTextChannelInformation, kTextEmbeddedMessage, kTextNoChannels, kTextOptionalFeatures, kTextPrinted, type Texts } from './texts';
 
 function table(rows: string[][], headers?: string[], className = ''): HTMLTableElement {
@@ -50,7 +50,7 @@ export function buildSheet(target: HTMLElement, document_: RadioDocument, texts:
 
   const channels = document_.programmedChannels();
   if (channels.length) {
-    const headers = Array.from({ length: kFieldCount + 1 }, (_, index) => texts.column(index - 1));
+    const headers = Array.from({ length: kChannelFieldCount + 1 }, (_, index) => texts.column(index - 1));
     const rows = channels.map((channel) => [String(channel), ...document_.rowTexts(channel, texts.language)]);
     target.append(table(rows, headers, 'sheet-channels'));
   } else {
