@@ -163,7 +163,6 @@ export interface Transfer extends ModuleObject {
   failureTimer(): CloneAction[];
   portError(): CloneAction[];
   cancel(): CloneAction[];
-  active(): boolean;
   totalBlocks(): number;
   image(): Uint8Array;
   // Why the verification failed, in the language; empty when it did not.
@@ -229,14 +228,11 @@ export type ModuleFactory = (options?: ModuleOptions) => Promise<Zq614Module>;
 
 declare global {
   // Defined by zq614.js, which the page loads before its own script.
-  // eslint-disable-next-line no-var
   var createZq614Module: ModuleFactory | undefined;
   // The module's compilation, begun by the page's head (boot.ts) while the
   // scripts load.
-  // eslint-disable-next-line no-var
   var zq614Compiling: Promise<WebAssembly.Module> | undefined;
   // Holds back input to the frame the HTML draws until aborted (boot.ts).
-  // eslint-disable-next-line no-var
   var zq614HoldingInput: AbortController | undefined;
 }
 
