@@ -4,7 +4,7 @@
 // After a file of a built folder is changed by hand, the service worker is
 // written again for what the folder holds, so that browsers take the change:
 //   node build-page.mjs --worker SITE_DIR
-import { build } from 'esbuild';
+import { build, transform } from 'esbuild';
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -40,10 +40,17 @@ async function buildPage() {
     [join(here, 'static/manifest.webmanifest'), 'manifest.webmanifest'],
     [join(icons, 'zq614.svg'), 'zq614.svg'],
     [join(icons, 'zq614.png'), 'zq614.png'],
-    [join(moduleDir, 'zq614.js'), 'zq614.js'],
     [join(moduleDir, 'zq614.wasm'), 'zq614.wasm'],
   ];
   for (const [from, to] of copies) copyFileSync(from, join(siteDir, to));
+  // The module's script comes from emcc with its whitespace taken out but
+  // its names whole; shortening them takes a quarter off its compressed size.
+  const { code: moduleScript } = await transform(readFileSync(join(moduleDir, 'zq614.js'), 'utf8'), {
+    minify: true,
+    target: bundle.target,
+    legalComments: 'none',
+  });
+  writeFileSync(join(siteDir, 'zq614.js'), moduleScript);
 
   await build({
     ...bundle,
