@@ -1,6 +1,7 @@
 #include "export_commands.h"
 
 #include "channel_sheet.h"
+#include "csv_channel_rows.h"
 #include "csv_problem_report.h"
 #include "document_paths.h"
 #include "edited_document.h"
@@ -78,9 +79,9 @@ void ExportCommands::ImportCsv()
             QtText(kTextNothingToImport, language).arg(shownPath),
             QtText(kTextImportChoice, language)))
         return;
-    MemoryImage image = m_context.document.Get().Image();
-    ImportCsvChannels(image, read.channels);
-    m_context.document.Edit([&](Document& document) { return document.PutImage(image); });
+    m_context.document.Edit([&](Document& document) {
+        return document.ImportChannels(ChannelsByLocation(read.channels));
+    });
 }
 
 void ExportCommands::ExportCsv()

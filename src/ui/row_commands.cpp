@@ -3,6 +3,7 @@
 #include "channel_view.h"
 #include "core/channel_texts.h"
 #include "core/tone.h"
+#include "csv_channel_rows.h"
 #include "csv_problem_report.h"
 #include "edited_document.h"
 #include "files/channel_clipboard.h"
@@ -209,9 +210,9 @@ void RowCommands::Paste()
         for (const auto& placed : placedRecords.records)
             pasted.push_back(placed.first);
     } else {
-        MemoryImage image = m_context.document.Get().Image();
-        ImportCsvChannels(image, read.channels);
-        m_context.document.Edit([&](Document& document) { return document.PutImage(image); });
+        m_context.document.Edit([&](Document& document) {
+            return document.ImportChannels(ChannelsByLocation(read.channels));
+        });
         for (const CsvChannel& channel : read.channels)
             pasted.push_back(channel.location);
     }
