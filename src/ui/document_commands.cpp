@@ -29,17 +29,13 @@ DocumentCommands::DocumentCommands(const CommandContext& context)
 
 void DocumentCommands::New()
 {
-    const MessageRequest question { QMessageBox::Warning, kAlertTitle,
-        QtText(kTextClearAll, m_context.language), QMessageBox::Ok | QMessageBox::Cancel,
-        QMessageBox::Cancel };
-    if (m_context.prompts.Ask(&m_context.window, question) == QMessageBox::Cancel)
-        return;
-    m_context.document.Edit([](Document& document) { return document.New(); });
+    if (MayGoOn(SaveFirstCommand::kNew))
+        m_context.document.Edit([](Document& document) { return document.New(); });
 }
 
 void DocumentCommands::Open()
 {
-    if (m_context.document.Get().DiffersFromSaved() && !SaveChangesFirst())
+    if (!MayGoOn(SaveFirstCommand::kOpen))
         return;
     const QString path
         = m_context.prompts.GetOpenFileName(&m_context.window, m_context.lastFolder, kFilter);
@@ -122,22 +118,43 @@ void DocumentCommands::Redo()
     m_context.document.Edit([](Document& document) { return document.Redo(); });
 }
 
-bool DocumentCommands::MayClose()
+bool DocumentCommands::MayClose() { return MayGoOn(SaveFirstCommand::kClose); }
+
+bool DocumentCommands::MayGoOn(SaveFirstCommand command)
 {
-    return !m_context.document.Get().HasUnsavedEdits() || SaveChangesFirst();
+    const Document& document = m_context.document.Get();
+    const SaveFirstQuestion question
+        = SaveFirstQuestionFor(command, document.DiffersFromSaved(), document.HasUnsavedEdits());
+    if (question == SaveFirstQuestion::kNone)
+        return true;
+    switch (SaveFirstStepAfter(question, AskSaveFirst(question))) {
+    case SaveFirstStep::kGoOn:
+        return true;
+    case SaveFirstStep::kSaveThenGoOn:
+        return Save();
+    case SaveFirstStep::kStop:
+        break;
+    }
+    return false;
 }
 
-bool DocumentCommands::SaveChangesFirst()
+SaveFirstAnswer DocumentCommands::AskSaveFirst(SaveFirstQuestion question)
 {
-    const MessageRequest question { QMessageBox::Warning, kAppTitle,
-        QtText(kTextSaveChanges, m_context.language),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes };
-    switch (m_context.prompts.Ask(&m_context.window, question)) {
+    const MessageRequest request = question == SaveFirstQuestion::kClearAll
+        ? MessageRequest { QMessageBox::Warning, kAlertTitle,
+              QtText(kTextClearAll, m_context.language), QMessageBox::Ok | QMessageBox::Cancel,
+              QMessageBox::Cancel }
+        : MessageRequest { QMessageBox::Warning, kAppTitle,
+              QtText(kTextSaveChanges, m_context.language),
+              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes };
+    switch (m_context.prompts.Ask(&m_context.window, request)) {
+    case QMessageBox::Ok:
+        return SaveFirstAnswer::kOk;
     case QMessageBox::Yes:
-        return Save();
+        return SaveFirstAnswer::kYes;
     case QMessageBox::No:
-        return true;
+        return SaveFirstAnswer::kNo;
     default:
-        return false;
+        return SaveFirstAnswer::kCancel;
     }
 }

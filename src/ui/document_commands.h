@@ -5,6 +5,7 @@
 
 #include "command_context.h"
 #include "core/memory_image.h"
+#include "session/save_first.h"
 
 #include <optional>
 
@@ -37,9 +38,11 @@ private:
     // Replaces the file atomically. A failed write shows the system's reason
     // and changes nothing: the old file stays intact and the document unsaved.
     bool Write(const QString& path);
-    // Asks whether to save the changed document before it is replaced or the
-    // window closes. False when the user cancels or the save did not happen.
-    bool SaveChangesFirst();
+    // Asks the session's question before `command`, if any, and saves when
+    // the answer says so. False when the user cancels or the save did not
+    // happen.
+    bool MayGoOn(SaveFirstCommand command);
+    SaveFirstAnswer AskSaveFirst(SaveFirstQuestion question);
 
     CommandContext m_context;
 };
