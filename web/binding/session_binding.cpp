@@ -4,6 +4,7 @@
 #include "session_binding.h"
 
 #include "session/grid_entry.h"
+#include "session/save_first.h"
 
 #include <emscripten/bind.h>
 
@@ -158,10 +159,54 @@ std::string CellEditorName(const Document& document, int row, int col)
     return "none";
 }
 
+namespace {
+
+// The save-first decision by the names the page's dialogs use.
+std::string SaveFirstQuestionName(
+    const std::string& command, bool differsFromSaved, bool hasUnsavedEdits)
+{
+    const SaveFirstCommand named = command == "new" ? SaveFirstCommand::kNew
+        : command == "open"                         ? SaveFirstCommand::kOpen
+                                                    : SaveFirstCommand::kClose;
+    switch (SaveFirstQuestionFor(named, differsFromSaved, hasUnsavedEdits)) {
+    case SaveFirstQuestion::kClearAll:
+        return "clearAll";
+    case SaveFirstQuestion::kSaveChanges:
+        return "saveChanges";
+    case SaveFirstQuestion::kNone:
+        break;
+    }
+    return "none";
+}
+
+std::string SaveFirstStepName(const std::string& question, const std::string& answer)
+{
+    const SaveFirstQuestion asked = question == "clearAll" ? SaveFirstQuestion::kClearAll
+        : question == "saveChanges"                        ? SaveFirstQuestion::kSaveChanges
+                                                           : SaveFirstQuestion::kNone;
+    const SaveFirstAnswer answered = answer == "ok" ? SaveFirstAnswer::kOk
+        : answer == "yes"                           ? SaveFirstAnswer::kYes
+        : answer == "no"                            ? SaveFirstAnswer::kNo
+                                                    : SaveFirstAnswer::kCancel;
+    switch (SaveFirstStepAfter(asked, answered)) {
+    case SaveFirstStep::kGoOn:
+        return "goOn";
+    case SaveFirstStep::kSaveThenGoOn:
+        return "saveThenGoOn";
+    case SaveFirstStep::kStop:
+        break;
+    }
+    return "stop";
+}
+
+} // namespace
+
 EMSCRIPTEN_BINDINGS(zq614_session)
 {
     emscripten::function("frequencyEditorKey", &FrequencyEditorKeyAnswer);
     emscripten::function("listEditorKey", &ListEditorKeyAnswer);
     emscripten::function("frequencyEditorText", &FrequencyEditorTextAnswer);
     emscripten::constant("maxFrequencyLength", kMaxFrequencyLength);
+    emscripten::function("saveFirstQuestion", &SaveFirstQuestionName);
+    emscripten::function("saveFirstStep", &SaveFirstStepName);
 }

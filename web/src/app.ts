@@ -11,7 +11,7 @@ import { baseName, chooseSaveFile, download, fileInput, kCsvFile, kDataFile, rea
 import { framePart, kAbsentTools, windowCaption } from './frame';
 import { ChannelGrid } from './grid';
 import { PopupMenus, type MenuEntry } from './menu';
-import { ChannelField, isError, type ChannelMenuColumn, type ChannelMenuTone, type Changes, type EditAnswer, type Language, type RadioDocument, type RowsReport, type Zq614Module } from './module';
+import { ChannelField, isError, type ChannelMenuColumn, type ChannelMenuTone, type Changes, type EditAnswer, type Language, type RadioDocument, type SaveFirstAnswer, type RowsReport, type Zq614Module } from './module';
 import { ModelPanel, SettingPanel } from './panels';
 import { PortError, problemOf, usbIds, webSerial, type SerialPortInfo, type SerialPortLike } from './serial';
 import { buildSheet } from './sheet';
@@ -256,44 +256,48 @@ export class App {
   }
 
   private async newFile(): Promise<void> {
-    await this.grid.commitOpenEditor();
-    const answer = await askUser({
-      title: 'Alert!',
-      text: this.texts_.table(kTextClearAll),
-      icon: 'warning',
-      buttons: [
-        { id: 'ok', caption: this.texts_.table(kTextOk) },
-        { id: 'cancel', caption: this.texts_.table(kTextCancel) },
-      ],
-      defaultButton: 'cancel',
-      escapeButton: 'cancel',
-    });
-    if (answer === 'ok') this.refresh(this.document_.newDocument());
+    if (await this.mayGoOn('new')) this.refresh(this.document_.newDocument());
   }
 
-  // Offers to save a document that differs from what was last saved; false
-  // when the user cancels or the save did not happen.
-  private async saveChangesFirst(): Promise<boolean> {
+  // The question before New, Open or a dropped file, if any, as the window
+  // asks it (the session's decision); false when the user cancels or the
+  // save did not happen.
+  private async mayGoOn(command: 'new' | 'open'): Promise<boolean> {
     await this.grid.commitOpenEditor();
-    if (!this.document_.differsFromSaved()) return true;
-    const answer = await askUser({
-      title: this.texts_.modelName(),
-      text: this.texts_.table(kTextSaveChanges),
-      icon: 'warning',
-      buttons: [
-        { id: 'yes', caption: this.texts_.page('yes') },
-        { id: 'no', caption: this.texts_.page('no') },
-        { id: 'cancel', caption: this.texts_.table(kTextCancel) },
-      ],
-      defaultButton: 'yes',
-      escapeButton: 'cancel',
-    });
-    if (answer === 'cancel') return false;
-    return answer === 'no' || (await this.save());
+    const question = this.module.saveFirstQuestion(command, this.document_.differsFromSaved(), this.document_.hasUnsavedEdits());
+    if (question === 'none') return true;
+    const answer = await askUser<SaveFirstAnswer>(
+      question === 'clearAll'
+        ? {
+            title: 'Alert!',
+            text: this.texts_.table(kTextClearAll),
+            icon: 'warning',
+            buttons: [
+              { id: 'ok', caption: this.texts_.table(kTextOk) },
+              { id: 'cancel', caption: this.texts_.table(kTextCancel) },
+            ],
+            defaultButton: 'cancel',
+            escapeButton: 'cancel',
+          }
+        : {
+            title: this.texts_.modelName(),
+            text: this.texts_.table(kTextSaveChanges),
+            icon: 'warning',
+            buttons: [
+              { id: 'yes', caption: this.texts_.page('yes') },
+              { id: 'no', caption: this.texts_.page('no') },
+              { id: 'cancel', caption: this.texts_.table(kTextCancel) },
+            ],
+            defaultButton: 'yes',
+            escapeButton: 'cancel',
+          },
+    );
+    const step = this.module.saveFirstStep(question, answer);
+    return step === 'goOn' || (step === 'saveThenGoOn' && (await this.save()));
   }
 
   private async openCommand(): Promise<void> {
-    if (await this.saveChangesFirst()) this.openInput.click();
+    if (await this.mayGoOn('open')) this.openInput.click();
   }
 
   private takeInputFile(input: HTMLInputElement, use: (file: File) => Promise<void>): void {
@@ -323,7 +327,7 @@ export class App {
   }
 
   private async dropFile(file: File, handle?: FileSystemFileHandle): Promise<void> {
-    if (await this.saveChangesFirst()) await this.openFile(file, handle);
+    if (await this.mayGoOn('open')) await this.openFile(file, handle);
   }
 
   // Save: a document without a file of its own goes through Save As; a file
@@ -658,7 +662,7 @@ export class App {
       void handle.then((found) => this.dropFile(file, found?.kind === 'file' ? (found as FileSystemFileHandle) : undefined));
     });
     window.addEventListener('beforeunload', (event) => {
-      if (!this.document_.hasUnsavedEdits()) return;
+      if (this.module.saveFirstQuestion('close', this.document_.differsFromSaved(), this.document_.hasUnsavedEdits()) === 'none') return;
       event.preventDefault();
       event.returnValue = '';
     });

@@ -191,6 +191,9 @@ export interface Profile {
   maxFileSize: number; // the largest file or pasted text read, in bytes
 }
 
+export type SaveFirstQuestion = 'none' | 'clearAll' | 'saveChanges';
+export type SaveFirstAnswer = 'ok' | 'yes' | 'no' | 'cancel';
+
 export interface Zq614Module {
   Document: new () => RadioDocument;
   Transfer: new () => Transfer;
@@ -214,6 +217,10 @@ export interface Zq614Module {
   // Positions in `made` (oldest first) of the backups to drop at `now`.
   backupsToDrop(made: number[][], now: number[]): number[];
   keptBackups: number; // the newest, kept whatever their age
+  // The question before New, Open or closing, and what an answer does (the
+  // window's decision too).
+  saveFirstQuestion(command: 'new' | 'open' | 'close', differsFromSaved: boolean, hasUnsavedEdits: boolean): SaveFirstQuestion;
+  saveFirstStep(question: SaveFirstQuestion, answer: SaveFirstAnswer): 'goOn' | 'saveThenGoOn' | 'stop';
 }
 
 export interface ModuleOptions {
