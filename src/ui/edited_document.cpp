@@ -1,5 +1,7 @@
 #include "edited_document.h"
 
+#include "session/caption.h"
+
 void EditedDocument::Saved(const std::string& path)
 {
     m_document.Saved(path);
@@ -23,14 +25,5 @@ void EditedDocument::Announce(const DocumentChanges& changes)
 
 QString WindowCaption(const Document& document)
 {
-    std::string name = document.FileName();
-    if (!name.empty() && name.back() == '\\')
-        name.pop_back();
-    const Band& band = document.Profile().band;
-    constexpr std::int64_t kTenHertzPerMegahertz = 100000;
-    return QStringLiteral("%1[%2 - %3 MHz][FileName: %4]")
-        .arg(QString::fromLatin1(document.Profile().modelName),
-            QString::number(band.low.tenHertz / kTenHertzPerMegahertz),
-            QString::number(band.high.tenHertz / kTenHertzPerMegahertz),
-            QString::fromStdString(name));
+    return QString::fromStdString(WindowCaption(document.Profile(), document.FileName()));
 }

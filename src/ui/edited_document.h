@@ -52,6 +52,5 @@ private:
     Document m_document;
 };
 
-// "ZQ-614[400 - 470 MHz][FileName: <name>]"; a name that ends in "\" shows
-// without it.
+// The window's title for the document (the session's WindowCaption).
 QString WindowCaption(const Document& document);

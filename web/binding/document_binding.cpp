@@ -68,6 +68,7 @@ bool IsField(int field) { return field >= 0 && field < kChannelFieldCount; }
 class PageDocument {
 public:
     std::string FileName() const { return m_document.FileName(); }
+    std::string Caption() const { return DocumentCaption(m_document); }
     std::string Origin() const { return OriginName(m_document.Origin()); }
     bool NeedsSaveAs() const { return m_document.NeedsSaveAs(); }
     bool DiffersFromSaved() const { return m_document.DiffersFromSaved(); }
@@ -84,7 +85,10 @@ public:
     // the editor a cell opens, what a key or a click on the grid does, the
     // cell after an editor's Enter.
     bool Programmed(int channel) const { return ChannelProgrammed(m_document, channel); }
-    std::string EditorOfCell(int row, int col) const { return CellEditorName(m_document, row, col); }
+    std::string EditorOfCell(int row, int col) const
+    {
+        return CellEditorName(m_document, row, col);
+    }
     val OnGridKey(int row, int col, const val& event) const
     {
         return GridKeyAnswer(m_document, row, col, event);
@@ -325,6 +329,16 @@ public:
         return ReportObject(m_pending, LanguageFrom(language));
     }
 
+    // What to show before the rows read last go in; `source` names the file
+    // or the pasted text, `nothing` and `choice` are the operation's texts.
+    val RowsQuestion(const std::string& source, const std::string& nothing,
+        const std::string& choice, const std::string& language) const
+    {
+        const bool hasRows = !m_pending.channels.empty() || !m_pending.raw.empty();
+        return RowsQuestionAnswer(
+            m_pending.problems, hasRows, source, nothing, choice, LanguageFrom(language));
+    }
+
     // Puts the rows read last into the document as one step.
     val ApplyRows(const std::string& language)
     {
@@ -400,6 +414,7 @@ EMSCRIPTEN_BINDINGS(zq614_document)
     emscripten::class_<PageDocument>("Document")
         .constructor<>()
         .function("fileName", &PageDocument::FileName)
+        .function("caption", &PageDocument::Caption)
         .function("origin", &PageDocument::Origin)
         .function("needsSaveAs", &PageDocument::NeedsSaveAs)
         .function("differsFromSaved", &PageDocument::DiffersFromSaved)
@@ -438,5 +453,6 @@ EMSCRIPTEN_BINDINGS(zq614_document)
         .function("copyRows", &PageDocument::CopyRows)
         .function("readCsvRows", &PageDocument::ReadCsvRows)
         .function("readPastedRows", &PageDocument::ReadPastedRows)
+        .function("rowsQuestion", &PageDocument::RowsQuestion)
         .function("applyRows", &PageDocument::ApplyRows);
 }

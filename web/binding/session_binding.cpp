@@ -3,7 +3,10 @@
 // does with its own key events.
 #include "session_binding.h"
 
+#include "core/document.h"
+#include "session/caption.h"
 #include "session/grid_entry.h"
+#include "session/problem_report.h"
 #include "session/save_first.h"
 
 #include <emscripten/bind.h>
@@ -129,7 +132,41 @@ std::string ListEditorKeyAnswer(const val& event)
 
 std::string FrequencyEditorTextAnswer(const std::string& text) { return FrequencyEditorText(text); }
 
+const char* PromptName(RowsPrompt prompt)
+{
+    switch (prompt) {
+    case RowsPrompt::kInform:
+        return "inform";
+    case RowsPrompt::kAsk:
+        return "ask";
+    case RowsPrompt::kNone:
+        break;
+    }
+    return "none";
+}
+
+const char* ButtonName(RowsButton button) { return button == RowsButton::kOk ? "ok" : "cancel"; }
+
 } // namespace
+
+val RowsQuestionAnswer(const std::vector<CsvProblem>& problems, bool hasRows,
+    const std::string& source, const std::string& nothing, const std::string& choice,
+    Language language)
+{
+    const RowsQuestion question
+        = CsvRowsQuestion(problems, hasRows, source, nothing, choice, language);
+    val object = val::object();
+    object.set("prompt", std::string(PromptName(question.prompt)));
+    object.set("text", question.text);
+    object.set("defaultButton", std::string(ButtonName(question.defaultButton)));
+    object.set("escapeButton", std::string(ButtonName(question.escapeButton)));
+    return object;
+}
+
+std::string DocumentCaption(const Document& document)
+{
+    return WindowCaption(document.Profile(), document.FileName());
+}
 
 val GridKeyAnswer(const Document& document, int row, int col, const val& event)
 {

@@ -8,10 +8,10 @@ import { MainBar, type BarTool, type Command } from './bar';
 import { runClone, showPortProblem, type CloneDirection } from './clone_dialog';
 import { askUser, type MessageIcon } from './dialogs';
 import { baseName, chooseSaveFile, download, fileInput, kCsvFile, kDataFile, readBytes, saveFilePicker, withExtension, writeFile, type FileKind } from './files';
-import { framePart, kAbsentTools, windowCaption } from './frame';
+import { framePart, kAbsentTools } from './frame';
 import { ChannelGrid } from './grid';
 import { PopupMenus, type MenuEntry } from './menu';
-import { ChannelField, isError, type ChannelMenuColumn, type ChannelMenuTone, type Changes, type EditAnswer, type Language, type RadioDocument, type SaveFirstAnswer, type RowsReport, type Zq614Module } from './module';
+import { ChannelField, isError, type ChannelMenuColumn, type ChannelMenuTone, type Changes, type EditAnswer, type Language, type RadioDocument, type SaveFirstAnswer, type Zq614Module } from './module';
 import { ModelPanel, SettingPanel } from './panels';
 import { PortError, problemOf, usbIds, webSerial, type SerialPortInfo, type SerialPortLike } from './serial';
 import { buildSheet } from './sheet';
@@ -165,7 +165,7 @@ export class App {
   }
 
   private caption(): string {
-    return windowCaption(this.profile, this.document_.fileName());
+    return this.document_.caption();
   }
 
   private showCaption(): void {
@@ -387,13 +387,13 @@ export class App {
       await this.inform('warning', this.texts_.table(kTextTooLarge, file.name));
       return;
     }
-    const report = this.document_.readCsvRows(new TextDecoder().decode(bytes), this.language);
-    const go = await this.confirmRows(report, file.name, this.texts_.table(kTextNothingToImport, file.name), this.texts_.table(kTextImportChoice));
+    this.document_.readCsvRows(new TextDecoder().decode(bytes), this.language);
+    const go = await this.confirmRows(file.name, this.texts_.table(kTextNothingToImport, file.name), this.texts_.table(kTextImportChoice));
     if (go) this.apply(this.document_.applyRows(this.language));
   }
 
-  private confirmRows(report: RowsReport, source: string, nothing: string, choice: string): Promise<boolean> {
-    return chooseAndConfirm(this.texts_, report, source, nothing, choice);
+  private confirmRows(source: string, nothing: string, choice: string): Promise<boolean> {
+    return chooseAndConfirm(this.texts_, this.document_.rowsQuestion(source, nothing, choice, this.language));
   }
 
   // Saves a text as a download or where the user chooses; answers how
@@ -614,9 +614,8 @@ export class App {
       return;
     }
     const first = this.grid.selectedChannels()[0];
-    const report = this.document_.readPastedRows(text, records, first, this.language);
+    this.document_.readPastedRows(text, records, first, this.language);
     const go = await this.confirmRows(
-      report,
       this.texts_.table(kTextPastedText),
       this.texts_.table(kTextNothingToPaste),
       this.texts_.table(kTextPasteChoice, String(first)),

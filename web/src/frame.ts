@@ -14,12 +14,6 @@ import { kTextChannelInformation, kTextFrequency, kTextModelInformation, kTextMo
 // Commands of the window that a page does not have: it is closed as a tab.
 export const kAbsentTools = new Set(['miFExit']);
 
-// The window's caption: the model, its band and the document's file name.
-export function windowCaption(profile: Profile, fileName: string): string {
-  const name = fileName.replace(/\\$/, '');
-  return `${profile.modelName}[${profile.bandLowMhz} - ${profile.bandHighMhz} MHz][FileName: ${name}]`;
-}
-
 // The frame's element with that id, for a view to take over.
 export function framePart<T extends HTMLElement = HTMLElement>(root: ParentNode, id: string): T {
   const part = root.querySelector<T>(`#${id}`);
@@ -160,7 +154,7 @@ export function frameMarkup(module: Zq614Module, language: Language): string {
   const profile = module.profile();
   const document = new module.Document();
   try {
-    const caption = element('h1', { id: 'frmMain-caption' }, escape(windowCaption(profile, document.fileName())));
+    const caption = element('h1', { id: 'frmMain-caption' }, escape(document.caption()));
     const header = element('header', { id: 'frmMain-bar' }, caption + bar(layout, document));
     const banner = element('p', { id: 'no-serial', role: 'note' }, escape(texts.page('noSerial')));
     const panels = element('div', { class: 'panels' }, modelPanel(texts, profile) + settingPanel(texts, document, module.settingColumns()));

@@ -46,6 +46,15 @@ export interface RowsReport {
   problems: RowProblem[];
 }
 
+// What to show before read rows go in: nothing ('none'), a warning with
+// OK ('inform', nothing to take) or a question with OK and Cancel ('ask').
+export interface RowsQuestion {
+  prompt: 'none' | 'inform' | 'ask';
+  text: string;
+  defaultButton: 'ok' | 'cancel';
+  escapeButton: 'ok' | 'cancel';
+}
+
 export interface ClipboardRows {
   text: string;
   records: string;
@@ -95,6 +104,7 @@ export interface ModuleObject {
 
 export interface RadioDocument extends ModuleObject {
   fileName(): string;
+  caption(): string; // the window's caption for the document
   origin(): 'new' | 'file' | 'radio';
   needsSaveAs(): boolean;
   differsFromSaved(): boolean;
@@ -134,6 +144,7 @@ export interface RadioDocument extends ModuleObject {
   copyRows(channels: number[]): ClipboardRows;
   readCsvRows(text: string, language: Language): RowsReport;
   readPastedRows(text: string, records: string, first: number, language: Language): RowsReport;
+  rowsQuestion(source: string, nothing: string, choice: string, language: Language): RowsQuestion;
   applyRows(language: Language): EditAnswer;
 }
 
