@@ -86,13 +86,16 @@ let activationAskedAt = -Infinity;
 
 // A visit to the page: when a new version is installed, it takes over and the
 // browser is told to ask again at once, so the visit gets the new version.
-// Should it not have taken over by the visit after, that one gets the page as
-// it is rather than another round.
+// The answer waits until the new version has begun to take over, since a
+// request made before that would still come here. Should it not have taken
+// over by the visit after, that one gets the page as it is rather than
+// another round.
 async function answerVisit(request: Request): Promise<Response> {
   const waiting = await newVersion();
   if (!waiting || Date.now() - activationAskedAt < kUpdateWaitMs) return fromCache('index.html', request);
   activationAskedAt = Date.now();
   waiting.postMessage(kActivate);
+  await Promise.race([leftState(waiting, 'installed'), delay(kUpdateWaitMs)]);
   return new Response('', { headers: { 'Content-Type': 'text/html; charset=utf-8', Refresh: '0' } });
 }
 
@@ -102,17 +105,21 @@ async function answerVisit(request: Request): Promise<Response> {
 async function newVersion(): Promise<ServiceWorker | null> {
   const registration = scope.registration;
   if (registration.waiting) return registration.waiting;
-  const deadline = new Promise<void>((resolve) => setTimeout(resolve, kUpdateWaitMs));
+  const deadline = delay(kUpdateWaitMs);
   await Promise.race([registration.update().catch(() => undefined), deadline]);
   const installing = registration.installing;
-  if (installing) await Promise.race([installed(installing), deadline]);
+  if (installing) await Promise.race([leftState(installing, 'installing'), deadline]);
   return registration.waiting;
 }
 
-function installed(worker: ServiceWorker): Promise<void> {
+function delay(ms: number): Promise<void> {
+  return new Promise((resolve) => setTimeout(resolve, ms));
+}
+
+function leftState(worker: ServiceWorker, state: ServiceWorkerState): Promise<void> {
   return new Promise((resolve) => {
     const look = () => {
-      if (worker.state !== 'installing') resolve();
+      if (worker.state !== state) resolve();
     };
     worker.addEventListener('statechange', look);
     look();
