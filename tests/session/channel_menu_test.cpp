@@ -3,26 +3,19 @@
 #include "session/channel_menu.h"
 
 #include "core/tone.h"
+#include "session_documents.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Channel 1 transmits with a decode tone, channel 2 only receives, channel 3
-// is empty, channel 16 transmits without tones; every other channel is empty.
+// The grid's document, with a decode tone and QT/DQT busy lockout on
+// channel 1.
 Document MenuDocument()
 {
-    Document document;
-    std::vector<int> all;
-    for (int channel = 1; channel <= document.Profile().channelCount; ++channel)
-        all.push_back(channel);
-    EXPECT_TRUE(document.ClearChannels(all).Ok());
-    EXPECT_TRUE(document.SetRxFrequency(1, Frequency::FromMegahertz(439)).Ok());
+    Document document = GridDocument();
     EXPECT_TRUE(document.ChooseForChannels({ 1 }, ChannelField::kDecode, Tone::Ctcss(670)).Ok());
     EXPECT_TRUE(document.ChooseForChannels({ 1 }, ChannelField::kBusyLockout, BusyLockout::kQtDqt).Ok());
-    EXPECT_TRUE(document.SetRxFrequency(2, Frequency::FromMegahertz(440)).Ok());
-    EXPECT_TRUE(document.SetTxFrequency(2, std::nullopt).Ok());
-    EXPECT_TRUE(document.SetRxFrequency(16, Frequency::FromMegahertz(441)).Ok());
     return document;
 }
 
