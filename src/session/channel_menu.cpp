@@ -35,7 +35,8 @@ ListChoice ChannelsListChoice(
         }
     }
     if (!valid.empty())
-        if (const std::optional<ChannelItem> shown = ShownItem(document.ChannelAt(valid.front()), field)) {
+        if (const std::optional<ChannelItem> shown
+            = ShownItem(document.ChannelAt(valid.front()), field)) {
             const auto found = std::find(choice.items.begin(), choice.items.end(), *shown);
             if (found != choice.items.end())
                 choice.shown = static_cast<int>(found - choice.items.begin());
@@ -55,9 +56,8 @@ ChannelMenuOffers ChannelMenuFor(const Document& document, const std::vector<int
              ChannelField::kScanAdd, ChannelField::kBusyLockout })
         offers.columns.push_back({ field, ChannelsListChoice(document, channels, field).items });
     for (ChannelField field : { ChannelField::kDecode, ChannelField::kEncode }) {
-        const bool offered = std::any_of(channels.begin(), channels.end(), [&](int channel) {
-            return ShownItem(document.ChannelAt(channel), field).has_value();
-        });
+        const bool offered = std::any_of(channels.begin(), channels.end(),
+            [&](int channel) { return ShownItem(document.ChannelAt(channel), field).has_value(); });
         offers.tones.push_back({ field, offered });
     }
     return offers;

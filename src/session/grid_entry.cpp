@@ -23,8 +23,8 @@ GridOutcome Outcome(GridAction action, GridCell cell = {}, bool extend = false)
 // only becomes current.
 GridOutcome Open(const Document& document, GridCell cell)
 {
-    return Outcome(EditorOf(document, cell) == CellEditor::kNone ? GridAction::kMove
-                                                                  : GridAction::kOpenEditor,
+    return Outcome(
+        EditorOf(document, cell) == CellEditor::kNone ? GridAction::kMove : GridAction::kOpenEditor,
         cell);
 }
 
@@ -107,8 +107,9 @@ GridOutcome GridKeyOutcome(const Document& document, GridCell current, const Gri
         if (current.col <= kTxColumn)
             return Outcome(GridAction::kMove, NextCell(document, current));
         if (programmed)
-            return Outcome(EditorOf(document, current) == CellEditor::kNone ? GridAction::kIgnore
-                                                                            : GridAction::kOpenEditor,
+            return Outcome(EditorOf(document, current) == CellEditor::kNone
+                    ? GridAction::kIgnore
+                    : GridAction::kOpenEditor,
                 current);
         return Outcome(GridAction::kMove, { current.row, kRxColumn });
     }
@@ -186,7 +187,8 @@ EditorAction FrequencyEditorKey(const GridKeyPress& key, std::string_view text, 
         return EditorAction::kPassOn;
     if (!IsFrequencyCharacter(key.text))
         return EditorAction::kRefuse;
-    const int kept = static_cast<int>(text.size()) - std::clamp(selected, 0, static_cast<int>(text.size()));
+    const int kept
+        = static_cast<int>(text.size()) - std::clamp(selected, 0, static_cast<int>(text.size()));
     return kept >= kMaxFrequencyLength ? EditorAction::kRefuse : EditorAction::kPassOn;
 }
 

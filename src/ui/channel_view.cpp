@@ -114,7 +114,6 @@ GridKey ChannelView::CursorKey(CursorAction action)
     }
 }
 
-
 const Document& ChannelView::ShownDocument() const { return ChannelModel()->ShownDocument(); }
 
 // The arrow and paging keys go where the grid rules say; the view selects

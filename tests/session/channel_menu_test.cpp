@@ -15,7 +15,8 @@ Document MenuDocument()
 {
     Document document = GridDocument();
     EXPECT_TRUE(document.ChooseForChannels({ 1 }, ChannelField::kDecode, Tone::Ctcss(670)).Ok());
-    EXPECT_TRUE(document.ChooseForChannels({ 1 }, ChannelField::kBusyLockout, BusyLockout::kQtDqt).Ok());
+    EXPECT_TRUE(
+        document.ChooseForChannels({ 1 }, ChannelField::kBusyLockout, BusyLockout::kQtDqt).Ok());
     return document;
 }
 
@@ -34,8 +35,7 @@ TEST(ChannelMenu, OffersForTheSelectedChannels)
         { { 1 }, false, true, 3, 2, true, true },
         { { 2 }, true, true, 2, 2, true, false }, // no Tx Freq: no Enc.
         { { 3 }, true, true, 0, 0, false, false }, // an empty channel offers nothing
-        { { 16 }, true, false, 2, 2, true, true },
-        { { 2, 3 }, true, true, 2, 2, true, false },
+        { { 16 }, true, false, 2, 2, true, true }, { { 2, 3 }, true, true, 2, 2, true, false },
         { { 1, 2, 16 }, false, false, 3, 2, true, true }, // the longest list
     };
     for (const auto& c : cases) {

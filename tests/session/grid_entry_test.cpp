@@ -24,7 +24,10 @@ GridKeyPress Shift(GridKey key) { return { key, "", true, false, false }; }
 GridKeyPress Control(GridKey key) { return { key, "", false, true, false }; }
 GridKeyPress Alt(GridKey key) { return { key, "", false, false, true }; }
 GridKeyPress Type(const char* text) { return { GridKey::kCharacter, text, false, false, false }; }
-GridKeyPress ControlType(const char* text) { return { GridKey::kCharacter, text, false, true, false }; }
+GridKeyPress ControlType(const char* text)
+{
+    return { GridKey::kCharacter, text, false, true, false };
+}
 
 enum class Event { kKey, kClick };
 
@@ -101,14 +104,14 @@ INSTANTIATE_TEST_SUITE_P(Table, GridRules,
         ClickCase("click on a list", { kProgrammed, kPower }, kOpen, { kProgrammed, kPower }),
         ClickCase("click on BCL", { kProgrammed, kBcl }, kOpen, { kProgrammed, kBcl }),
         ClickCase("click on Enc.", { kProgrammed, kEnc }, kOpen, { kProgrammed, kEnc }),
-        ClickCase("click on an empty channel's list goes to its Rx Freq", { kEmpty, kPower },
-            kOpen, { kEmpty, kRx }),
-        ClickCase("click on an empty channel's Tx Freq goes to its Rx Freq", { kEmpty, kTx },
-            kOpen, { kEmpty, kRx }),
+        ClickCase("click on an empty channel's list goes to its Rx Freq", { kEmpty, kPower }, kOpen,
+            { kEmpty, kRx }),
+        ClickCase("click on an empty channel's Tx Freq goes to its Rx Freq", { kEmpty, kTx }, kOpen,
+            { kEmpty, kRx }),
         ClickCase("click on Enc. without Tx Freq goes to Tx Freq", { kReceiveOnly, kEnc }, kOpen,
             { kReceiveOnly, kTx }),
-        ClickCase("click on Dec. without Tx Freq", { kReceiveOnly, kDec }, kOpen,
-            { kReceiveOnly, kDec }),
+        ClickCase(
+            "click on Dec. without Tx Freq", { kReceiveOnly, kDec }, kOpen, { kReceiveOnly, kDec }),
         ClickCase("click on Tx Freq without Tx Freq", { kReceiveOnly, kTx }, kOpen,
             { kReceiveOnly, kTx }),
         ClickCase("click on the channel number opens nothing", { kProgrammed, kNumber }, kPassOn),
@@ -134,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(Table, GridRules,
         // A digit or a point opens the frequency editor with it.
         TypeCase("a digit on Rx Freq", { kProgrammed, kRx }, "4", kOpen, { kProgrammed, kRx }),
         TypeCase("a point on Tx Freq", { kProgrammed, kTx }, ".", kOpen, { kProgrammed, kTx }),
-        TypeCase("a digit on an empty channel's Rx Freq", { kEmpty, kRx }, "1", kOpen,
-            { kEmpty, kRx }),
+        TypeCase(
+            "a digit on an empty channel's Rx Freq", { kEmpty, kRx }, "1", kOpen, { kEmpty, kRx }),
         TypeCase("a digit on an empty channel's Tx Freq goes to its Rx Freq", { kEmpty, kTx }, "4",
             kOpen, { kEmpty, kRx }),
         TypeCase("a digit on Tx Freq without Tx Freq", { kReceiveOnly, kTx }, "4", kOpen,
@@ -149,15 +152,15 @@ INSTANTIATE_TEST_SUITE_P(Table, GridRules,
         KeyCase("Up", { 5, kPower }, Key(GridKey::kUp), kMove, { 4, kPower }),
         KeyCase("Up on the first channel", { 1, kPower }, Key(GridKey::kUp), kMove, { 1, kPower }),
         KeyCase("Down", { 5, kPower }, Key(GridKey::kDown), kMove, { 6, kPower }),
-        KeyCase("Down on the last channel", { kLast, kRx }, Key(GridKey::kDown), kMove,
-            { kLast, kRx }),
-        KeyCase("Shift+Down extends", { 5, kPower }, Shift(GridKey::kDown), kMove, { 6, kPower },
-            true),
+        KeyCase(
+            "Down on the last channel", { kLast, kRx }, Key(GridKey::kDown), kMove, { kLast, kRx }),
+        KeyCase(
+            "Shift+Down extends", { 5, kPower }, Shift(GridKey::kDown), kMove, { 6, kPower }, true),
         KeyCase("Left", { 5, kTx }, Key(GridKey::kLeft), kMove, { 5, kRx }),
         KeyCase("Left on Rx Freq", { 5, kRx }, Key(GridKey::kLeft), kMove, { 5, kRx }),
         KeyCase("Right", { 5, kRx }, Key(GridKey::kRight), kMove, { 5, kTx }),
-        KeyCase("Right on BCL does not wrap", { 5, kBcl }, Key(GridKey::kRight), kMove,
-            { 5, kBcl }),
+        KeyCase(
+            "Right on BCL does not wrap", { 5, kBcl }, Key(GridKey::kRight), kMove, { 5, kBcl }),
         KeyCase("Home", { 5, kScan }, Key(GridKey::kHome), kMove, { 5, kRx }),
         KeyCase("End", { 5, kTx }, Key(GridKey::kEnd), kMove, { 5, kBcl }),
         KeyCase("Ctrl+Home", { 5, kScan }, Control(GridKey::kHome), kMove, { 1, kRx }),
@@ -188,8 +191,7 @@ TEST(GridRules, AnEditorsEnterGoesOnToTheNextCellAndWrapsAfterBcl)
         GridCell from;
         GridCell to;
     } cases[] = {
-        { { 1, kRx }, { 1, kTx } },
-        { { 1, kScan }, { 1, kBcl } },
+        { { 1, kRx }, { 1, kTx } }, { { 1, kScan }, { 1, kBcl } },
         { { 1, kBcl }, { 2, kRx } }, // after BCL the next channel's Rx Freq
         { { kEmpty, kBcl }, { kEmpty + 1, kRx } },
         { { kLast, kBcl }, { 1, kRx } }, // after the last channel the first
@@ -248,8 +250,8 @@ TEST(GridRules, TheEditorsKeys)
             EditorAction::kPassOn },
         { "a character over a selection", Type("4"), "439.12500", 9, EditorAction::kPassOn,
             EditorAction::kPassOn },
-        { "a character over one selected of nine", Type("4"), "439.12500", 1,
-            EditorAction::kPassOn, EditorAction::kPassOn },
+        { "a character over one selected of nine", Type("4"), "439.12500", 1, EditorAction::kPassOn,
+            EditorAction::kPassOn },
         { "Ctrl+A", ControlType("a"), "439", 0, EditorAction::kPassOn, EditorAction::kPassOn },
         { "Left", Key(GridKey::kLeft), "439", 0, EditorAction::kPassOn, EditorAction::kPassOn },
     };
