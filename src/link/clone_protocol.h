@@ -39,6 +39,9 @@ constexpr int kEndDelayMs = 10; // last block accepted -> end byte
 constexpr int kEndSettleMs = 50; // end byte sent -> completed (lets it leave the port)
 constexpr int kReplyTimeoutMs = 800; // request -> failure without an accepted answer
 constexpr int kRejectDelayMs = 3; // rejected block answer -> failure
+// A port that went away during a transfer (a USB adapter that dropped out)
+// usually comes back under its name within a moment; Retry waits this long.
+constexpr int kPortReturnMs = 5000;
 
 constexpr std::uint8_t kAckByte = 0x06;
 constexpr std::uint8_t kEnquiryByte = 0x02;

@@ -44,10 +44,6 @@ struct PortProblem {
 // why the port did not open, or no problem.
 PortProblem OpenSerialPort(QSerialPort& port, const QString& device, const LineSettings& line);
 
-// A port that went away during a transfer (a USB adapter that dropped out)
-// usually comes back under its name within a moment.
-constexpr int kPortReturnMs = 5000;
-
 // Opens `device` as OpenSerialPort does, trying again every 100 ms while it
 // cannot be opened, for up to `waitMs`; events are processed meanwhile.
 // Returns why the last try failed, or no problem.

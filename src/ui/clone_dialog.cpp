@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -21,12 +20,7 @@
 
 namespace {
 
-constexpr int kCompletionPauseMs = 20; // port closed -> completion message
-constexpr int kQuestionPauseMs = 100; // failure -> question
-constexpr int kCancelSettleMs = 30; // end byte after Cancel -> dialog closed
-constexpr int kCloseDelayMs = 2; // completion message closed -> dialog closed
-
-// Keeps the event loop running for `ms`, so the end byte can leave the port.
+// Keeps the event loop running for `ms`, so that bytes can leave the port.
 void ProcessEventsFor(int ms)
 {
     QEventLoop loop;
@@ -45,10 +39,11 @@ CloneDialog::CloneDialog(const CloneRequest& request, MemoryImage& image, QWidge
     , m_verify(request.verify)
     , m_language(request.language)
     , m_session(m_port, request.profile)
+    , m_flow(request.profile, request.direction, request.verify, m_session.PassBlocks(),
+          request.language)
 {
     setObjectName(QStringLiteral("frmClone"));
-    setWindowTitle(
-        Text(m_direction == CloneDirection::kRead ? kTextReadCaption : kTextWriteCaption));
+    setWindowTitle(QString::fromStdString(m_flow.Caption()));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(QIcon());
@@ -65,8 +60,7 @@ CloneDialog::CloneDialog(const CloneRequest& request, MemoryImage& image, QWidge
     m_progress = new QProgressBar(strip);
     m_progress->setObjectName(QStringLiteral("PrgValue"));
     // A verified transfer runs the bar through both passes.
-    const int passBlocks = m_session.PassBlocks();
-    m_progress->setRange(0, m_verify ? 2 * passBlocks : passBlocks);
+    m_progress->setRange(0, m_flow.TotalBlocks());
     m_progress->setValue(0);
     m_progress->setTextVisible(false);
     m_progress->setFormat(Text(kTextVerifying));
@@ -84,13 +78,15 @@ CloneDialog::CloneDialog(const CloneRequest& request, MemoryImage& image, QWidge
     layout->addWidget(strip);
     setFixedSize(std::max(444, TitleBarWidth(windowTitle())), 80);
 
-    connect(m_okButton, &QPushButton::clicked, this, &CloneDialog::StartTransfer);
+    connect(m_okButton, &QPushButton::clicked, this, [this] { Carry(m_flow.OkChosen()); });
     connect(m_cancelButton, &QPushButton::clicked, this, &CloneDialog::reject);
-    connect(&m_session, &CloneSession::Progress, this, &CloneDialog::OnProgress);
+    connect(&m_session, &CloneSession::Progress, this,
+        [this](int blocks) { Carry(m_flow.Progress(blocks)); });
+    connect(&m_session, &CloneSession::Verifying, this, [this] { Carry(m_flow.Verifying()); });
     connect(
-        &m_session, &CloneSession::Verifying, this, [this] { m_progress->setTextVisible(true); });
-    connect(&m_session, &CloneSession::Completed, this, &CloneDialog::OnCompleted);
-    connect(&m_session, &CloneSession::Failed, this, &CloneDialog::OnFailed);
+        &m_session, &CloneSession::Completed, this, [this] { Carry(m_flow.TransferCompleted()); });
+    connect(&m_session, &CloneSession::Failed, this,
+        [this] { Carry(m_flow.TransferFailed(m_session.Difference())); });
 }
 
 CloneDialog::~CloneDialog() = default;
@@ -100,115 +96,104 @@ QString CloneDialog::Text(int base) const
     return QString::fromStdString(::Text(base, m_language));
 }
 
-void CloneDialog::StartTransfer()
+void CloneDialog::Carry(const CloneSteps& steps)
+{
+    for (const CloneStep& step : steps)
+        Carry(step);
+}
+
+void CloneDialog::Carry(const CloneStep& step)
+{
+    switch (step.kind) {
+    case CloneStep::Kind::kSetButtons:
+        m_okButton->setEnabled(step.okEnabled);
+        m_cancelButton->setEnabled(step.cancelEnabled);
+        break;
+    case CloneStep::Kind::kFocus:
+        (step.focus == CloneStep::Focus::kOk ? m_okButton : m_cancelButton)->setFocus();
+        break;
+    case CloneStep::Kind::kOpenPort:
+        Carry(OpenPort());
+        break;
+    case CloneStep::Kind::kShowPortProblem:
+        ShowPortProblem();
+        break;
+    case CloneStep::Kind::kStartTransfer:
+        m_progress->setValue(0);
+        m_progress->setTextVisible(false);
+        m_session.Start(m_direction, m_image, m_verify);
+        break;
+    case CloneStep::Kind::kShowProgress:
+        m_progress->setValue(step.value);
+        break;
+    case CloneStep::Kind::kShowVerifying:
+        m_progress->setTextVisible(true);
+        break;
+    case CloneStep::Kind::kTakeImage:
+        CopyClonedRanges(m_profile.clone, m_session.Image(), m_image);
+        break;
+    case CloneStep::Kind::kClosePort:
+        m_port.close();
+        break;
+    case CloneStep::Kind::kPause:
+        ProcessEventsFor(step.value);
+        break;
+    case CloneStep::Kind::kAskRetry: {
+        MessageRequest question;
+        question.icon = QMessageBox::Critical;
+        question.title = QString::fromStdString(step.title);
+        question.text = QString::fromStdString(step.text);
+        question.buttons = QMessageBox::Retry | QMessageBox::Cancel;
+        Carry(m_flow.Answered(AskUser(this, question) == QMessageBox::Retry));
+        break;
+    }
+    case CloneStep::Kind::kCancelTransfer:
+        m_session.Cancel();
+        break;
+    case CloneStep::Kind::kReopenLostPort:
+        Carry(ReopenLostPort(step.value));
+        break;
+    case CloneStep::Kind::kShowCompletion: {
+        MessageRequest message;
+        message.icon = QMessageBox::Information;
+        message.title = QString::fromStdString(step.title);
+        message.text = QString::fromStdString(step.text);
+        AskUser(this, message);
+        Carry(m_flow.CompletionShown());
+        break;
+    }
+    case CloneStep::Kind::kClose:
+        m_completed = step.completed;
+        done(step.completed ? QDialog::Accepted : QDialog::Rejected);
+        break;
+    }
+}
+
+CloneSteps CloneDialog::OpenPort()
 {
     m_device = PortDeviceName(m_portNumber);
-    const PortProblem problem = m_device.isEmpty() ? MissingDevice(m_portNumber)
-                                                   : OpenSerialPort(m_port, m_device, kCloneLine);
-    if (problem.Failed()) {
-        // Nothing was sent; the user may choose OK again or Cancel.
-        ShowPortError(problem);
-        return;
-    }
-    m_okButton->setEnabled(false);
-    m_cancelButton->setEnabled(false);
-    m_finished = false;
-    m_running = true;
-    m_session.Start(m_direction, m_image, m_verify);
+    m_portProblem = m_device.isEmpty() ? MissingDevice(m_portNumber)
+                                       : OpenSerialPort(m_port, m_device, kCloneLine);
+    return m_portProblem.Failed() ? m_flow.PortFailed() : m_flow.PortOpened();
 }
 
-void CloneDialog::OnProgress(int blocks)
+CloneSteps CloneDialog::ReopenLostPort(int waitMs)
 {
-    m_progress->setValue(std::min(blocks, m_progress->maximum()));
-}
-
-void CloneDialog::OnCompleted()
-{
-    if (m_direction == CloneDirection::kRead)
-        CopyClonedRanges(m_profile.clone, m_session.Image(), m_image);
-    m_completed = true;
-    m_port.close();
-    QThread::msleep(kCompletionPauseMs);
-    MessageRequest message;
-    message.icon = QMessageBox::Information;
-    message.text = Text(
-        m_direction == CloneDirection::kRead ? kTextReadingCompleted : kTextWritingCompleted);
-    AskUser(this, message);
-    m_finished = true;
-    QTimer::singleShot(kCloseDelayMs, this, [this] { done(QDialog::Accepted); });
-}
-
-void CloneDialog::OnFailed()
-{
-    // While the question is open the session ignores the radio: a late answer
-    // cannot move the transfer on before the user has chosen.
-    QThread::msleep(kQuestionPauseMs);
-    // A port that went away (a pulled cable) may be back by now; if not, the
-    // user may plug it in again before choosing Retry.
     if (!m_port.isOpen())
-        OpenSerialPort(m_port, m_device, kCloneLine);
-    MessageRequest question;
-    question.icon = QMessageBox::Critical;
-    question.title = Text(kTextError);
-    question.text = Text(kTextCheckConnections);
-    if (const std::optional<CloneDifference>& difference = m_session.Difference())
-        question.text = DescribeDifference(*difference);
-    question.buttons = QMessageBox::Retry | QMessageBox::Cancel;
-    if (AskUser(this, question) != QMessageBox::Retry) {
-        CancelAfterFailure();
-        return;
-    }
-    if (!m_port.isOpen()) {
-        const PortProblem problem = ReopenSerialPort(m_port, m_device, kCloneLine, kPortReturnMs);
-        if (problem.Failed()) {
-            ShowPortError(problem);
-            Finish();
-            return;
-        }
-    }
-    m_progress->setValue(0);
-    m_progress->setTextVisible(false);
-    m_session.Start(m_direction, m_image, m_verify);
+        m_portProblem = ReopenSerialPort(m_port, m_device, kCloneLine, waitMs);
+    return m_port.isOpen() ? m_flow.PortOpened() : m_flow.PortFailed();
 }
 
-QString CloneDialog::DescribeDifference(const CloneDifference& difference) const
-{
-    const int text = m_direction == CloneDirection::kWrite ? kTextWriteDiffers : kTextReadDiffers;
-    return QString::fromStdString(FormatText(text, m_language,
-        { HexText(difference.found, 2), HexText(difference.address, 4),
-            HexText(difference.expected, 2) }));
-}
-
-void CloneDialog::CancelAfterFailure()
-{
-    m_session.Cancel();
-    ProcessEventsFor(kCancelSettleMs);
-    m_finished = true;
-    done(QDialog::Rejected);
-}
-
-void CloneDialog::Finish()
-{
-    // The transfer is over without completing: the dialog may be closed.
-    m_session.Cancel();
-    m_finished = true;
-    m_cancelButton->setEnabled(true);
-}
-
-void CloneDialog::ShowPortError(const PortProblem& problem)
+void CloneDialog::ShowPortProblem()
 {
     MessageRequest message;
     message.icon = QMessageBox::Critical;
     message.title = kAppTitle;
-    message.text = DescribePortProblem(problem, m_language);
+    message.text = DescribePortProblem(m_portProblem, m_language);
     AskUser(this, message);
 }
 
-void CloneDialog::reject()
-{
-    if (MayClose())
-        QDialog::reject();
-}
+void CloneDialog::reject() { Carry(m_flow.CloseAsked()); }
 
 void CloneDialog::done(int result)
 {
@@ -219,7 +204,7 @@ void CloneDialog::done(int result)
 
 void CloneDialog::closeEvent(QCloseEvent* event)
 {
-    if (MayClose())
+    if (m_flow.MayClose())
         QDialog::closeEvent(event);
     else
         event->ignore();

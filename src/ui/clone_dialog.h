@@ -11,6 +11,9 @@
 // completes only when it finds what was written or first read; the bar runs
 // through both passes and names the second. A difference is the failure
 // question's text.
+//
+// The dialog is a view of the clone flow: it reports its events to the flow
+// and carries out the steps it answers.
 #pragma once
 
 #include "core/language.h"
@@ -19,6 +22,7 @@
 #include "link/clone_protocol.h"
 #include "link/clone_session.h"
 #include "link/serial_open.h"
+#include "session/clone_flow.h"
 
 #include <QDialog>
 #include <QSerialPort>
@@ -56,16 +60,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void StartTransfer();
-    void OnProgress(int blocks);
-    void OnCompleted();
-    void OnFailed();
-    void CancelAfterFailure();
-    bool MayClose() const { return !m_running || m_finished; }
-    void Finish();
-    void ShowPortError(const PortProblem& problem);
+    // Carries out `steps` in order; a step that waits reports its outcome to
+    // the flow and carries out the steps that answer it.
+    void Carry(const CloneSteps& steps);
+    void Carry(const CloneStep& step);
+    CloneSteps OpenPort();
+    CloneSteps ReopenLostPort(int waitMs);
+    void ShowPortProblem();
     QString Text(int base) const;
-    QString DescribeDifference(const CloneDifference& difference) const;
 
     MemoryImage& m_image;
     const RadioProfile& m_profile;
@@ -79,7 +81,8 @@ private:
     QProgressBar* m_progress = nullptr;
     QSerialPort m_port;
     CloneSession m_session;
-    bool m_running = false;
-    bool m_finished = false;
+    CloneFlow m_flow;
+    // Why the port could not be opened, for the message that says so.
+    PortProblem m_portProblem;
     bool m_completed = false;
 };

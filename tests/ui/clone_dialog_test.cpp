@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(m_maxProgress, 49);
         QCOMPARE(prompt.asked.size(), size_t { 1 });
         QCOMPARE(prompt.asked[0].request.text, QStringLiteral("Reading Completed"));
-        QCOMPARE(prompt.asked[0].request.title, QString());
+        QCOMPARE(prompt.asked[0].request.title, QStringLiteral("ZQ-614"));
     }
 
     void failedReadCancelledLeavesTheImageUntouched()

@@ -1,0 +1,109 @@
+// The clone dialog's flow, the same for the window and the page: OK opens
+// the port and starts the transfer, the bar follows it, a failure pauses and
+// asks Retry or Cancel (with the first difference a verification found), a
+// port that went away is waited for on Retry, and a completed transfer closes
+// the port, pauses and says so before the dialog closes.
+//
+// The flow is fed the dialog's events (the user's choices, the port's and the
+// transfer's outcomes) and answers with the steps its view takes, in order.
+// A step that waits for something (opening the port, a question, the
+// completion message) comes last; the view reports its outcome as the next
+// event. The view owns its widgets, its port and its transfer; it shows the
+// texts the steps carry and words a port's problem itself.
+#pragma once
+
+#include "core/language.h"
+#include "core/radio_profile.h"
+#include "link/clone_protocol.h"
+#include "link/clone_transfer.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CloneStep {
+    enum class Kind {
+        kSetButtons, // `okEnabled`, `cancelEnabled`
+        kFocus, // the keyboard focus to `focus`
+        kOpenPort, // open (or ask for) the port: PortOpened or PortFailed
+        kShowPortProblem, // the problem the port just met, in a message box
+        kStartTransfer, // the bar at 0 without "Verifying...", then start
+        kShowProgress, // the bar at `value` blocks
+        kShowVerifying, // "Verifying..." on the bar
+        kTakeImage, // a completed read: the radio's blocks go into the image
+        kClosePort,
+        kPause, // `value` ms, the port's bytes flowing meanwhile
+        kAskRetry, // `title`, `text`, Retry (default) or Cancel: Answered
+        kCancelTransfer, // end the exchange (the end byte when it is due)
+        // The port, when it went away, waited for up to `value` ms:
+        // PortOpened (at once when it is still open) or PortFailed.
+        kReopenLostPort,
+        kShowCompletion, // `title`, `text`, OK: CompletionShown
+        kClose, // the dialog closes; `completed` tells how it ended
+    };
+    enum class Focus { kNone, kOk, kCancel };
+
+    Kind kind;
+    int value = 0;
+    std::string title;
+    std::string text;
+    bool okEnabled = false;
+    bool cancelEnabled = false;
+    Focus focus = Focus::kNone;
+    bool completed = false;
+};
+
+using CloneSteps = std::vector<CloneStep>;
+
+// Pauses of the dialog, in milliseconds.
+constexpr int kQuestionPauseMs = 100; // failure -> question
+constexpr int kCompletionPauseMs = 20; // port closed -> completion message
+constexpr int kCancelSettleMs = 30; // end byte after Cancel -> dialog closed
+constexpr int kCloseDelayMs = 2; // completion message closed -> dialog closed
+
+class CloneFlow {
+public:
+    // `passBlocks`: the blocks of one pass; a verified transfer makes two.
+    CloneFlow(const RadioProfile& profile, CloneDirection direction, bool verify, int passBlocks,
+        Language language);
+
+    // The dialog's title, and the bar's length through every pass.
+    std::string Caption() const;
+    int TotalBlocks() const { return m_totalBlocks; }
+    // Closing is refused while a transfer runs.
+    bool MayClose() const;
+
+    CloneSteps OkChosen();
+    CloneSteps PortOpened();
+    CloneSteps PortFailed();
+    CloneSteps Progress(int blocks) const;
+    CloneSteps Verifying() const;
+    CloneSteps TransferCompleted();
+    // `difference`: where a verification found other bytes, if it did.
+    CloneSteps TransferFailed(const std::optional<CloneDifference>& difference);
+    CloneSteps Answered(bool retry);
+    CloneSteps CompletionShown();
+    // The Cancel button, Escape or the close box; nothing once closing.
+    CloneSteps CloseAsked();
+
+private:
+    enum class State {
+        kReady, // OK and Cancel
+        kOpening, // the port is being opened
+        kRunning,
+        kAsking, // the failure question is open
+        kReopening, // Retry waits for a port that went away
+        kStopped, // the port did not come back: Cancel only
+        kCompleting, // the completion message is open
+        kClosed,
+    };
+
+    std::string Text(int base) const;
+    std::string QuestionText(const std::optional<CloneDifference>& difference) const;
+
+    const RadioProfile& m_profile;
+    const CloneDirection m_direction;
+    const int m_totalBlocks;
+    const Language m_language;
+    State m_state = State::kReady;
+};

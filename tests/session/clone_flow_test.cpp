@@ -1,0 +1,191 @@
+#include "session/clone_flow.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+namespace {
+
+constexpr int kPass = 49;
+
+// The steps in one line, e.g. "buttons(0,0) open".
+std::string Written(const CloneSteps& steps)
+{
+    std::ostringstream out;
+    for (const CloneStep& step : steps) {
+        if (out.tellp() > 0)
+            out << ' ';
+        switch (step.kind) {
+        case CloneStep::Kind::kSetButtons:
+            out << "buttons(" << step.okEnabled << ',' << step.cancelEnabled << ')';
+            break;
+        case CloneStep::Kind::kFocus:
+            out << (step.focus == CloneStep::Focus::kOk ? "focus(ok)" : "focus(cancel)");
+            break;
+        case CloneStep::Kind::kOpenPort:
+            out << "open";
+            break;
+        case CloneStep::Kind::kShowPortProblem:
+            out << "problem";
+            break;
+        case CloneStep::Kind::kStartTransfer:
+            out << "start(" << step.value << ')';
+            break;
+        case CloneStep::Kind::kShowProgress:
+            out << "progress(" << step.value << ')';
+            break;
+        case CloneStep::Kind::kShowVerifying:
+            out << "verifying";
+            break;
+        case CloneStep::Kind::kTakeImage:
+            out << "take";
+            break;
+        case CloneStep::Kind::kClosePort:
+            out << "close-port";
+            break;
+        case CloneStep::Kind::kPause:
+            out << "pause(" << step.value << ')';
+            break;
+        case CloneStep::Kind::kAskRetry:
+            out << "ask(" << step.title << '|' << step.text << ')';
+            break;
+        case CloneStep::Kind::kCancelTransfer:
+            out << "cancel";
+            break;
+        case CloneStep::Kind::kReopenLostPort:
+            out << "reopen(" << step.value << ')';
+            break;
+        case CloneStep::Kind::kShowCompletion:
+            out << "completion(" << step.title << '|' << step.text << ')';
+            break;
+        case CloneStep::Kind::kClose:
+            out << "close(" << step.completed << ')';
+            break;
+        }
+    }
+    return out.str();
+}
+
+const std::string kCheck
+    = "ask(Error|please check all connections and communication port settings.)";
+
+struct Exchange {
+    std::function<CloneSteps(CloneFlow&)> event;
+    std::string steps;
+    bool mayClose;
+};
+
+struct Scenario {
+    const char* name;
+    CloneDirection direction;
+    bool verify;
+    std::vector<Exchange> exchanges;
+};
+
+CloneSteps Ok(CloneFlow& flow) { return flow.OkChosen(); }
+CloneSteps Opened(CloneFlow& flow) { return flow.PortOpened(); }
+CloneSteps NotOpened(CloneFlow& flow) { return flow.PortFailed(); }
+CloneSteps Verifying(CloneFlow& flow) { return flow.Verifying(); }
+CloneSteps Completed(CloneFlow& flow) { return flow.TransferCompleted(); }
+CloneSteps Failed(CloneFlow& flow) { return flow.TransferFailed(std::nullopt); }
+CloneSteps Retry(CloneFlow& flow) { return flow.Answered(true); }
+CloneSteps GiveUp(CloneFlow& flow) { return flow.Answered(false); }
+CloneSteps Shown(CloneFlow& flow) { return flow.CompletionShown(); }
+CloneSteps CloseBox(CloneFlow& flow) { return flow.CloseAsked(); }
+std::function<CloneSteps(CloneFlow&)> Blocks(int blocks)
+{
+    return [blocks](CloneFlow& flow) { return flow.Progress(blocks); };
+}
+
+TEST(CloneFlowTest, FollowsTheDialogFromOkToItsEnd)
+{
+    const Scenario kScenarios[] = {
+        { "read completes", CloneDirection::kRead, false,
+            {
+                { Ok, "buttons(0,0) open", true },
+                { Opened, "start(49)", false },
+                { CloseBox, "", false },
+                { Blocks(60), "progress(49)", false },
+                { Completed, "take close-port pause(20) completion(ZQ-614|Reading Completed)",
+                    false },
+                { CloseBox, "", false },
+                { Shown, "pause(2) close(1)", true },
+                { Blocks(1), "", true },
+            } },
+        { "verified write names the second pass and takes no image", CloneDirection::kWrite, true,
+            {
+                { Ok, "buttons(0,0) open", true },
+                { Opened, "start(98)", false },
+                { Blocks(50), "progress(50)", false },
+                { Verifying, "verifying", false },
+                { Completed, "close-port pause(20) completion(ZQ-614|Writing Completed)", false },
+            } },
+        { "a port that does not open keeps the dialog ready", CloneDirection::kRead, false,
+            {
+                { Ok, "buttons(0,0) open", true },
+                { NotOpened, "buttons(1,1) problem focus(ok)", true },
+                { Opened, "", true },
+                { Ok, "buttons(0,0) open", true },
+                { Opened, "start(49)", false },
+            } },
+        { "retry, then cancel", CloneDirection::kWrite, false,
+            {
+                { Ok, "buttons(0,0) open", true },
+                { Opened, "start(49)", false },
+                { Failed, "pause(100) " + kCheck, false },
+                { Blocks(3), "", false },
+                { Completed, "", false },
+                { CloseBox, "", false },
+                { Retry, "reopen(5000)", false },
+                { Opened, "start(49)", false },
+                { Failed, "pause(100) " + kCheck, false },
+                { GiveUp, "cancel pause(30) close(0)", true },
+            } },
+        { "a lost port that does not return leaves only Cancel", CloneDirection::kRead, true,
+            {
+                { Ok, "buttons(0,0) open", true },
+                { Opened, "start(98)", false },
+                { Failed, "pause(100) " + kCheck, false },
+                { Retry, "reopen(5000)", false },
+                { NotOpened, "problem buttons(0,1) focus(cancel)", true },
+                { Ok, "", true },
+                { CloseBox, "close(0)", true },
+            } },
+    };
+    for (const Scenario& scenario : kScenarios) {
+        CloneFlow flow(kZq614, scenario.direction, scenario.verify, kPass, Language::kEnglish);
+        int index = 0;
+        for (const Exchange& exchange : scenario.exchanges) {
+            EXPECT_EQ(Written(exchange.event(flow)), exchange.steps)
+                << scenario.name << ", event " << index;
+            EXPECT_EQ(flow.MayClose(), exchange.mayClose) << scenario.name << ", event " << index;
+            ++index;
+        }
+    }
+}
+
+TEST(CloneFlowTest, AskingAfterAVerificationDifferenceNamesItsFirstAddress)
+{
+    const struct {
+        CloneDirection direction;
+        Language language;
+        std::string question;
+    } kCases[] = {
+        { CloneDirection::kWrite, Language::kEnglish,
+            "ask(Error|Verification failed: the radio holds 0x01 at address 0x0200, but 0x00 "
+            "was written. Retry writes again.)" },
+        { CloneDirection::kRead, Language::kChinese,
+            "ask(错误|校验失败：第二次读取在地址 0x0200 处为 0x01，但第一次为 0x00。"
+            "请检查连接线后重试。)" },
+    };
+    for (const auto& test : kCases) {
+        CloneFlow flow(kZq614, test.direction, true, kPass, test.language);
+        flow.OkChosen();
+        flow.PortOpened();
+        EXPECT_EQ(Written(flow.TransferFailed(CloneDifference { 0x200, 0x00, 0x01 })),
+            "pause(100) " + test.question);
+    }
+}
+
+} // namespace
