@@ -1,9 +1,6 @@
 #include "channel_sheet.h"
 
-#include "core/channel_texts.h"
-#include "core/embedded_message.h"
 #include "core/radio_profile.h"
-#include "core/settings_texts.h"
 #include "ui_text.h"
 
 #include <QBuffer>
@@ -12,9 +9,13 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <numeric>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -28,16 +29,7 @@ constexpr qreal kRowSpacing = 1.6; // row height in lines of text
 constexpr qreal kRuleInches = 0.5 / 72; // half-point rules
 const QColor kShade(232, 232, 232);
 
-QString PrintableLine(const std::string& bytes)
-{
-    QString line = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    for (QChar& character : line) {
-        const char16_t code = character.unicode();
-        if (code < 0x20 || (code >= 0x7F && code < 0xA0))
-            character = QLatin1Char('?');
-    }
-    return line;
-}
+QString QtString(const std::string& text) { return QString::fromStdString(text); }
 
 QFont SheetFont(qreal points, bool bold = false)
 {
@@ -195,29 +187,35 @@ private:
     qreal m_y = 0;
 };
 
-// The features in two halves side by side: caption, value, caption, value.
-SheetTable FeaturesTable(const QList<QPair<QString, QString>>& features)
+SheetTable ChannelsTable(const ChannelSheet& sheet)
+{
+    SheetTable table;
+    table.headers = ToQt(sheet.headers);
+    for (const std::vector<std::string>& row : sheet.channels)
+        table.rows.append(ToQt(row));
+    return table;
+}
+
+// Caption, value, caption, value.
+SheetTable FeaturesTable(const std::vector<SheetFeatureRow>& features)
 {
     SheetTable table;
     table.alignment = Qt::AlignLeft;
     table.shadedColumns = { 0, 2 };
-    const qsizetype half = (features.size() + 1) / 2;
-    for (qsizetype index = 0; index < half; ++index) {
-        const QPair<QString, QString> left = features[index];
-        const QPair<QString, QString> right = features.value(index + half);
-        table.rows.append({ left.first, left.second, right.first, right.second });
-    }
+    for (const SheetFeatureRow& row : features)
+        table.rows.append({ QtString(row.left.caption), QtString(row.left.value),
+            QtString(row.right.caption), QtString(row.right.value) });
     return table;
 }
 
-SheetTable MessageTable(const QStringList& message)
+SheetTable MessageTable(const std::vector<std::string>& message)
 {
     SheetTable table;
     table.alignment = Qt::AlignLeft;
     table.shadedColumns = { 0 };
     table.stretchColumn = 1;
-    for (qsizetype line = 0; line < message.size(); ++line)
-        table.rows.append({ QString::number(line + 1), message[line] });
+    for (std::size_t line = 0; line < message.size(); ++line)
+        table.rows.append({ QString::number(line + 1), QtString(message[line]) });
     return table;
 }
 
@@ -230,73 +228,25 @@ QPageSize LocalePageSize()
 
 } // namespace
 
-ChannelSheet BuildChannelSheet(
-    const MemoryImage& image, Language language, const QString& caption, const QDate& date)
-{
-    ChannelSheet sheet;
-    sheet.caption = caption;
-    sheet.printed = QtText(kTextPrinted, language) + date.toString(Qt::ISODate);
-    sheet.channelsTitle = QtText(kTextChannelInformation, language);
-    sheet.headers << QString::fromStdString(ChannelNumberLabel(language));
-    for (int field = 0; field < kChannelFieldCount; ++field)
-        sheet.headers << QString::fromStdString(
-            ChannelFieldLabel(static_cast<ChannelField>(field), language));
-    for (int channel = 1; channel <= kZq614.channelCount; ++channel) {
-        const Channel shown = ReadChannel(image, channel, kZq614.band);
-        if (!shown.Programmed())
-            continue;
-        QStringList row { QString::number(channel) };
-        for (const std::string& text : ChannelTexts(shown, language))
-            row << QString::fromStdString(text);
-        sheet.channels.append(row);
-    }
-    sheet.noChannels = QtText(kTextNoChannels, language);
-
-    // As a freshly opened window shows the image.
-    const Settings settings = ReadSettings(image, Settings {});
-    const std::vector<int> programmed = ListProgrammedChannels(image);
-    sheet.featuresTitle = QtText(kTextOptionalFeatures, language);
-    for (Settings::List list : Settings::kLists) {
-        const SettingListView view = ViewSettingList(settings, list, programmed, language);
-        const QString selected = view.selected
-            ? QString::fromStdString(view.items[static_cast<std::size_t>(*view.selected)])
-            : QString();
-        sheet.features.append({ QString::fromStdString(view.label), selected });
-    }
-    for (Settings::Timer timer : Settings::kTimers)
-        sheet.features.append({ QString::fromStdString(SettingTimerLabel(timer, language)),
-            QString::number(TimerSeconds(settings, timer)) });
-
-    sheet.messageTitle = QtText(kTextEmbeddedMessage, language);
-    const EmbeddedMessage message = ReadEmbeddedMessage(image);
-    for (int line = 0; line < static_cast<int>(kMessageLineCount); ++line)
-        sheet.message << PrintableLine(MessageLineText(message, line));
-    return sheet;
-}
-
 bool PaintChannelSheet(QPagedPaintDevice& device, const ChannelSheet& sheet)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     SheetPainter page(device, painter);
-    page.Paragraph(sheet.caption, SheetFont(kCaptionPoints, true));
-    page.Paragraph(sheet.printed, SheetFont(kBodyPoints));
+    page.Paragraph(QtString(sheet.caption), SheetFont(kCaptionPoints, true));
+    page.Paragraph(QtString(sheet.printed), SheetFont(kBodyPoints));
 
-    page.Heading(sheet.channelsTitle);
-    if (sheet.channels.isEmpty()) {
-        page.Paragraph(sheet.noChannels, SheetFont(kBodyPoints));
-    } else {
-        SheetTable channels;
-        channels.headers = sheet.headers;
-        channels.rows = sheet.channels;
-        page.Table(channels);
-    }
+    page.Heading(QtString(sheet.channelsTitle));
+    if (sheet.channels.empty())
+        page.Paragraph(QtString(sheet.noChannels), SheetFont(kBodyPoints));
+    else
+        page.Table(ChannelsTable(sheet));
 
-    page.Heading(sheet.featuresTitle);
+    page.Heading(QtString(sheet.featuresTitle));
     page.Table(FeaturesTable(sheet.features));
 
-    page.Heading(sheet.messageTitle);
+    page.Heading(QtString(sheet.messageTitle));
     page.Table(MessageTable(sheet.message));
     return painter.end();
 }
@@ -308,7 +258,7 @@ QByteArray ChannelSheetPdf(const ChannelSheet& sheet)
     if (!buffer.open(QIODevice::WriteOnly))
         return {};
     QPdfWriter writer(&buffer);
-    writer.setTitle(sheet.caption);
+    writer.setTitle(QtString(sheet.caption));
     writer.setCreator(QString::fromLatin1(kZq614.modelName));
     writer.setResolution(300);
     writer.setPageSize(LocalePageSize());

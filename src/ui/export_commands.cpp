@@ -12,6 +12,7 @@
 #include "ui_text.h"
 #include "user_prompts.h"
 
+#include <QDate>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -114,8 +115,9 @@ bool ExportCommands::ReplaceFile(const QString& path, const QByteArray& bytes)
 ChannelSheet ExportCommands::CurrentSheet() const
 {
     const Document& document = m_context.document.Get();
-    return BuildChannelSheet(
-        document.Image(), m_context.language, WindowCaption(document), QDate::currentDate());
+    const QDate today = QDate::currentDate();
+    return BuildChannelSheet(document, m_context.language, WindowCaption(document).toStdString(),
+        { today.year(), today.month(), today.day() });
 }
 
 // Printing to a file proposes the output file the printer names. Naming it

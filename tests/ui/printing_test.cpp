@@ -4,6 +4,7 @@
 #include "core/embedded_message.h"
 #include "files/data_file.h"
 #include "ui/channel_sheet.h"
+#include "ui/ui_text.h"
 #include "ui_fixture.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QPair>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -27,7 +29,7 @@
 
 namespace {
 
-const QDate kDate(2026, 12, 15);
+constexpr CalendarDate kDate { 2026, 12, 15 };
 
 // Channel 1 of the sample image, channel 3 receive only, a message line with
 // a control character.
@@ -42,6 +44,29 @@ MemoryImage SheetImage()
     SetMessageLineText(message, 1, "");
     WriteEmbeddedMessage(image, message);
     return image;
+}
+
+// The sheet of an image opened as a document.
+ChannelSheet Sheet(
+    const MemoryImage& image, Language language, const std::string& caption = "Caption")
+{
+    Document document;
+    document.Open(image, "sheet.dat");
+    return BuildChannelSheet(document, language, caption, kDate);
+}
+
+// The features in their order: down the left half, then down the right.
+QList<QPair<QString, QString>> Features(const ChannelSheet& sheet)
+{
+    QList<QPair<QString, QString>> features;
+    for (const SheetFeatureRow& row : sheet.features)
+        features.append(
+            { QString::fromStdString(row.left.caption), QString::fromStdString(row.left.value) });
+    for (const SheetFeatureRow& row : sheet.features)
+        if (!row.right.caption.empty())
+            features.append({ QString::fromStdString(row.right.caption),
+                QString::fromStdString(row.right.value) });
+    return features;
 }
 
 // The text pdftotext finds in a PDF, pages separated by form feeds.
@@ -78,42 +103,40 @@ class PrintingTest : public QObject {
 private slots:
     void sheetShowsWhatTheWindowShowsInBothLanguages()
     {
-        const ChannelSheet english
-            = BuildChannelSheet(SheetImage(), Language::kEnglish, "Caption", kDate);
-        QCOMPARE(english.caption, QStringLiteral("Caption"));
-        QCOMPARE(english.printed, QStringLiteral("Printed: 2026-12-15"));
-        QCOMPARE(english.headers,
+        const ChannelSheet english = Sheet(SheetImage(), Language::kEnglish);
+        QCOMPARE(QString::fromStdString(english.caption), QStringLiteral("Caption"));
+        QCOMPARE(QString::fromStdString(english.printed), QStringLiteral("Printed: 2026-12-15"));
+        QCOMPARE(ToQt(english.headers),
             QStringList({ "CH.", "Rx Freq", "Tx Freq", "Dec.", "Enc.", "TX Power", "W/N",
                 "Scan Add", "BCL" }));
         QCOMPARE(english.channels.size(), 2); // programmed channels only
-        QCOMPARE(english.channels[0],
+        QCOMPARE(ToQt(english.channels[0]),
             QStringList(
                 { "1", "439.12500", "439.12500", "67.0", "D023N", "High", "Wide", "No", "Off" }));
-        QCOMPARE(english.channels[1].mid(0, 3), QStringList({ "3", "462.55000", "" }));
-        QCOMPARE(english.features.size(), 12 + 2);
-        QCOMPARE(english.features[static_cast<int>(Settings::List::kVoiceAnnounce)],
+        QCOMPARE(ToQt(english.channels[1]).mid(0, 3), QStringList({ "3", "462.55000", "" }));
+        const QList<QPair<QString, QString>> features = Features(english);
+        QCOMPARE(features.size(), 12 + 2);
+        QCOMPARE(features[static_cast<int>(Settings::List::kVoiceAnnounce)],
             (QPair<QString, QString>("Voice Announce", "English")));
-        QCOMPARE(english.features[12].first, QStringLiteral("Dropout Delay Time [s]"));
-        QCOMPARE(english.message, QStringList({ "NET?CONTROL", "" }));
+        QCOMPARE(features[12].first, QStringLiteral("Dropout Delay Time [s]"));
+        QCOMPARE(ToQt(english.message), QStringList({ "NET?CONTROL", "" }));
 
-        const ChannelSheet chinese
-            = BuildChannelSheet(SheetImage(), Language::kChinese, "Caption", kDate);
-        QCOMPARE(chinese.printed, QStringLiteral("打印日期：2026-12-15"));
-        QCOMPARE(chinese.channelsTitle, QStringLiteral("信道信息"));
-        QCOMPARE(chinese.headers[1], QStringLiteral("接收频率"));
-        QCOMPARE(chinese.channels[0][5], QStringLiteral("高"));
-        QCOMPARE(chinese.features[static_cast<int>(Settings::List::kVoiceAnnounce)],
+        const ChannelSheet chinese = Sheet(SheetImage(), Language::kChinese);
+        QCOMPARE(QString::fromStdString(chinese.printed), QStringLiteral("打印日期：2026-12-15"));
+        QCOMPARE(QString::fromStdString(chinese.channelsTitle), QStringLiteral("信道信息"));
+        QCOMPARE(QString::fromStdString(chinese.headers[1]), QStringLiteral("接收频率"));
+        QCOMPARE(QString::fromStdString(chinese.channels[0][5]), QStringLiteral("高"));
+        QCOMPARE(Features(chinese)[static_cast<int>(Settings::List::kVoiceAnnounce)],
             (QPair<QString, QString>("语音通知", "英文")));
 
-        QVERIFY(BuildChannelSheet(DefaultImage(), Language::kChinese, "Caption", kDate)
-                    .channels.isEmpty());
+        QVERIFY(Sheet(DefaultImage(), Language::kChinese).channels.empty());
     }
 
     void pdfHoldsTheSheet()
     {
         RequirePdfToText();
-        const QByteArray pdf = ChannelSheetPdf(BuildChannelSheet(
-            SheetImage(), Language::kEnglish, "ZQ-614[400 - 470 MHz][FileName: radio.dat]", kDate));
+        const QByteArray pdf = ChannelSheetPdf(
+            Sheet(SheetImage(), Language::kEnglish, "ZQ-614[400 - 470 MHz][FileName: radio.dat]"));
         QVERIFY(pdf.startsWith("%PDF"));
         const QString text = PdfText(WriteFile(m_dir.filePath("sheet.pdf"), pdf));
         for (const char* expected : { "ZQ-614[400 - 470 MHz][FileName: radio.dat]",
@@ -135,8 +158,7 @@ private slots:
         QVERIFY(buffer.open(QIODevice::WriteOnly));
         QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A7));
-        QVERIFY(PaintChannelSheet(
-            writer, BuildChannelSheet(image, Language::kEnglish, "Caption", kDate)));
+        QVERIFY(PaintChannelSheet(writer, Sheet(image, Language::kEnglish)));
 
         const QString text = PdfText(WriteFile(m_dir.filePath("long.pdf"), pdf));
         QVERIFY2(text.count(QLatin1Char('\f')) > 1, qPrintable(text));
