@@ -51,11 +51,11 @@ CloneStep Close(bool completed)
 
 } // namespace
 
-CloneFlow::CloneFlow(const RadioProfile& profile, CloneDirection direction, bool verify,
-    int passBlocks, Language language)
+CloneFlow::CloneFlow(
+    const RadioProfile& profile, CloneDirection direction, bool verify, Language language)
     : m_profile(profile)
     , m_direction(direction)
-    , m_totalBlocks(verify ? 2 * passBlocks : passBlocks)
+    , m_totalBlocks((verify ? 2 : 1) * profile.clone.blockCount)
     , m_language(language)
 {
 }
@@ -69,8 +69,7 @@ std::string CloneFlow::Caption() const
 
 bool CloneFlow::MayClose() const
 {
-    return m_state == State::kReady || m_state == State::kOpening || m_state == State::kStopped
-        || m_state == State::kClosed;
+    return m_state == State::kReady || m_state == State::kStopped || m_state == State::kClosed;
 }
 
 CloneSteps CloneFlow::OkChosen()

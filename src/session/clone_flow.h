@@ -63,14 +63,14 @@ constexpr int kCloseDelayMs = 2; // completion message closed -> dialog closed
 
 class CloneFlow {
 public:
-    // `passBlocks`: the blocks of one pass; a verified transfer makes two.
-    CloneFlow(const RadioProfile& profile, CloneDirection direction, bool verify, int passBlocks,
-        Language language);
+    // A verified transfer makes two passes over the profile's blocks.
+    CloneFlow(
+        const RadioProfile& profile, CloneDirection direction, bool verify, Language language);
 
     // The dialog's title, and the bar's length through every pass.
     std::string Caption() const;
     int TotalBlocks() const { return m_totalBlocks; }
-    // Closing is refused while a transfer runs.
+    // Closing is refused from OK until the transfer has ended.
     bool MayClose() const;
 
     CloneSteps OkChosen();

@@ -39,8 +39,7 @@ CloneDialog::CloneDialog(const CloneRequest& request, MemoryImage& image, QWidge
     , m_verify(request.verify)
     , m_language(request.language)
     , m_session(m_port, request.profile)
-    , m_flow(request.profile, request.direction, request.verify, m_session.PassBlocks(),
-          request.language)
+    , m_flow(request.profile, request.direction, request.verify, request.language)
 {
     setObjectName(QStringLiteral("frmClone"));
     setWindowTitle(QString::fromStdString(m_flow.Caption()));

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kPass = 49;
-
 // The steps in one line, e.g. "buttons(0,0) open".
 std::string Written(const CloneSteps& steps)
 {
@@ -103,7 +101,7 @@ TEST(CloneFlowTest, FollowsTheDialogFromOkToItsEnd)
     const Scenario kScenarios[] = {
         { "read completes", CloneDirection::kRead, false,
             {
-                { Ok, "buttons(0,0) open", true },
+                { Ok, "buttons(0,0) open", false },
                 { Opened, "start(49)", false },
                 { CloseBox, "", false },
                 { Blocks(60), "progress(49)", false },
@@ -115,7 +113,7 @@ TEST(CloneFlowTest, FollowsTheDialogFromOkToItsEnd)
             } },
         { "verified write names the second pass and takes no image", CloneDirection::kWrite, true,
             {
-                { Ok, "buttons(0,0) open", true },
+                { Ok, "buttons(0,0) open", false },
                 { Opened, "start(98)", false },
                 { Blocks(50), "progress(50)", false },
                 { Verifying, "verifying", false },
@@ -123,15 +121,15 @@ TEST(CloneFlowTest, FollowsTheDialogFromOkToItsEnd)
             } },
         { "a port that does not open keeps the dialog ready", CloneDirection::kRead, false,
             {
-                { Ok, "buttons(0,0) open", true },
+                { Ok, "buttons(0,0) open", false },
                 { NotOpened, "buttons(1,1) problem focus(ok)", true },
                 { Opened, "", true },
-                { Ok, "buttons(0,0) open", true },
+                { Ok, "buttons(0,0) open", false },
                 { Opened, "start(49)", false },
             } },
         { "retry, then cancel", CloneDirection::kWrite, false,
             {
-                { Ok, "buttons(0,0) open", true },
+                { Ok, "buttons(0,0) open", false },
                 { Opened, "start(49)", false },
                 { Failed, "pause(100) " + kCheck, false },
                 { Blocks(3), "", false },
@@ -144,7 +142,7 @@ TEST(CloneFlowTest, FollowsTheDialogFromOkToItsEnd)
             } },
         { "a lost port that does not return leaves only Cancel", CloneDirection::kRead, true,
             {
-                { Ok, "buttons(0,0) open", true },
+                { Ok, "buttons(0,0) open", false },
                 { Opened, "start(98)", false },
                 { Failed, "pause(100) " + kCheck, false },
                 { Retry, "reopen(5000)", false },
@@ -154,7 +152,7 @@ TEST(CloneFlowTest, FollowsTheDialogFromOkToItsEnd)
             } },
     };
     for (const Scenario& scenario : kScenarios) {
-        CloneFlow flow(kZq614, scenario.direction, scenario.verify, kPass, Language::kEnglish);
+        CloneFlow flow(kZq614, scenario.direction, scenario.verify, Language::kEnglish);
         int index = 0;
         for (const Exchange& exchange : scenario.exchanges) {
             EXPECT_EQ(Written(exchange.event(flow)), exchange.steps)
@@ -180,7 +178,7 @@ TEST(CloneFlowTest, AskingAfterAVerificationDifferenceNamesItsFirstAddress)
             "请检查连接线后重试。)" },
     };
     for (const auto& test : kCases) {
-        CloneFlow flow(kZq614, test.direction, true, kPass, test.language);
+        CloneFlow flow(kZq614, test.direction, true, test.language);
         flow.OkChosen();
         flow.PortOpened();
         EXPECT_EQ(Written(flow.TransferFailed(CloneDifference { 0x200, 0x00, 0x01 })),

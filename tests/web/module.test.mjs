@@ -93,7 +93,6 @@ test('a verified read through the protocol and the virtual radio brings the radi
   const transfer = new module.Transfer();
   // The timers fire at once and every request is answered in one piece.
   let actions = transfer.start('read', new module.Document().image(), true);
-  assert.equal(transfer.totalBlocks(), 98);
   const seen = [];
   let outcome;
   for (let steps = 0; !outcome && steps < 10000; ++steps) {
@@ -108,7 +107,6 @@ test('a verified read through the protocol and the virtual radio brings the radi
   }
   assert.equal(outcome?.kind, 'completed');
   assert.equal(seen.filter((kind) => kind === 'verifying').length, 1);
-  assert.equal(transfer.difference('en'), '');
   const document = new module.Document();
   document.takeRead(transfer.image());
   assert.deepEqual(shownJson(document, 'en'), shownJson(radioFile, 'en'));

@@ -1,11 +1,11 @@
 // The clone exchange for the page: the transfer, verified when asked, which
-// the page drives with its port and the browser's timers, and the virtual
-// radio, which answers it inside the page when there is no radio.
+// the page drives with its port and the browser's timers, the clone dialog's
+// flow, and the virtual radio, which answers it inside the page when there is
+// no radio.
 #include "bytes.h"
 
-#include "core/text_ids.h"
-#include "core/texts.h"
 #include "link/clone_transfer.h"
+#include "session/clone_flow.h"
 #include "sim/radio_model.h"
 
 #include <emscripten/bind.h>
@@ -50,11 +50,69 @@ val ActionsArray(const CloneActions& actions)
         object.set("value", action.value);
         if (action.kind == CloneAction::Kind::kSend)
             object.set("bytes", ToUint8Array(action.bytes));
-        if (action.kind == CloneAction::Kind::kFailed)
-            object.set("reason", CloneErrorText(*action.failure, Language::kEnglish));
         array.call<void>("push", object);
     }
     return array;
+}
+
+const char* StepName(CloneStep::Kind kind)
+{
+    switch (kind) {
+    case CloneStep::Kind::kSetButtons:
+        return "setButtons";
+    case CloneStep::Kind::kFocus:
+        return "focus";
+    case CloneStep::Kind::kOpenPort:
+        return "openPort";
+    case CloneStep::Kind::kShowPortProblem:
+        return "showPortProblem";
+    case CloneStep::Kind::kStartTransfer:
+        return "startTransfer";
+    case CloneStep::Kind::kShowProgress:
+        return "showProgress";
+    case CloneStep::Kind::kShowVerifying:
+        return "showVerifying";
+    case CloneStep::Kind::kTakeImage:
+        return "takeImage";
+    case CloneStep::Kind::kClosePort:
+        return "closePort";
+    case CloneStep::Kind::kPause:
+        return "pause";
+    case CloneStep::Kind::kAskRetry:
+        return "askRetry";
+    case CloneStep::Kind::kCancelTransfer:
+        return "cancelTransfer";
+    case CloneStep::Kind::kReopenLostPort:
+        return "reopenLostPort";
+    case CloneStep::Kind::kShowCompletion:
+        return "showCompletion";
+    case CloneStep::Kind::kClose:
+        break;
+    }
+    return "close";
+}
+
+val StepsArray(const CloneSteps& steps)
+{
+    val array = val::array();
+    for (const CloneStep& step : steps) {
+        val object = val::object();
+        object.set("kind", std::string(StepName(step.kind)));
+        object.set("value", step.value);
+        object.set("title", step.title);
+        object.set("text", step.text);
+        object.set("okEnabled", step.okEnabled);
+        object.set("cancelEnabled", step.cancelEnabled);
+        object.set("focus", std::string(step.focus == CloneStep::Focus::kOk ? "ok" : "cancel"));
+        object.set("completed", step.completed);
+        array.call<void>("push", object);
+    }
+    return array;
+}
+
+CloneDirection DirectionFrom(const std::string& name)
+{
+    return name == "write" ? CloneDirection::kWrite : CloneDirection::kRead;
 }
 
 } // namespace
@@ -68,8 +126,7 @@ public:
         const std::optional<MemoryImage> start = ImageFrom(image);
         if (!start)
             return val::array();
-        m_direction = direction == "write" ? CloneDirection::kWrite : CloneDirection::kRead;
-        return ActionsArray(m_transfer.Start(m_direction, *start, verify));
+        return ActionsArray(m_transfer.Start(DirectionFrom(direction), *start, verify));
     }
 
     val Received(const val& bytes)
@@ -86,28 +143,42 @@ public:
         return ActionsArray(m_transfer.OnPortError({ ErrorCode::kClonePortStopped, {} }));
     }
     val Cancel() { return ActionsArray(m_transfer.Cancel()); }
-    // 49 blocks, or 98 when verified: the progress runs through both passes.
-    int TotalBlocks() const { return m_transfer.TotalBlocks(); }
     // After a completed read: the radio's blocks in the image it started from.
     val Image() const { return ToUint8Array(m_transfer.Image()); }
-
-    // Why a verification failed, with the first address that differs, as the
-    // window words it; the empty text when it did not.
-    std::string Difference(const std::string& language) const
-    {
-        const std::optional<CloneDifference>& difference = m_transfer.Difference();
-        if (!difference)
-            return {};
-        const int text
-            = m_direction == CloneDirection::kWrite ? kTextWriteDiffers : kTextReadDiffers;
-        return FormatText(text, LanguageFrom(language),
-            { HexText(difference->found, 2), HexText(difference->address, 4),
-                HexText(difference->expected, 2) });
-    }
+    // Where a failed verification found other bytes, if it did.
+    const std::optional<CloneDifference>& Difference() const { return m_transfer.Difference(); }
 
 private:
     CloneTransfer m_transfer { kZq614 };
-    CloneDirection m_direction = CloneDirection::kRead;
+};
+
+// The clone dialog's flow: the dialog's events in, the steps its view takes
+// out.
+class PageCloneFlow {
+public:
+    PageCloneFlow(const std::string& direction, bool verify, const std::string& language)
+        : m_flow(kZq614, DirectionFrom(direction), verify, LanguageFrom(language))
+    {
+    }
+
+    std::string Caption() const { return m_flow.Caption(); }
+    int TotalBlocks() const { return m_flow.TotalBlocks(); }
+    val OkChosen() { return StepsArray(m_flow.OkChosen()); }
+    val PortOpened() { return StepsArray(m_flow.PortOpened()); }
+    val PortFailed() { return StepsArray(m_flow.PortFailed()); }
+    val Progress(int blocks) const { return StepsArray(m_flow.Progress(blocks)); }
+    val Verifying() const { return StepsArray(m_flow.Verifying()); }
+    val TransferCompleted() { return StepsArray(m_flow.TransferCompleted()); }
+    val TransferFailed(const PageTransfer& transfer)
+    {
+        return StepsArray(m_flow.TransferFailed(transfer.Difference()));
+    }
+    val Answered(bool retry) { return StepsArray(m_flow.Answered(retry)); }
+    val CompletionShown() { return StepsArray(m_flow.CompletionShown()); }
+    val CloseAsked() { return StepsArray(m_flow.CloseAsked()); }
+
+private:
+    CloneFlow m_flow;
 };
 
 // The virtual radio: its memory, and the faults it shows once each.
@@ -166,9 +237,21 @@ EMSCRIPTEN_BINDINGS(zq614_clone)
         .function("failureTimer", &PageTransfer::FailureTimer)
         .function("portError", &PageTransfer::PortError)
         .function("cancel", &PageTransfer::Cancel)
-        .function("totalBlocks", &PageTransfer::TotalBlocks)
-        .function("image", &PageTransfer::Image)
-        .function("difference", &PageTransfer::Difference);
+        .function("image", &PageTransfer::Image);
+    emscripten::class_<PageCloneFlow>("CloneFlow")
+        .constructor<std::string, bool, std::string>()
+        .function("caption", &PageCloneFlow::Caption)
+        .function("totalBlocks", &PageCloneFlow::TotalBlocks)
+        .function("okChosen", &PageCloneFlow::OkChosen)
+        .function("portOpened", &PageCloneFlow::PortOpened)
+        .function("portFailed", &PageCloneFlow::PortFailed)
+        .function("progress", &PageCloneFlow::Progress)
+        .function("verifying", &PageCloneFlow::Verifying)
+        .function("transferCompleted", &PageCloneFlow::TransferCompleted)
+        .function("transferFailed", &PageCloneFlow::TransferFailed)
+        .function("answered", &PageCloneFlow::Answered)
+        .function("completionShown", &PageCloneFlow::CompletionShown)
+        .function("closeAsked", &PageCloneFlow::CloseAsked);
     emscripten::class_<PageRadio>("VirtualRadio")
         .constructor<val>()
         .function("setFaults", &PageRadio::SetFaults)

@@ -5,6 +5,7 @@
 #include "bytes.h"
 #include "channel_rows.h"
 #include "session_binding.h"
+#include "sheet_binding.h"
 
 #include "session/channel_menu.h"
 
@@ -267,6 +268,13 @@ public:
         return ChangesObject(m_document.EnterMessage(lines));
     }
 
+    // The channel sheet printing gives (sheet_binding.h).
+    val Sheet(
+        const std::string& language, const std::string& caption, int year, int month, int day) const
+    {
+        return ChannelSheetAnswer(m_document, language, caption, year, month, day);
+    }
+
     val New() { return ChangesObject(m_document.New()); }
 
     // A data file's bytes: accepted, it becomes the document named `name`;
@@ -443,6 +451,7 @@ EMSCRIPTEN_BINDINGS(zq614_document)
         .function("setTimer", &PageDocument::SetTimer)
         .function("messageLines", &PageDocument::MessageLines)
         .function("setMessage", &PageDocument::SetMessage)
+        .function("channelSheet", &PageDocument::Sheet)
         .function("newDocument", &PageDocument::New)
         .function("open", &PageDocument::Open)
         .function("takeRead", &PageDocument::TakeRead)

@@ -1,27 +1,14 @@
 // The clone dialog: reads the radio's memory or writes the image to the
 // radio through a port, with a progress bar, the failure question (Retry or
-// Cancel) and the completion message. The protocol runs in the module; this
-// dialog feeds it the port's bytes and the expiry of its two timers, both
-// browser timers, and carries out what it answers.
+// Cancel) and the completion message. The protocol and the dialog's flow run
+// in the module; this dialog feeds the transfer the port's bytes and the
+// expiry of its two timers, both browser timers, and carries out what the
+// transfer and the flow answer.
 import { askUser, bindAccessKeys, createButton, createDialog, pause } from './dialogs';
-import type { CloneAction, Transfer, Zq614Module } from './module';
+import type { CloneAction, CloneFlow, CloneStep, Transfer, Zq614Module } from './module';
 import { PreciseTimer } from './precise_timer';
 import { PortError, PortLink, type PortProblem, type SerialPortLike } from './serial';
-import {
-  kTextCancel,
-  kTextCheckConnections,
-  kTextError,
-  kTextOk,
-  kTextPortInUse,
-  kTextPortNoSuchDevice,
-  kTextPortOtherFailure,
-  kTextReadCaption,
-  kTextReadingCompleted,
-  kTextVerifying,
-  kTextWriteCaption,
-  kTextWritingCompleted,
-  type Texts,
-} from './texts';
+import { kTextCancel, kTextOk, kTextPortInUse, kTextPortNoSuchDevice, kTextPortOtherFailure, kTextVerifying, type Texts } from './texts';
 
 export type CloneDirection = 'read' | 'write';
 
@@ -45,12 +32,7 @@ export interface CloneRequest {
   portName(port?: SerialPortLike): string;
 }
 
-const kQuestionPauseMs = 100; // failure -> question
-const kCompletionPauseMs = 20; // port closed -> completion message
-const kCancelSettleMs = 30; // end byte after Cancel -> dialog closed
-// A port that went away (a USB adapter that dropped out) usually comes back
-// within a moment; Retry waits this long for it, trying every kReopenStepMs.
-const kPortReturnMs = 5000;
+// Retry waits for a port that went away, trying every kReopenStepMs.
 const kReopenStepMs = 100;
 
 // "port NAME: what failed — what to do", from the text table where the
@@ -90,6 +72,7 @@ export function runClone(request: CloneRequest): Promise<CloneOutcome> {
 }
 
 class CloneDialog {
+  private readonly flow: CloneFlow;
   private readonly dialog: HTMLDialogElement;
   private readonly ok: HTMLButtonElement;
   private readonly cancel: HTMLButtonElement;
@@ -99,11 +82,13 @@ class CloneDialog {
   private port: SerialPortLike | undefined;
   private link: PortLink | undefined;
   private linkLost = false;
+  // Why the port could not be opened, for the message that says so.
+  private portProblem: PortProblem = { kind: 'notFound' };
+  // After a completed read: the radio's memory.
+  private image: Uint8Array | undefined;
   // The pauses between requests, a few milliseconds each, set the pace.
   private readonly stepTimer = new PreciseTimer();
   private failureTimer: ReturnType<typeof setTimeout> | undefined;
-  private running = false;
-  private finished = false;
   // While the failure question is open the radio is not listened to, so a
   // late answer cannot move the transfer on before the user has chosen.
   private listening = false;
@@ -113,13 +98,14 @@ class CloneDialog {
     private readonly resolve: (outcome: CloneOutcome) => void,
   ) {
     const { texts, direction } = request;
-    const caption = texts.table(direction === 'read' ? kTextReadCaption : kTextWriteCaption);
+    this.flow = new request.module.CloneFlow(direction, request.verify, texts.language);
+    const caption = this.flow.caption();
     const { dialog, body } = createDialog(caption, 'clone-dialog');
     this.dialog = dialog;
     dialog.id = 'frmClone';
-    this.ok = createButton(texts.table(kTextOk), () => void this.start());
+    this.ok = createButton(texts.table(kTextOk), () => void this.carry(this.flow.okChosen()));
     this.ok.id = 'cmdOK';
-    this.cancel = createButton(texts.table(kTextCancel), () => this.finish({ completed: false }));
+    this.cancel = createButton(texts.table(kTextCancel), () => void this.carry(this.flow.closeAsked()));
     this.cancel.id = 'cmdCancel';
     const buttons = document.createElement('div');
     buttons.className = 'dialog-buttons';
@@ -130,7 +116,7 @@ class CloneDialog {
     strip.id = 'Picture2';
     this.progress = document.createElement('progress');
     this.progress.id = 'PrgValue';
-    this.progress.max = request.module.profile().blockCount;
+    this.progress.max = this.flow.totalBlocks();
     this.progress.value = 0;
     this.progress.setAttribute('aria-label', caption);
     this.progressText = document.createElement('span');
@@ -142,7 +128,7 @@ class CloneDialog {
     // Closing is refused while a transfer runs.
     dialog.addEventListener('cancel', (event) => {
       event.preventDefault();
-      if (!this.running || this.finished) this.finish({ completed: false });
+      void this.carry(this.flow.closeAsked());
     });
     bindAccessKeys(dialog);
   }
@@ -152,22 +138,94 @@ class CloneDialog {
     this.ok.focus();
   }
 
-  private async start(): Promise<void> {
-    this.ok.disabled = true;
-    this.cancel.disabled = true;
+  // Carries out the flow's steps in order; a step that waits reports its
+  // outcome to the flow and carries out the steps that answer it.
+  private async carry(steps: CloneStep[]): Promise<void> {
+    for (const step of steps) await this.carryStep(step);
+  }
+
+  private async carryStep(step: CloneStep): Promise<void> {
+    const { texts } = this.request;
+    switch (step.kind) {
+      case 'setButtons':
+        this.ok.disabled = !step.okEnabled;
+        this.cancel.disabled = !step.cancelEnabled;
+        break;
+      case 'focus':
+        (step.focus === 'ok' ? this.ok : this.cancel).focus();
+        break;
+      case 'openPort':
+        await this.carry(await this.openPort());
+        break;
+      case 'showPortProblem':
+        await showPortProblem(texts, this.portProblem, this.request.portName(this.port));
+        break;
+      case 'startTransfer':
+        this.begin(step.value);
+        break;
+      case 'showProgress':
+        this.progress.value = step.value;
+        break;
+      case 'showVerifying':
+        this.progressText.hidden = false;
+        break;
+      case 'takeImage':
+        this.image = this.transfer?.image();
+        break;
+      case 'closePort':
+        await this.link?.close();
+        break;
+      case 'pause':
+        await pause(step.value);
+        break;
+      case 'askRetry': {
+        const answer = await askUser({
+          title: step.title,
+          text: step.text,
+          icon: 'critical',
+          buttons: [
+            { id: 'retry', caption: texts.page('retry') },
+            { id: 'cancel', caption: texts.table(kTextCancel) },
+          ],
+          defaultButton: 'retry',
+          escapeButton: 'cancel',
+        });
+        await this.carry(this.flow.answered(answer === 'retry'));
+        break;
+      }
+      case 'cancelTransfer':
+        if (this.transfer) this.follow(this.transfer.cancel());
+        break;
+      case 'reopenLostPort':
+        await this.carry(await this.reopenLostPort(step.value));
+        break;
+      case 'showCompletion':
+        await askUser({
+          title: step.title,
+          text: step.text,
+          icon: 'information',
+          buttons: [{ id: 'ok', caption: texts.table(kTextOk) }],
+          defaultButton: 'ok',
+          escapeButton: 'ok',
+        });
+        await this.carry(this.flow.completionShown());
+        break;
+      case 'close':
+        this.finish({ completed: step.completed, image: this.image });
+        break;
+    }
+  }
+
+  private async openPort(): Promise<CloneStep[]> {
     try {
       this.port = await this.request.acquirePort();
       await this.openLink();
     } catch (error) {
       // Nothing was sent; the user may choose OK again or Cancel.
-      this.ok.disabled = false;
-      this.cancel.disabled = false;
-      await showPortProblem(this.request.texts, problemOfFailure(error), this.request.portName(this.port));
-      this.ok.focus();
-      return;
+      this.portProblem = problemOfFailure(error);
+      return this.flow.portFailed();
     }
-    this.running = true;
-    this.begin();
+    return this.flow.portOpened();
   }
 
   private async openLink(): Promise<void> {
@@ -184,39 +242,39 @@ class CloneDialog {
     this.linkLost = false;
   }
 
-  // Opens the port again once it is back, trying for up to kPortReturnMs;
-  // the problem of the last try when it does not come back.
-  private async reopenLink(): Promise<PortProblem | undefined> {
+  // A port that went away (a pulled cable) may be back by now, or soon: it
+  // is opened again once it is back, trying for up to `waitMs`.
+  private async reopenLostPort(waitMs: number): Promise<CloneStep[]> {
+    if (!this.linkLost) return this.flow.portOpened();
     await this.link?.close();
-    const deadline = performance.now() + kPortReturnMs;
+    const deadline = performance.now() + waitMs;
     for (;;) {
-      let problem: PortProblem = { kind: 'notFound' };
+      this.portProblem = { kind: 'notFound' };
       try {
         // A port that comes back may be a new object under the same ids.
         const port = await this.request.findPort();
         if (port) {
           this.port = port;
           await this.openLink();
-          return undefined;
+          return this.flow.portOpened();
         }
       } catch (error) {
-        problem = problemOfFailure(error);
+        this.portProblem = problemOfFailure(error);
       }
-      if (performance.now() + kReopenStepMs > deadline) return problem;
+      if (performance.now() + kReopenStepMs > deadline) return this.flow.portFailed();
       await pause(kReopenStepMs);
     }
   }
 
-  private begin(): void {
+  private begin(totalBlocks: number): void {
     this.transfer?.delete();
     this.transfer = new this.request.module.Transfer();
+    this.progress.max = totalBlocks;
     this.progress.value = 0;
     this.progressText.hidden = true;
     this.listening = true;
     performance.mark('zq614-transfer-start');
-    const actions = this.transfer.start(this.request.direction, this.request.image, this.request.verify);
-    this.progress.max = this.transfer.totalBlocks();
-    this.follow(actions);
+    this.follow(this.transfer.start(this.request.direction, this.request.image, this.request.verify));
   }
 
   private follow(actions: CloneAction[]): void {
@@ -245,19 +303,21 @@ class CloneDialog {
           clearTimeout(this.failureTimer);
           break;
         case 'progress':
-          this.progress.value = Math.min(action.value, this.progress.max);
+          void this.carry(this.flow.progress(action.value));
           break;
         case 'verifying':
-          this.progressText.hidden = false;
+          void this.carry(this.flow.verifying());
           break;
         case 'completed':
           performance.mark('zq614-transfer-completed');
           this.listening = false;
-          void this.completed();
+          this.stopTimers();
+          void this.carry(this.flow.transferCompleted());
           break;
         case 'failed':
           this.listening = false;
-          void this.failed();
+          this.stopTimers();
+          if (this.transfer) void this.carry(this.flow.transferFailed(this.transfer));
           break;
       }
     }
@@ -268,64 +328,11 @@ class CloneDialog {
     clearTimeout(this.failureTimer);
   }
 
-  private async completed(): Promise<void> {
-    this.stopTimers();
-    const image = this.request.direction === 'read' ? this.transfer?.image() : undefined;
-    await this.link?.close();
-    await pause(kCompletionPauseMs);
-    const { texts } = this.request;
-    await askUser({
-      title: texts.modelName(),
-      text: texts.table(this.request.direction === 'read' ? kTextReadingCompleted : kTextWritingCompleted),
-      icon: 'information',
-      buttons: [{ id: 'ok', caption: texts.table(kTextOk) }],
-      defaultButton: 'ok',
-      escapeButton: 'ok',
-    });
-    this.finish({ completed: true, image });
-  }
-
-  private async failed(): Promise<void> {
-    this.stopTimers();
-    await pause(kQuestionPauseMs);
-    const { texts } = this.request;
-    // A verification that found different bytes names the first address.
-    const difference = this.transfer?.difference(texts.language) ?? '';
-    const answer = await askUser({
-      title: texts.table(kTextError),
-      text: difference || texts.table(kTextCheckConnections),
-      icon: 'critical',
-      buttons: [
-        { id: 'retry', caption: texts.page('retry') },
-        { id: 'cancel', caption: texts.table(kTextCancel) },
-      ],
-      defaultButton: 'retry',
-      escapeButton: 'cancel',
-    });
-    if (answer === 'cancel') {
-      if (this.transfer) this.follow(this.transfer.cancel());
-      await pause(kCancelSettleMs);
-      this.finish({ completed: false });
-      return;
-    }
-    // A port that went away (a pulled cable) may be back by now, or soon.
-    const problem = this.linkLost ? await this.reopenLink() : undefined;
-    if (problem) {
-      await showPortProblem(texts, problem, this.request.portName(this.port));
-      // The transfer is over without completing: the dialog may be closed.
-      this.finished = true;
-      this.cancel.disabled = false;
-      this.cancel.focus();
-      return;
-    }
-    this.begin();
-  }
-
   private finish(outcome: CloneOutcome): void {
-    this.finished = true;
     this.stopTimers();
     this.transfer?.delete();
     this.transfer = undefined;
+    this.flow.delete();
     void this.link?.close();
     this.dialog.close();
     this.dialog.remove();

@@ -98,6 +98,27 @@ export interface ChannelMenuOffers {
   tones: ChannelMenuTone[];
 }
 
+// The channel sheet printing gives (src/session/channel_sheet.h): the
+// features in two halves side by side, control characters of the message
+// lines as "?".
+export interface SheetFeature {
+  caption: string;
+  value: string;
+}
+
+export interface ChannelSheet {
+  caption: string;
+  printed: string; // "Printed: " and the date
+  channelsTitle: string;
+  headers: string[]; // "CH." and the grid's column captions
+  channels: string[][]; // a row per programmed channel: its number and its cells
+  noChannels: string; // in place of the table when no channel is programmed
+  featuresTitle: string;
+  features: { left: SheetFeature; right: SheetFeature }[];
+  messageTitle: string;
+  message: string[];
+}
+
 export interface ModuleObject {
   delete(): void;
 }
@@ -134,6 +155,8 @@ export interface RadioDocument extends ModuleObject {
   setTimer(timer: number, seconds: number, language: Language): EditAnswer;
   messageLines(): string[];
   setMessage(first: string, second: string, language: Language): EditAnswer;
+  // The sheet dated year-month-day (month 1-12).
+  channelSheet(language: Language, caption: string, year: number, month: number, day: number): ChannelSheet;
   newDocument(): Changes;
   open(bytes: Uint8Array, name: string): Changes | null;
   takeRead(image: Uint8Array): Changes | null;
