@@ -60,15 +60,9 @@ describe('the module writes the bytes the native build writes', () => {
     native.open(readFileSync(tempPath('imported.dat')), 'imported.dat');
 
     const document = opened('new');
-    const report = document.readCsvRows(csv, 'en');
-    assert.equal(report.rows, 2);
-    assert.deepEqual(
-      report.problems.map((problem) => [problem.line, problem.rejected]),
-      [
-        [3, true],
-        [4, false],
-      ],
-    );
+    document.readCsvRows(csv);
+    // The rejected row and the adjusted one are put to the user first.
+    assert.equal(document.rowsQuestion('import.csv', '', '', 'en').prompt, 'ask');
     assert.ok(!('error' in document.applyRows('en')));
     assert.deepEqual(shownJson(document, 'en'), shownJson(native, 'en'));
     document.delete();

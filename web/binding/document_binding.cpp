@@ -49,19 +49,6 @@ template <typename T> val Answer(const Result<T>& result, const std::string& lan
     return ChangesObject(result.Value());
 }
 
-const char* OriginName(DocumentOrigin origin)
-{
-    switch (origin) {
-    case DocumentOrigin::kFile:
-        return "file";
-    case DocumentOrigin::kRadio:
-        return "radio";
-    case DocumentOrigin::kNew:
-        break;
-    }
-    return "new";
-}
-
 bool IsField(int field) { return field >= 0 && field < kChannelFieldCount; }
 
 } // namespace
@@ -70,7 +57,6 @@ class PageDocument {
 public:
     std::string FileName() const { return m_document.FileName(); }
     std::string Caption() const { return DocumentCaption(m_document); }
-    std::string Origin() const { return OriginName(m_document.Origin()); }
     bool NeedsSaveAs() const { return m_document.NeedsSaveAs(); }
     bool DiffersFromSaved() const { return m_document.DiffersFromSaved(); }
     bool HasUnsavedEdits() const { return m_document.HasUnsavedEdits(); }
@@ -82,10 +68,8 @@ public:
 
     val ProgrammedChannels() const { return ToArray(m_document.ProgrammedChannels()); }
 
-    // The grid's rules (session_binding.h): whether a channel is programmed,
-    // the editor a cell opens, what a key or a click on the grid does, the
-    // cell after an editor's Enter.
-    bool Programmed(int channel) const { return ChannelProgrammed(m_document, channel); }
+    // The grid's rules (session_binding.h): the editor a cell opens, what a
+    // key or a click on the grid does, the cell after an editor's Enter.
     std::string EditorOfCell(int row, int col) const
     {
         return CellEditorName(m_document, row, col);
@@ -322,19 +306,16 @@ public:
     }
 
     // Reads CSV rows for an import, or pasted rows from channel `first` on,
-    // and keeps them until ApplyRows. The answer reports the rows that can
-    // be taken and the problems of the others, worded in `language`.
-    val ReadCsvRows(const std::string& text, const std::string& language)
+    // and keeps them, with the problems of the rows that cannot be taken,
+    // for RowsQuestion and ApplyRows.
+    void ReadCsvRows(const std::string& text)
     {
         m_pending = ReadCsvForImport(text, m_document.Profile());
-        return ReportObject(m_pending, LanguageFrom(language));
     }
 
-    val ReadPastedRows(
-        const std::string& text, const std::string& records, int first, const std::string& language)
+    void ReadPastedRows(const std::string& text, const std::string& records, int first)
     {
         m_pending = ReadPastedForDocument(text, records, first, m_document.Profile());
-        return ReportObject(m_pending, LanguageFrom(language));
     }
 
     // What to show before the rows read last go in; `source` names the file
@@ -397,22 +378,6 @@ private:
         return ToArray(texts);
     }
 
-    static val ReportObject(const PendingRows& pending, Language language)
-    {
-        val object = val::object();
-        object.set("rows", static_cast<int>(pending.channels.size() + pending.raw.size()));
-        val problems = val::array();
-        for (const CsvProblem& problem : pending.problems) {
-            val entry = val::object();
-            entry.set("line", problem.line);
-            entry.set("reason", CsvProblemText(problem, language));
-            entry.set("rejected", problem.Rejects());
-            problems.call<void>("push", entry);
-        }
-        object.set("problems", problems);
-        return object;
-    }
-
     Document m_document;
     PendingRows m_pending;
 };
@@ -423,7 +388,6 @@ EMSCRIPTEN_BINDINGS(zq614_document)
         .constructor<>()
         .function("fileName", &PageDocument::FileName)
         .function("caption", &PageDocument::Caption)
-        .function("origin", &PageDocument::Origin)
         .function("needsSaveAs", &PageDocument::NeedsSaveAs)
         .function("differsFromSaved", &PageDocument::DiffersFromSaved)
         .function("hasUnsavedEdits", &PageDocument::HasUnsavedEdits)
@@ -437,7 +401,6 @@ EMSCRIPTEN_BINDINGS(zq614_document)
         .function("channelMenu", &PageDocument::ChannelMenu)
         .function("choose", &PageDocument::Choose)
         .function("outOfBand", &PageDocument::OutOfBand)
-        .function("programmed", &PageDocument::Programmed)
         .function("cellEditor", &PageDocument::EditorOfCell)
         .function("gridKey", &PageDocument::OnGridKey)
         .function("gridClick", &PageDocument::OnGridClick)

@@ -387,7 +387,7 @@ export class App {
       await this.inform('warning', this.texts_.table(kTextTooLarge, file.name));
       return;
     }
-    this.document_.readCsvRows(new TextDecoder().decode(bytes), this.language);
+    this.document_.readCsvRows(new TextDecoder().decode(bytes));
     const go = await this.confirmRows(file.name, this.texts_.table(kTextNothingToImport, file.name), this.texts_.table(kTextImportChoice));
     if (go) this.apply(this.document_.applyRows(this.language));
   }
@@ -614,7 +614,7 @@ export class App {
       return;
     }
     const first = this.grid.selectedChannels()[0];
-    this.document_.readPastedRows(text, records, first, this.language);
+    this.document_.readPastedRows(text, records, first);
     const go = await this.confirmRows(
       this.texts_.table(kTextPastedText),
       this.texts_.table(kTextNothingToPaste),

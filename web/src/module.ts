@@ -35,17 +35,6 @@ export interface TimerView {
   maximum: number;
 }
 
-export interface RowProblem {
-  line: number;
-  reason: string;
-  rejected: boolean;
-}
-
-export interface RowsReport {
-  rows: number;
-  problems: RowProblem[];
-}
-
 // What to show before read rows go in: nothing ('none'), a warning with
 // OK ('inform', nothing to take) or a question with OK and Cancel ('ask').
 export interface RowsQuestion {
@@ -126,7 +115,6 @@ export interface ModuleObject {
 export interface RadioDocument extends ModuleObject {
   fileName(): string;
   caption(): string; // the window's caption for the document
-  origin(): 'new' | 'file' | 'radio';
   needsSaveAs(): boolean;
   differsFromSaved(): boolean;
   hasUnsavedEdits(): boolean;
@@ -141,7 +129,6 @@ export interface RadioDocument extends ModuleObject {
   choose(channels: number[], field: number, position: number, language: Language): EditAnswer;
   outOfBand(text: string): boolean;
   // The grid's rules: cells by channel and column (1-8; 0 the channel number).
-  programmed(channel: number): boolean;
   cellEditor(row: number, col: number): 'none' | 'frequency' | 'list';
   gridKey(row: number, col: number, event: GridKeyEvent): GridOutcome;
   gridClick(row: number, col: number): GridOutcome;
@@ -165,8 +152,9 @@ export interface RadioDocument extends ModuleObject {
   redo(): Changes;
   exportCsv(): string;
   copyRows(channels: number[]): ClipboardRows;
-  readCsvRows(text: string, language: Language): RowsReport;
-  readPastedRows(text: string, records: string, first: number, language: Language): RowsReport;
+  // Rows read for an import or a paste, kept for rowsQuestion and applyRows.
+  readCsvRows(text: string): void;
+  readPastedRows(text: string, records: string, first: number): void;
   rowsQuestion(source: string, nothing: string, choice: string, language: Language): RowsQuestion;
   applyRows(language: Language): EditAnswer;
 }
