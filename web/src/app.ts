@@ -6,12 +6,14 @@ import englishLayout from '../../src/ui/layouts/ToolE.tb3';
 import { backupName, keepBackup, listBackups, type Backup, type StoredBackups } from './backups';
 import { MainBar, type BarTool, type Command } from './bar';
 import { runClone, showPortProblem, type CloneDirection } from './clone_dialog';
+import { tellWriteFailed, type CommandContext } from './command_context';
 import { askUser, type MessageIcon } from './dialogs';
-import { baseName, chooseSaveFile, download, fileInput, kCsvFile, kDataFile, readBytes, saveFilePicker, withExtension, writeFile, type FileKind } from './files';
+import { DocumentCommands } from './document_commands';
+import { chooseSaveFile, download, fileInput, kCsvFile, kDataFile, readBytes, saveFilePicker, withExtension, writeFile, type FileKind } from './files';
 import { framePart, kAbsentTools } from './frame';
 import { ChannelGrid } from './grid';
 import { PopupMenus, type MenuEntry } from './menu';
-import { ChannelField, isError, type ChannelMenuColumn, type ChannelMenuTone, type Changes, type EditAnswer, type Language, type RadioDocument, type SaveFirstAnswer, type Zq614Module } from './module';
+import { ChannelField, isError, type ChannelMenuColumn, type ChannelMenuTone, type Changes, type EditAnswer, type Language, type RadioDocument, type Zq614Module } from './module';
 import { ModelPanel, SettingPanel } from './panels';
 import { PortError, problemOf, usbIds, webSerial, type SerialPortInfo, type SerialPortLike } from './serial';
 import { buildSheet } from './sheet';
@@ -20,15 +22,11 @@ import {
   initialLanguage,
   kTextBackupFailed,
   kTextBackupSaved,
-  kTextCancel,
-  kTextCannotOpen,
   kTextChannelInformation,
   kTextChooseForSelected,
-  kTextClearAll,
   kTextClearChannels,
   kTextCsvExported,
   kTextImportChoice,
-  kTextIncorrectFile,
   kTextMoveDown,
   kTextMoveUp,
   kTextNothingToImport,
@@ -39,7 +37,6 @@ import {
   kTextPasteChoice,
   kTextPastedText,
   kTextPasteTooLarge,
-  kTextSaveChanges,
   kTextSetColumn,
   kTextTooLarge,
   languageTag,
@@ -66,14 +63,12 @@ export class App {
   private readonly portStatus: HTMLElement;
   private readonly messageStatus: HTMLElement;
   private readonly sheet: HTMLElement;
-  private readonly openInput: HTMLInputElement;
   private readonly csvInput: HTMLInputElement;
-  // Files chosen through the File System Access API, by document name.
-  private readonly handles = new Map<string, FileSystemFileHandle>();
   private portKind: PortKind;
   private virtualPort: VirtualSerialPort | undefined;
   private readonly preferences = new Preferences();
   private verifyTransfers = this.preferences.verifyTransfers();
+  private readonly documents: DocumentCommands;
 
   constructor(
     private readonly module: Zq614Module,
@@ -120,12 +115,12 @@ export class App {
     this.sheet.id = 'channel-sheet';
     document.body.append(this.sheet);
 
-    this.openInput = fileInput('miFOpen', '.dat', 'Open');
-    this.openInput.addEventListener('change', () => this.takeInputFile(this.openInput, (file) => this.openFile(file)));
+    this.documents = new DocumentCommands(this.commandContext());
     this.csvInput = fileInput('miFImportCsv', '.csv,text/csv', 'Import CSV');
     this.csvInput.addEventListener('change', () => this.takeInputFile(this.csvInput, (file) => this.importCsv(file)));
 
     this.bindPageEvents();
+    this.documents.bindPageEvents();
     this.setupLanguage();
     this.tellStorageProblem();
   }
@@ -138,6 +133,24 @@ export class App {
     return this.document_;
   }
 
+  // What the command groups share of the window.
+  private commandContext(): CommandContext {
+    return {
+      module: this.module,
+      profile: this.profile,
+      document: this.document_,
+      grid: this.grid,
+      preferences: this.preferences,
+      texts: () => this.texts_,
+      toolCaption: (id) => this.captionText(id),
+      refresh: (changes) => this.refresh(changes),
+      apply: (answer) => this.apply(answer),
+      inform: (icon, text, title) => this.inform(icon, text, title),
+      showStatus: (text) => this.showStatus(text),
+      tellStorageProblem: () => this.tellStorageProblem(),
+    };
+  }
+
   // Words every language-dependent part again, the document as it is.
   private setupLanguage(): void {
     // Setting the same language again would restyle the whole window.
@@ -148,7 +161,7 @@ export class App {
     this.grid.setup(this.texts_);
     this.settings.setup(this.texts_);
     this.banner.textContent = this.texts_.page('noSerial');
-    this.openInput.setAttribute('aria-label', this.captionText('miFOpen'));
+    this.documents.setup();
     this.csvInput.setAttribute('aria-label', this.captionText('miFImportCsv'));
     this.showCaption();
     this.showPort();
@@ -228,10 +241,10 @@ export class App {
   private buildCommands(): Map<string, Command> {
     const run = (action: () => unknown): Command => ({ run: () => void action() });
     const commands = new Map<string, Command>([
-      ['miFNew', run(() => this.newFile())],
-      ['miFOpen', run(() => this.openCommand())],
-      ['miFSave', run(() => this.save())],
-      ['miFSaveAs', run(() => this.saveAs())],
+      ['miFNew', run(() => this.documents.newFile())],
+      ['miFOpen', run(() => this.documents.open())],
+      ['miFSave', run(() => this.documents.save())],
+      ['miFSaveAs', run(() => this.documents.saveAs())],
       ['miFImportCsv', run(() => this.grid.commitOpenEditor().then(() => this.csvInput.click()))],
       ['miFExportCsv', run(() => this.exportCsv())],
       ['miFPrint', run(() => this.print())],
@@ -246,8 +259,8 @@ export class App {
       ['miHAbout', run(() => showAbout(this.texts_, this.profile.modelName))],
       ['miLChinese', { run: () => void this.switchLanguage('zh'), checked: () => this.language === 'zh' }],
       ['miLEnglish', { run: () => void this.switchLanguage('en'), checked: () => this.language === 'en' }],
-      ['miEUndo', { run: () => void this.undo(true), enabled: () => this.document_.canUndo() }],
-      ['miERedo', { run: () => void this.undo(false), enabled: () => this.document_.canRedo() }],
+      ['miEUndo', { run: () => void this.documents.undo(true), enabled: () => this.document_.canUndo() }],
+      ['miERedo', { run: () => void this.documents.undo(false), enabled: () => this.document_.canRedo() }],
       ['miECut', run(() => this.cutCommand())],
       ['miECopy', run(() => this.copyCommand())],
       ['miEPaste', run(() => this.pasteCommand())],
@@ -255,130 +268,10 @@ export class App {
     return commands;
   }
 
-  private async newFile(): Promise<void> {
-    if (await this.mayGoOn('new')) this.refresh(this.document_.newDocument());
-  }
-
-  // The question before New, Open or a dropped file, if any, as the window
-  // asks it (the session's decision); false when the user cancels or the
-  // save did not happen.
-  private async mayGoOn(command: 'new' | 'open'): Promise<boolean> {
-    await this.grid.commitOpenEditor();
-    const question = this.module.saveFirstQuestion(command, this.document_.differsFromSaved(), this.document_.hasUnsavedEdits());
-    if (question === 'none') return true;
-    const answer = await askUser<SaveFirstAnswer>(
-      question === 'clearAll'
-        ? {
-            title: 'Alert!',
-            text: this.texts_.table(kTextClearAll),
-            icon: 'warning',
-            buttons: [
-              { id: 'ok', caption: this.texts_.table(kTextOk) },
-              { id: 'cancel', caption: this.texts_.table(kTextCancel) },
-            ],
-            defaultButton: 'cancel',
-            escapeButton: 'cancel',
-          }
-        : {
-            title: this.texts_.modelName(),
-            text: this.texts_.table(kTextSaveChanges),
-            icon: 'warning',
-            buttons: [
-              { id: 'yes', caption: this.texts_.page('yes') },
-              { id: 'no', caption: this.texts_.page('no') },
-              { id: 'cancel', caption: this.texts_.table(kTextCancel) },
-            ],
-            defaultButton: 'yes',
-            escapeButton: 'cancel',
-          },
-    );
-    const step = this.module.saveFirstStep(question, answer);
-    return step === 'goOn' || (step === 'saveThenGoOn' && (await this.save()));
-  }
-
-  private async openCommand(): Promise<void> {
-    if (await this.mayGoOn('open')) this.openInput.click();
-  }
-
   private takeInputFile(input: HTMLInputElement, use: (file: File) => Promise<void>): void {
     const file = input.files?.[0];
     input.value = '';
     if (file) void use(file);
-  }
-
-  // A data file becomes the document; anything else, an empty file too, is
-  // refused and the document stays as it was.
-  async openFile(file: File, handle?: FileSystemFileHandle): Promise<void> {
-    let bytes: Uint8Array | undefined;
-    try {
-      bytes = await readBytes(file, this.profile.maxFileSize);
-    } catch (error) {
-      await this.inform('critical', this.texts_.table(kTextCannotOpen, file.name, errorText(error)), 'Error');
-      return;
-    }
-    const changes = bytes?.length ? this.document_.open(bytes, file.name) : null;
-    if (!changes) {
-      await this.inform('critical', this.texts_.table(kTextIncorrectFile), 'Error');
-      return;
-    }
-    if (handle) this.handles.set(file.name, handle);
-    else this.handles.delete(file.name);
-    this.refresh(changes);
-  }
-
-  private async dropFile(file: File, handle?: FileSystemFileHandle): Promise<void> {
-    if (await this.mayGoOn('open')) await this.openFile(file, handle);
-  }
-
-  // Save: a document without a file of its own goes through Save As; a file
-  // chosen before is written again without asking.
-  private async save(): Promise<boolean> {
-    await this.grid.commitOpenEditor();
-    if (this.document_.needsSaveAs()) return this.saveAs();
-    const name = this.document_.fileName();
-    const handle = this.handles.get(name);
-    if (handle) return this.writeDocument(handle, name);
-    return this.saveAs(true);
-  }
-
-  private async saveAs(keepName = false): Promise<boolean> {
-    await this.grid.commitOpenEditor();
-    const name = this.document_.fileName();
-    if (!saveFilePicker()) {
-      download(baseName(name), this.document_.fileBytes(), kDataFile);
-      this.document_.saved(name);
-      this.refresh({ channels: [], settings: false, message: false, document: true });
-      this.showStatus(this.texts_.page('savedAs', this.texts_.page('downloadedName', baseName(name))));
-      return true;
-    }
-    let handle: FileSystemFileHandle | undefined;
-    try {
-      handle = await chooseSaveFile(baseName(name), kDataFile);
-    } catch (error) {
-      await this.writeFailed(name, error);
-      return false;
-    }
-    if (!handle) return false;
-    this.handles.set(handle.name, handle);
-    return this.writeDocument(handle, keepName ? name : handle.name);
-  }
-
-  private async writeDocument(handle: FileSystemFileHandle, name: string): Promise<boolean> {
-    try {
-      await writeFile(handle, this.document_.fileBytes());
-    } catch (error) {
-      await this.writeFailed(handle.name, error);
-      return false;
-    }
-    this.handles.set(name, handle);
-    this.document_.saved(name);
-    this.refresh({ channels: [], settings: false, message: false, document: true });
-    this.showStatus(this.texts_.page('savedAs', handle.name));
-    return true;
-  }
-
-  private writeFailed(name: string, error: unknown): Promise<void> {
-    return this.inform('warning', this.texts_.page('writeFailed', baseName(name), errorText(error)));
   }
 
   private async importCsv(file: File): Promise<void> {
@@ -409,7 +302,7 @@ export class App {
       await writeFile(handle, text);
       return handle.name;
     } catch (error) {
-      await this.writeFailed(name, error);
+      await tellWriteFailed(this.commandContext(), name, error);
       return undefined;
     }
   }
@@ -556,7 +449,7 @@ export class App {
     }
     const name = (backup: Backup) => backupName(this.module, backup);
     await showBackups(this.texts_, stored, name, this.module.keptBackups, {
-      open: (backup) => void this.dropFile(new File([backup.file as BlobPart], name(backup))),
+      open: (backup) => void this.documents.openAfterAsking(new File([backup.file as BlobPart], name(backup))),
       download: (backup) => download(name(backup), backup.file, kDataFile),
     });
   }
@@ -568,11 +461,6 @@ export class App {
     this.setupLanguage();
     this.tellStorageProblem();
     this.grid.focus();
-  }
-
-  private async undo(back: boolean): Promise<void> {
-    await this.grid.commitOpenEditor();
-    this.refresh(back ? this.document_.undo() : this.document_.redo());
   }
 
   // The clipboard: the copy, cut and paste events carry both forms of the
@@ -648,23 +536,6 @@ export class App {
       event.preventDefault();
       void this.pasteRows(event.clipboardData?.getData('text/plain') ?? '', event.clipboardData?.getData(kRecordsType) ?? '');
     });
-    document.addEventListener('dragover', (event) => {
-      if (event.dataTransfer?.types.includes('Files')) event.preventDefault();
-    });
-    document.addEventListener('drop', (event) => {
-      const item = event.dataTransfer?.items[0];
-      const file = event.dataTransfer?.files[0];
-      if (!file) return;
-      event.preventDefault();
-      const withHandle = item as DataTransferItem & { getAsFileSystemHandle?: () => Promise<FileSystemHandle | null> };
-      const handle = withHandle?.getAsFileSystemHandle?.().catch(() => null) ?? Promise.resolve(null);
-      void handle.then((found) => this.dropFile(file, found?.kind === 'file' ? (found as FileSystemFileHandle) : undefined));
-    });
-    window.addEventListener('beforeunload', (event) => {
-      if (this.module.saveFirstQuestion('close', this.document_.differsFromSaved(), this.document_.hasUnsavedEdits()) === 'none') return;
-      event.preventDefault();
-      event.returnValue = '';
-    });
   }
 
   // The grid's context menu: the row commands for the selected channels.
@@ -731,10 +602,6 @@ export class App {
     if (position !== undefined) await this.setSelected(field, position, items[position]);
     this.grid.focus();
   }
-}
-
-function errorText(error: unknown): string {
-  return error instanceof Error ? error.message : String(error);
 }
 
 // Whether the texts take more than `limit` bytes in UTF-8; more UTF-16

@@ -1,0 +1,177 @@
+// The document commands of the page: New, Open (through the file input, or
+// a file dropped on the page), Save and Save As, the question to save first
+// before them and before leaving the page, Undo and Redo.
+import { askUser } from './dialogs';
+import { baseName, chooseSaveFile, download, fileInput, kDataFile, readBytes, saveFilePicker, writeFile } from './files';
+import { errorText, tellWriteFailed, type CommandContext } from './command_context';
+import type { SaveFirstAnswer } from './module';
+import { kTextCancel, kTextCannotOpen, kTextClearAll, kTextIncorrectFile, kTextOk, kTextSaveChanges } from './texts';
+
+export class DocumentCommands {
+  private readonly openInput: HTMLInputElement;
+  // Files chosen through the File System Access API, by document name.
+  private readonly handles = new Map<string, FileSystemFileHandle>();
+
+  constructor(private readonly context: CommandContext) {
+    this.openInput = fileInput('miFOpen', '.dat', 'Open');
+    this.openInput.addEventListener('change', () => {
+      const file = this.openInput.files?.[0];
+      this.openInput.value = '';
+      if (file) void this.openFile(file);
+    });
+  }
+
+  // Words the file input for the window's language.
+  setup(): void {
+    this.openInput.setAttribute('aria-label', this.context.toolCaption('miFOpen'));
+  }
+
+  // Drops of files on the page, and leaving it with unsaved edits.
+  bindPageEvents(): void {
+    document.addEventListener('dragover', (event) => {
+      if (event.dataTransfer?.types.includes('Files')) event.preventDefault();
+    });
+    document.addEventListener('drop', (event) => {
+      const item = event.dataTransfer?.items[0];
+      const file = event.dataTransfer?.files[0];
+      if (!file) return;
+      event.preventDefault();
+      const withHandle = item as DataTransferItem & { getAsFileSystemHandle?: () => Promise<FileSystemHandle | null> };
+      const handle = withHandle?.getAsFileSystemHandle?.().catch(() => null) ?? Promise.resolve(null);
+      void handle.then((found) => this.openAfterAsking(file, found?.kind === 'file' ? (found as FileSystemFileHandle) : undefined));
+    });
+    window.addEventListener('beforeunload', (event) => {
+      const { module, document: radioDocument } = this.context;
+      if (module.saveFirstQuestion('close', radioDocument.differsFromSaved(), radioDocument.hasUnsavedEdits()) === 'none') return;
+      event.preventDefault();
+      event.returnValue = '';
+    });
+  }
+
+  async newFile(): Promise<void> {
+    if (await this.mayGoOn('new')) this.context.refresh(this.context.document.newDocument());
+  }
+
+  async open(): Promise<void> {
+    if (await this.mayGoOn('open')) this.openInput.click();
+  }
+
+  // A dropped file, or a backup to open: asks first as Open does.
+  async openAfterAsking(file: File, handle?: FileSystemFileHandle): Promise<void> {
+    if (await this.mayGoOn('open')) await this.openFile(file, handle);
+  }
+
+  // Save: a document without a file of its own goes through Save As; a file
+  // chosen before is written again without asking.
+  async save(): Promise<boolean> {
+    await this.context.grid.commitOpenEditor();
+    if (this.context.document.needsSaveAs()) return this.saveAs();
+    const name = this.context.document.fileName();
+    const handle = this.handles.get(name);
+    if (handle) return this.writeDocument(handle, name);
+    return this.saveAs(true);
+  }
+
+  async saveAs(keepName = false): Promise<boolean> {
+    const { document: radioDocument, texts } = this.context;
+    await this.context.grid.commitOpenEditor();
+    const name = radioDocument.fileName();
+    if (!saveFilePicker()) {
+      download(baseName(name), radioDocument.fileBytes(), kDataFile);
+      radioDocument.saved(name);
+      this.context.refresh({ channels: [], settings: false, message: false, document: true });
+      this.context.showStatus(texts().page('savedAs', texts().page('downloadedName', baseName(name))));
+      return true;
+    }
+    let handle: FileSystemFileHandle | undefined;
+    try {
+      handle = await chooseSaveFile(baseName(name), kDataFile);
+    } catch (error) {
+      await tellWriteFailed(this.context, name, error);
+      return false;
+    }
+    if (!handle) return false;
+    this.handles.set(handle.name, handle);
+    return this.writeDocument(handle, keepName ? name : handle.name);
+  }
+
+  async undo(back: boolean): Promise<void> {
+    await this.context.grid.commitOpenEditor();
+    this.context.refresh(back ? this.context.document.undo() : this.context.document.redo());
+  }
+
+  // The question before New, Open or a dropped file, if any, as the window
+  // asks it (the session's decision); false when the user cancels or the
+  // save did not happen.
+  private async mayGoOn(command: 'new' | 'open'): Promise<boolean> {
+    const { module, document: radioDocument } = this.context;
+    await this.context.grid.commitOpenEditor();
+    const texts = this.context.texts();
+    const question = module.saveFirstQuestion(command, radioDocument.differsFromSaved(), radioDocument.hasUnsavedEdits());
+    if (question === 'none') return true;
+    const answer = await askUser<SaveFirstAnswer>(
+      question === 'clearAll'
+        ? {
+            title: 'Alert!',
+            text: texts.table(kTextClearAll),
+            icon: 'warning',
+            buttons: [
+              { id: 'ok', caption: texts.table(kTextOk) },
+              { id: 'cancel', caption: texts.table(kTextCancel) },
+            ],
+            defaultButton: 'cancel',
+            escapeButton: 'cancel',
+          }
+        : {
+            title: texts.modelName(),
+            text: texts.table(kTextSaveChanges),
+            icon: 'warning',
+            buttons: [
+              { id: 'yes', caption: texts.page('yes') },
+              { id: 'no', caption: texts.page('no') },
+              { id: 'cancel', caption: texts.table(kTextCancel) },
+            ],
+            defaultButton: 'yes',
+            escapeButton: 'cancel',
+          },
+    );
+    const step = module.saveFirstStep(question, answer);
+    return step === 'goOn' || (step === 'saveThenGoOn' && (await this.save()));
+  }
+
+  // A data file becomes the document; anything else, an empty file too, is
+  // refused and the document stays as it was.
+  private async openFile(file: File, handle?: FileSystemFileHandle): Promise<void> {
+    const { profile, document: radioDocument, texts } = this.context;
+    let bytes: Uint8Array | undefined;
+    try {
+      bytes = await readBytes(file, profile.maxFileSize);
+    } catch (error) {
+      await this.context.inform('critical', texts().table(kTextCannotOpen, file.name, errorText(error)), 'Error');
+      return;
+    }
+    const changes = bytes?.length ? radioDocument.open(bytes, file.name) : null;
+    if (!changes) {
+      await this.context.inform('critical', texts().table(kTextIncorrectFile), 'Error');
+      return;
+    }
+    if (handle) this.handles.set(file.name, handle);
+    else this.handles.delete(file.name);
+    this.context.refresh(changes);
+  }
+
+  private async writeDocument(handle: FileSystemFileHandle, name: string): Promise<boolean> {
+    const { document: radioDocument, texts } = this.context;
+    try {
+      await writeFile(handle, radioDocument.fileBytes());
+    } catch (error) {
+      await tellWriteFailed(this.context, handle.name, error);
+      return false;
+    }
+    this.handles.set(name, handle);
+    radioDocument.saved(name);
+    this.context.refresh({ channels: [], settings: false, message: false, document: true });
+    this.context.showStatus(texts().page('savedAs', handle.name));
+    return true;
+  }
+}
