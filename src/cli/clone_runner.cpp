@@ -109,7 +109,7 @@ int RunCloneTransfer(const CloneRun& run, const RadioProfile& profile, MemoryIma
     const std::unique_ptr<QCoreApplication> application = EnsureQtApplication();
     const QString portName = QString::fromStdString(run.device);
     QSerialPort port;
-    const PortProblem openProblem = OpenSerialPort(port, portName, kCloneLine);
+    const PortProblem openProblem = OpenSerialPort(port, portName, CloneLine(profile));
     if (openProblem.Failed()) {
         PrintError(run.verb + ": " + PortProblemText(openProblem));
         return kExitFailure;
@@ -151,7 +151,7 @@ int RunCloneTransfer(const CloneRun& run, const RadioProfile& profile, MemoryIma
             --retriesLeft;
             const PortProblem reopenProblem = port.isOpen()
                 ? PortProblem {}
-                : ReopenSerialPort(port, portName, kCloneLine, kPortReturnMs);
+                : ReopenSerialPort(port, portName, CloneLine(profile), kPortReturnMs);
             if (!reopenProblem.Failed()) {
                 PrintError(run.verb + ": " + what + "; trying again ("
                     + std::to_string(run.retries - retriesLeft) + " of "

@@ -19,7 +19,7 @@ std::string OpenStatus(const QString& device)
     if (device.isEmpty())
         return "-";
     QSerialPort port;
-    const PortProblem problem = OpenSerialPort(port, device, kCloneLine);
+    const PortProblem problem = OpenSerialPort(port, device, CloneLine(kZq614));
     if (!problem.Failed())
         return "opens";
     const std::string error = PortProblemText(problem);

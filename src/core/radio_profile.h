@@ -38,6 +38,9 @@ struct CloneLayout {
     // Sent in place of the image's first block on every write.
     ConstSpan<std::uint8_t> firstWriteBlock;
     ConstSpan<std::uint8_t> handshake;
+    // The line: this many baud, 8 data bits, no parity, this many stop bits.
+    int baudRate = 0;
+    int stopBits = 0;
 };
 
 struct RadioProfile {
@@ -58,7 +61,8 @@ inline constexpr RadioProfile kZq614 = {
     { Frequency::FromMegahertz(400), Frequency::FromMegahertz(470) },
     16,
     4096,
-    { 49, 16, SpanOf(kZq614ClonedRanges), SpanOf(kZq614FirstWriteBlock), SpanOf(kZq614Handshake) },
+    { 49, 16, SpanOf(kZq614ClonedRanges), SpanOf(kZq614FirstWriteBlock), SpanOf(kZq614Handshake),
+        9600, 2 },
 };
 
 // The blocks fill the transferred ranges exactly, and the fixed first block is

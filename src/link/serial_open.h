@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/language.h"
+#include "core/radio_profile.h"
 
 #include <QSerialPort>
 #include <QString>
@@ -15,8 +16,12 @@ struct LineSettings {
     QSerialPort::StopBits stopBits;
 };
 
-// The clone exchange: 9600 baud, no parity, 8 data bits, 2 stop bits.
-constexpr LineSettings kCloneLine { 9600, QSerialPort::TwoStop };
+// The clone exchange's line, as the profile gives it.
+constexpr LineSettings CloneLine(const RadioProfile& profile)
+{
+    return { profile.clone.baudRate,
+        profile.clone.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop };
+}
 // The port dialog's probe: 19200 baud, no parity, 8 data bits, 1 stop bit.
 constexpr LineSettings kProbeLine { 19200, QSerialPort::OneStop };
 

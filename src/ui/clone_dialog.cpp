@@ -172,14 +172,14 @@ CloneSteps CloneDialog::OpenPort()
 {
     m_device = PortDeviceName(m_portNumber);
     m_portProblem = m_device.isEmpty() ? MissingDevice(m_portNumber)
-                                       : OpenSerialPort(m_port, m_device, kCloneLine);
+                                       : OpenSerialPort(m_port, m_device, CloneLine(m_profile));
     return m_portProblem.Failed() ? m_flow.PortFailed() : m_flow.PortOpened();
 }
 
 CloneSteps CloneDialog::ReopenLostPort(int waitMs)
 {
     if (!m_port.isOpen())
-        m_portProblem = ReopenSerialPort(m_port, m_device, kCloneLine, waitMs);
+        m_portProblem = ReopenSerialPort(m_port, m_device, CloneLine(m_profile), waitMs);
     return m_port.isOpen() ? m_flow.PortOpened() : m_flow.PortFailed();
 }
 

@@ -75,7 +75,7 @@ protected:
     void Connect(RadioThread& radio)
     {
         ASSERT_TRUE(radio.Error().empty()) << radio.Error();
-        const PortProblem problem = OpenSerialPort(m_port, radio.DevicePath(), kCloneLine);
+        const PortProblem problem = OpenSerialPort(m_port, radio.DevicePath(), CloneLine(kZq614));
         ASSERT_FALSE(problem.Failed())
             << DescribePortProblem(problem, Language::kEnglish).toStdString();
     }

@@ -32,7 +32,7 @@ private slots:
     {
         m_free = std::make_unique<RadioThread>(MemoryImage {});
         m_held = std::make_unique<RadioThread>(MemoryImage {});
-        QVERIFY(!OpenSerialPort(m_holder, m_held->DevicePath(), kCloneLine).Failed());
+        QVERIFY(!OpenSerialPort(m_holder, m_held->DevicePath(), CloneLine(kZq614)).Failed());
         qputenv("ZQ614_PORTS",
             (m_free->DevicePath() + ":/dev/zq614-no-such-port:" + m_held->DevicePath())
                 .toLocal8Bit());

@@ -70,7 +70,7 @@ const settle = () => new Promise((resolve) => setTimeout(resolve, 5));
 test('a discard drops what was received and not delivered, never the answer to the next write', async () => {
   const port = new TestPort(() => [0x06]);
   const received = [];
-  const link = await PortLink.open(port, { data: (bytes) => received.push([...bytes]), lost: assert.fail });
+  const link = await PortLink.open(port, { baudRate: 9600 }, { data: (bytes) => received.push([...bytes]), lost: assert.fail });
   await settle();
   port.arrive(0x57);
   await settle();

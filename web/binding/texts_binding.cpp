@@ -42,6 +42,8 @@ val Profile()
     object.set("channelCount", kZq614.channelCount);
     object.set("imageSize", static_cast<int>(kZq614.imageSize));
     object.set("blockCount", kZq614.clone.blockCount);
+    object.set("baudRate", kZq614.clone.baudRate);
+    object.set("stopBits", kZq614.clone.stopBits);
     object.set("maxFileSize", static_cast<double>(kMaxFileSize));
     return object;
 }

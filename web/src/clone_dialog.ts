@@ -7,7 +7,7 @@
 import { askUser, bindAccessKeys, createButton, createDialog, pause } from './dialogs';
 import type { CloneAction, CloneFlow, CloneStep, Transfer, Zq614Module } from './module';
 import { PreciseTimer } from './precise_timer';
-import { PortError, PortLink, type PortProblem, type SerialPortLike } from './serial';
+import { cloneLine, PortError, PortLink, type PortProblem, type SerialPortLike } from './serial';
 import { kTextCancel, kTextOk, kTextPortInUse, kTextPortNoSuchDevice, kTextPortOtherFailure, kTextVerifying, type Texts } from './texts';
 
 export type CloneDirection = 'read' | 'write';
@@ -230,7 +230,7 @@ class CloneDialog {
 
   private async openLink(): Promise<void> {
     if (!this.port) return;
-    this.link = await PortLink.open(this.port, {
+    this.link = await PortLink.open(this.port, cloneLine(this.request.module.profile()), {
       data: (bytes) => {
         if (this.listening && this.transfer) this.follow(this.transfer.received(bytes));
       },

@@ -210,6 +210,9 @@ export interface Profile {
   channelCount: number;
   imageSize: number;
   blockCount: number;
+  // The clone exchange's line: baud, 8 data bits, no parity, stop bits.
+  baudRate: number;
+  stopBits: number;
   maxFileSize: number; // the largest file or pasted text read, in bytes
 }
 

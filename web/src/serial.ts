@@ -2,6 +2,7 @@
 // the same shape (the virtual radio, a test's fake port). A PortLink opens
 // it with the clone line's settings, delivers what it receives and reports
 // a port that goes away.
+import type { Profile } from './module';
 
 export interface SerialPortInfo {
   usbVendorId?: number;
@@ -40,15 +41,18 @@ export function usbIds(vendor: number, product: number): string {
   return `${hex(vendor)}:${hex(product)}`;
 }
 
-// 9600 baud, 8 data bits, no parity, 2 stop bits, no flow control.
-export const kCloneLine: SerialOptions = {
-  baudRate: 9600,
-  dataBits: 8,
-  stopBits: 2,
-  parity: 'none',
-  flowControl: 'none',
-  bufferSize: 1024,
-};
+// The clone exchange's line as the profile gives it: 8 data bits, no
+// parity, no flow control.
+export function cloneLine(profile: Profile): SerialOptions {
+  return {
+    baudRate: profile.baudRate,
+    dataBits: 8,
+    stopBits: profile.stopBits,
+    parity: 'none',
+    flowControl: 'none',
+    bufferSize: 1024,
+  };
+}
 
 // Why a port cannot be used: what failed, and the system's words where
 // nothing more specific fits. The page words it, naming the port.
@@ -102,10 +106,11 @@ export class PortLink {
     private readonly handlers: LinkHandlers,
   ) {}
 
-  // Opens the port; a port that cannot be opened throws a PortError.
-  static async open(port: SerialPortLike, handlers: LinkHandlers): Promise<PortLink> {
+  // Opens the port with `line`; a port that cannot be opened throws a
+  // PortError.
+  static async open(port: SerialPortLike, line: SerialOptions, handlers: LinkHandlers): Promise<PortLink> {
     try {
-      await port.open(kCloneLine);
+      await port.open(line);
     } catch (error) {
       throw new PortError(problemOf(error, 'open'));
     }

@@ -1,15 +1,14 @@
 // The virtual radio behind the shape of a Web Serial port, so that Read and
 // Write run the same clone exchange without a radio. It paces both
-// directions like a 9600-baud line with 11-bit bytes: an answer arrives when
-// the request's last byte has crossed the line and its own last byte has come
-// back. It holds the sample programming of the window's demo radio until
-// something is written to it; what is written is kept across visits.
+// directions like the profile's line: an answer arrives when the request's
+// last byte has crossed the line and its own last byte has come back. It
+// holds the sample programming of the window's demo radio until something is
+// written to it; what is written is kept across visits.
 import sampleRadio from '../../src/sim/demo/demo-radio.dat';
 import type { VirtualRadio, Zq614Module } from './module';
 import { PreciseTimer } from './precise_timer';
 import type { SerialOptions, SerialPortInfo, SerialPortLike } from './serial';
 
-export const kByteMs = (11 * 1000) / 9600;
 // After a hang-up the line stays dead this long, as a pulled cable would.
 const kHangUpMs = 300;
 
@@ -45,13 +44,18 @@ export class VirtualSerialPort extends EventTarget implements SerialPortLike {
   private deadUntil = 0;
   private sessions = 0;
   private kept: Uint8Array; // the memory as the store holds it, or the sample
+  private readonly baudRate: number;
+  private readonly byteMs: number; // a start bit, 8 data bits and the stop bits
 
   constructor(
     private readonly module: Zq614Module,
     private readonly store: RadioMemoryStore,
   ) {
     super();
-    this.kept = store.virtualRadio(module.profile().imageSize) ?? sampleMemory(module);
+    const profile = module.profile();
+    this.baudRate = profile.baudRate;
+    this.byteMs = ((1 + 8 + profile.stopBits) * 1000) / profile.baudRate;
+    this.kept = store.virtualRadio(profile.imageSize) ?? sampleMemory(module);
     this.radio = new module.VirtualRadio(this.kept);
   }
 
@@ -110,7 +114,7 @@ export class VirtualSerialPort extends EventTarget implements SerialPortLike {
   async open(options: SerialOptions): Promise<void> {
     if (this.opened) throw new DOMException('The port is already open.', 'InvalidStateError');
     if (performance.now() < this.deadUntil) throw new DOMException('The device has been lost.', 'NotFoundError');
-    if (options.baudRate !== 9600) throw new DOMException('The radio answers at 9600 baud only.', 'NetworkError');
+    if (options.baudRate !== this.baudRate) throw new DOMException(`The radio answers at ${this.baudRate} baud only.`, 'NetworkError');
     this.opened = true;
     this.writable = new WritableStream<Uint8Array>({
       write: (chunk) => this.send(chunk),
@@ -137,9 +141,9 @@ export class VirtualSerialPort extends EventTarget implements SerialPortLike {
   private send(chunk: Uint8Array): void {
     if (!this.opened) throw new DOMException('The device has been lost.', 'NetworkError');
     const now = performance.now();
-    this.sendFreeAt = Math.max(now, this.sendFreeAt) + chunk.length * kByteMs;
+    this.sendFreeAt = Math.max(now, this.sendFreeAt) + chunk.length * this.byteMs;
     for (const reply of this.radio.feed(chunk.slice())) {
-      this.answerFreeAt = Math.max(this.sendFreeAt, this.answerFreeAt) + reply.bytes.length * kByteMs;
+      this.answerFreeAt = Math.max(this.sendFreeAt, this.answerFreeAt) + reply.bytes.length * this.byteMs;
       this.later(this.answerFreeAt - now, () => {
         this.arrive(reply.bytes);
         if (reply.hangUp) this.hangUp();
