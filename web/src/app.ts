@@ -12,41 +12,29 @@ import { DocumentCommands } from './document_commands';
 import { chooseSaveFile, download, fileInput, kCsvFile, kDataFile, readBytes, saveFilePicker, withExtension, writeFile, type FileKind } from './files';
 import { framePart, kAbsentTools } from './frame';
 import { ChannelGrid } from './grid';
-import { PopupMenus, type MenuEntry } from './menu';
-import { ChannelField, isError, type ChannelMenuColumn, type ChannelMenuTone, type Changes, type EditAnswer, type Language, type RadioDocument, type Zq614Module } from './module';
+import { PopupMenus } from './menu';
+import { isError, type Changes, type EditAnswer, type Language, type RadioDocument, type Zq614Module } from './module';
 import { ModelPanel, SettingPanel } from './panels';
 import { PortError, problemOf, usbIds, webSerial, type SerialPortInfo, type SerialPortLike } from './serial';
 import { buildSheet } from './sheet';
 import { Preferences } from './preferences';
+import { RowCommands } from './row_commands';
 import {
   initialLanguage,
   kTextBackupFailed,
   kTextBackupSaved,
-  kTextChannelInformation,
-  kTextChooseForSelected,
-  kTextClearChannels,
   kTextCsvExported,
   kTextImportChoice,
-  kTextMoveDown,
-  kTextMoveUp,
   kTextNothingToImport,
-  kTextNothingToPaste,
-  kTextNotOffered,
   kTextOk,
   kTextOutOfRange,
-  kTextPasteChoice,
-  kTextPastedText,
-  kTextPasteTooLarge,
-  kTextSetColumn,
   kTextTooLarge,
   languageTag,
   Texts,
 } from './texts';
 import { VirtualSerialPort } from './virtual_port';
 import { chooseAndConfirm } from './rows_report';
-import { backupReason, choosePort, chooseTone, editMessage, showAbout, showBackups, type PortKind } from './windows';
-
-const kRecordsType = 'application/x-zq614-channels';
+import { backupReason, choosePort, editMessage, showAbout, showBackups, type PortKind } from './windows';
 
 export class App {
   private document_: RadioDocument;
@@ -69,6 +57,7 @@ export class App {
   private readonly preferences = new Preferences();
   private verifyTransfers = this.preferences.verifyTransfers();
   private readonly documents: DocumentCommands;
+  private readonly rows: RowCommands;
 
   constructor(
     private readonly module: Zq614Module,
@@ -103,8 +92,8 @@ export class App {
         warnOutOfBand: () => this.inform('warning', this.texts_.table(kTextOutOfRange)),
         enterFrequency: (channel, field, text) => this.apply(this.document_.enterFrequency(channel, field, text, this.language)),
         choose: (channel, field, position) => this.apply(this.document_.choose([channel], field, position, this.language)),
-        openContextMenu: (at) => this.openChannelMenu(at),
-        moveSelected: (step) => void this.moveSelected(step),
+        openContextMenu: (at) => this.rows.openMenu(at),
+        moveSelected: (step) => void this.rows.moveSelected(step),
       },
       this.profile.channelCount,
     );
@@ -116,10 +105,11 @@ export class App {
     document.body.append(this.sheet);
 
     this.documents = new DocumentCommands(this.commandContext());
+    this.rows = new RowCommands(this.commandContext(), this.menus, (id) => this.bar.run(id));
     this.csvInput = fileInput('miFImportCsv', '.csv,text/csv', 'Import CSV');
     this.csvInput.addEventListener('change', () => this.takeInputFile(this.csvInput, (file) => this.importCsv(file)));
 
-    this.bindPageEvents();
+    this.rows.bindPageEvents();
     this.documents.bindPageEvents();
     this.setupLanguage();
     this.tellStorageProblem();
@@ -261,9 +251,9 @@ export class App {
       ['miLEnglish', { run: () => void this.switchLanguage('en'), checked: () => this.language === 'en' }],
       ['miEUndo', { run: () => void this.documents.undo(true), enabled: () => this.document_.canUndo() }],
       ['miERedo', { run: () => void this.documents.undo(false), enabled: () => this.document_.canRedo() }],
-      ['miECut', run(() => this.cutCommand())],
-      ['miECopy', run(() => this.copyCommand())],
-      ['miEPaste', run(() => this.pasteCommand())],
+      ['miECut', run(() => this.rows.cut())],
+      ['miECopy', run(() => this.rows.copy())],
+      ['miEPaste', run(() => this.rows.paste())],
     ]);
     return commands;
   }
@@ -463,150 +453,4 @@ export class App {
     this.grid.focus();
   }
 
-  // The clipboard: the copy, cut and paste events carry both forms of the
-  // rows (CHIRP CSV with tabs, and the program's own records); the menu's
-  // commands go through them, or the clipboard API for Paste.
-  private copyRows(data: DataTransfer | null): number[] {
-    const rows = this.document_.copyRows(this.grid.selectedChannels());
-    data?.setData('text/plain', rows.text);
-    data?.setData(kRecordsType, rows.records);
-    return rows.channels;
-  }
-
-  private copyCommand(): void {
-    this.grid.focus();
-    document.execCommand('copy');
-  }
-
-  private cutCommand(): void {
-    this.grid.focus();
-    document.execCommand('cut');
-  }
-
-  private async pasteCommand(): Promise<void> {
-    let text: string;
-    try {
-      text = await navigator.clipboard.readText();
-    } catch {
-      await this.inform('information', this.texts_.page('clipboardDenied'));
-      return;
-    }
-    await this.pasteRows(text, '');
-  }
-
-  // A text larger than a CSV file may be is refused before it is read.
-  private async pasteRows(text: string, records: string): Promise<void> {
-    await this.grid.commitOpenEditor();
-    if (largerThan(this.profile.maxFileSize, text, records)) {
-      await this.inform('warning', this.texts_.table(kTextPasteTooLarge));
-      return;
-    }
-    const first = this.grid.selectedChannels()[0];
-    this.document_.readPastedRows(text, records, first);
-    const go = await this.confirmRows(
-      this.texts_.table(kTextPastedText),
-      this.texts_.table(kTextNothingToPaste),
-      this.texts_.table(kTextPasteChoice, String(first)),
-    );
-    if (!go) return;
-    const answer = this.document_.applyRows(this.language);
-    this.apply(answer);
-    if (!isError(answer) && answer.placed) this.grid.selectChannels(answer.placed);
-  }
-
-  private inTextBox(): boolean {
-    const active = document.activeElement;
-    return !!active && active.matches('input, textarea, select') && !active.matches('[type=file]');
-  }
-
-  private bindPageEvents(): void {
-    document.addEventListener('copy', (event) => {
-      if (this.inTextBox() || document.querySelector('dialog[open]')) return;
-      event.preventDefault();
-      this.copyRows(event.clipboardData);
-    });
-    document.addEventListener('cut', (event) => {
-      if (this.inTextBox() || document.querySelector('dialog[open]')) return;
-      event.preventDefault();
-      const copied = this.copyRows(event.clipboardData);
-      if (copied.length) this.apply(this.document_.clearChannels(copied, this.language));
-    });
-    document.addEventListener('paste', (event) => {
-      if (this.inTextBox() || document.querySelector('dialog[open]')) return;
-      event.preventDefault();
-      void this.pasteRows(event.clipboardData?.getData('text/plain') ?? '', event.clipboardData?.getData(kRecordsType) ?? '');
-    });
-  }
-
-  // The grid's context menu: the row commands for the selected channels.
-  private openChannelMenu(at: { x: number; y: number }): void {
-    this.menus.closeAll();
-    const channels = this.grid.selectedChannels();
-    const texts = this.texts_;
-    // What the menu offers comes from the session (src/session/channel_menu.h).
-    const offers = this.document_.channelMenu(channels, this.language);
-    const setColumn = ({ field, items }: ChannelMenuColumn): MenuEntry => ({
-      caption: texts.table(kTextSetColumn, texts.column(field)),
-      enabled: items.length > 0,
-      submenu: items.map((item, position) => ({ caption: item.replace(/&/g, '&&'), action: () => void this.setSelected(field, position, item) })),
-    });
-    const chooseToneFor = ({ field, offered }: ChannelMenuTone): MenuEntry => {
-      const header = texts.column(field).replace(/\.$/, '');
-      return {
-        caption: `${texts.table(kTextSetColumn, header)}...`,
-        enabled: offered,
-        action: () => void this.chooseToneForSelected(field),
-      };
-    };
-    const clipboard = (id: string): MenuEntry => ({ caption: this.captionText(id), tool: id, action: () => this.bar.run(id) });
-    const entries: MenuEntry[] = [
-      { caption: texts.table(kTextClearChannels), action: () => this.apply(this.document_.clearChannels(channels, this.language)) },
-      'separator',
-      { caption: texts.table(kTextMoveUp), enabled: offers.moveUp, action: () => void this.moveSelected(-1) },
-      { caption: texts.table(kTextMoveDown), enabled: offers.moveDown, action: () => void this.moveSelected(1) },
-      'separator',
-      ...offers.columns.map(setColumn),
-      ...offers.tones.map(chooseToneFor),
-      'separator',
-      clipboard('miECut'),
-      clipboard('miECopy'),
-      clipboard('miEPaste'),
-    ];
-    const menu = this.menus.open(entries, at, { label: texts.table(kTextChannelInformation), onClose: () => undefined });
-    menu.element.id = 'mnuChannel';
-    (menu.element.querySelector('[role=menuitem]:not([aria-disabled=true])') as HTMLElement | null)?.focus();
-  }
-
-  private async moveSelected(step: number): Promise<void> {
-    await this.grid.commitOpenEditor();
-    const channels = this.grid.selectedChannels();
-    const answer = this.document_.moveChannels(channels, step, this.language);
-    if (isError(answer)) return;
-    this.refresh(answer);
-    if (answer.channels.length) this.grid.selectChannels(channels.map((channel) => channel + step));
-  }
-
-  private async setSelected(field: ChannelField, position: number, item: string): Promise<void> {
-    await this.grid.commitOpenEditor();
-    const answer = this.document_.choose(this.grid.selectedChannels(), field, position, this.language);
-    this.apply(answer);
-    if (!isError(answer) && answer.notOffered?.length)
-      await this.inform('information', this.texts_.table(kTextNotOffered, item, answer.notOffered.join(', ')));
-  }
-
-  private async chooseToneForSelected(field: ChannelField): Promise<void> {
-    const channels = this.grid.selectedChannels();
-    const { items, selected } = this.document_.cellItems(channels, field, this.language);
-    const header = this.texts_.column(field);
-    const position = await chooseTone(this.texts_, this.texts_.table(kTextChooseForSelected, header), items, selected);
-    if (position !== undefined) await this.setSelected(field, position, items[position]);
-    this.grid.focus();
-  }
-}
-
-// Whether the texts take more than `limit` bytes in UTF-8; more UTF-16
-// units than that do in any case and are not measured.
-function largerThan(limit: number, ...texts: string[]): boolean {
-  const units = texts.reduce((sum, text) => sum + text.length, 0);
-  return units > limit || new Blob(texts).size > limit;
 }
