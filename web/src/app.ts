@@ -3,38 +3,23 @@
 // edit goes to the Document in the module; the views show what it says.
 import chineseLayout from '../../src/ui/layouts/ToolC.tb3';
 import englishLayout from '../../src/ui/layouts/ToolE.tb3';
-import { backupName, keepBackup, listBackups, type Backup, type StoredBackups } from './backups';
 import { MainBar, type BarTool, type Command } from './bar';
 import { runClone, showPortProblem, type CloneDirection } from './clone_dialog';
-import { tellWriteFailed, type CommandContext } from './command_context';
+import type { CommandContext } from './command_context';
 import { askUser, type MessageIcon } from './dialogs';
 import { DocumentCommands } from './document_commands';
-import { chooseSaveFile, download, fileInput, kCsvFile, kDataFile, readBytes, saveFilePicker, withExtension, writeFile, type FileKind } from './files';
+import { ExportCommands } from './export_commands';
 import { framePart, kAbsentTools } from './frame';
 import { ChannelGrid } from './grid';
 import { PopupMenus } from './menu';
 import { isError, type Changes, type EditAnswer, type Language, type RadioDocument, type Zq614Module } from './module';
 import { ModelPanel, SettingPanel } from './panels';
 import { PortError, problemOf, usbIds, webSerial, type SerialPortInfo, type SerialPortLike } from './serial';
-import { buildSheet } from './sheet';
 import { Preferences } from './preferences';
 import { RowCommands } from './row_commands';
-import {
-  initialLanguage,
-  kTextBackupFailed,
-  kTextBackupSaved,
-  kTextCsvExported,
-  kTextImportChoice,
-  kTextNothingToImport,
-  kTextOk,
-  kTextOutOfRange,
-  kTextTooLarge,
-  languageTag,
-  Texts,
-} from './texts';
+import { initialLanguage, kTextOk, kTextOutOfRange, languageTag, Texts } from './texts';
 import { VirtualSerialPort } from './virtual_port';
-import { chooseAndConfirm } from './rows_report';
-import { backupReason, choosePort, editMessage, showAbout, showBackups, type PortKind } from './windows';
+import { choosePort, editMessage, showAbout, type PortKind } from './windows';
 
 export class App {
   private document_: RadioDocument;
@@ -50,14 +35,13 @@ export class App {
   private readonly banner: HTMLElement;
   private readonly portStatus: HTMLElement;
   private readonly messageStatus: HTMLElement;
-  private readonly sheet: HTMLElement;
-  private readonly csvInput: HTMLInputElement;
   private portKind: PortKind;
   private virtualPort: VirtualSerialPort | undefined;
   private readonly preferences = new Preferences();
   private verifyTransfers = this.preferences.verifyTransfers();
   private readonly documents: DocumentCommands;
   private readonly rows: RowCommands;
+  private readonly exports: ExportCommands;
 
   constructor(
     private readonly module: Zq614Module,
@@ -100,14 +84,13 @@ export class App {
     this.portStatus = framePart(root, 'msBarPanel1');
     this.messageStatus = framePart(root, 'msBarPanel2');
 
-    this.sheet = document.createElement('section');
-    this.sheet.id = 'channel-sheet';
-    document.body.append(this.sheet);
+    const sheet = document.createElement('section');
+    sheet.id = 'channel-sheet';
+    document.body.append(sheet);
 
     this.documents = new DocumentCommands(this.commandContext());
+    this.exports = new ExportCommands(this.commandContext(), sheet, (file) => void this.documents.openAfterAsking(file));
     this.rows = new RowCommands(this.commandContext(), this.menus, (id) => this.bar.run(id));
-    this.csvInput = fileInput('miFImportCsv', '.csv,text/csv', 'Import CSV');
-    this.csvInput.addEventListener('change', () => this.takeInputFile(this.csvInput, (file) => this.importCsv(file)));
 
     this.rows.bindPageEvents();
     this.documents.bindPageEvents();
@@ -152,7 +135,7 @@ export class App {
     this.settings.setup(this.texts_);
     this.banner.textContent = this.texts_.page('noSerial');
     this.documents.setup();
-    this.csvInput.setAttribute('aria-label', this.captionText('miFImportCsv'));
+    this.exports.setup();
     this.showCaption();
     this.showPort();
   }
@@ -167,12 +150,8 @@ export class App {
     return tool ? this.toolCaption(tool).replace('&', '') : id;
   }
 
-  private caption(): string {
-    return this.document_.caption();
-  }
-
   private showCaption(): void {
-    const caption = this.caption();
+    const caption = this.document_.caption();
     document.title = caption;
     this.captionElement.textContent = caption;
   }
@@ -235,12 +214,12 @@ export class App {
       ['miFOpen', run(() => this.documents.open())],
       ['miFSave', run(() => this.documents.save())],
       ['miFSaveAs', run(() => this.documents.saveAs())],
-      ['miFImportCsv', run(() => this.grid.commitOpenEditor().then(() => this.csvInput.click()))],
-      ['miFExportCsv', run(() => this.exportCsv())],
-      ['miFPrint', run(() => this.print())],
-      ['miFPrintPreview', run(() => this.print())],
-      ['miFExportPdf', run(() => this.print())],
-      ['miFBackups', run(() => this.backupsCommand())],
+      ['miFImportCsv', run(() => this.exports.importCsv())],
+      ['miFExportCsv', run(() => this.exports.exportCsv())],
+      ['miFPrint', run(() => this.exports.print())],
+      ['miFPrintPreview', run(() => this.exports.print())],
+      ['miFExportPdf', run(() => this.exports.print())],
+      ['miFBackups', run(() => this.exports.showBackups())],
       ['miTRead', run(() => this.transfer('read'))],
       ['miTWrite', run(() => this.transfer('write'))],
       ['miTVerify', { run: () => this.toggleVerify(), checked: () => this.verifyTransfers }],
@@ -258,57 +237,6 @@ export class App {
     return commands;
   }
 
-  private takeInputFile(input: HTMLInputElement, use: (file: File) => Promise<void>): void {
-    const file = input.files?.[0];
-    input.value = '';
-    if (file) void use(file);
-  }
-
-  private async importCsv(file: File): Promise<void> {
-    const bytes = await readBytes(file, this.profile.maxFileSize).catch(() => undefined);
-    if (!bytes) {
-      await this.inform('warning', this.texts_.table(kTextTooLarge, file.name));
-      return;
-    }
-    this.document_.readCsvRows(new TextDecoder().decode(bytes));
-    const go = await this.confirmRows(file.name, this.texts_.table(kTextNothingToImport, file.name), this.texts_.table(kTextImportChoice));
-    if (go) this.apply(this.document_.applyRows(this.language));
-  }
-
-  private confirmRows(source: string, nothing: string, choice: string): Promise<boolean> {
-    return chooseAndConfirm(this.texts_, this.document_.rowsQuestion(source, nothing, choice, this.language));
-  }
-
-  // Saves a text as a download or where the user chooses; answers how
-  // messages name the file written, or nothing.
-  private async saveText(name: string, text: string, kind: FileKind): Promise<string | undefined> {
-    if (!saveFilePicker()) {
-      download(name, text, kind);
-      return this.texts_.page('downloadedName', name);
-    }
-    try {
-      const handle = await chooseSaveFile(name, kind);
-      if (!handle) return undefined;
-      await writeFile(handle, text);
-      return handle.name;
-    } catch (error) {
-      await tellWriteFailed(this.commandContext(), name, error);
-      return undefined;
-    }
-  }
-
-  private async exportCsv(): Promise<void> {
-    await this.grid.commitOpenEditor();
-    const written = await this.saveText(withExtension(this.document_.fileName(), '.csv'), this.document_.exportCsv(), kCsvFile);
-    if (written) this.showStatus(this.texts_.table(kTextCsvExported, String(this.document_.programmedChannels().length), written));
-  }
-
-  private async print(): Promise<void> {
-    await this.grid.commitOpenEditor();
-    buildSheet(this.sheet, this.document_, this.texts_, this.caption(), new Date());
-    window.print();
-  }
-
   private async transfer(direction: CloneDirection): Promise<void> {
     await this.grid.commitOpenEditor();
     const outcome = await runClone({
@@ -324,13 +252,7 @@ export class App {
     this.grid.focus();
     if (!outcome.completed) return;
     if (direction === 'read' && outcome.image) this.refresh(this.document_.takeRead(outcome.image) ?? undefined);
-    const backup = { kind: direction, date: new Date().toISOString() };
-    try {
-      await keepBackup(this.module, direction, this.document_.fileBytes(), new Date(backup.date));
-      this.showStatus(this.texts_.table(kTextBackupSaved, backupName(this.module, backup)));
-    } catch (error) {
-      this.showStatus(this.texts_.table(kTextBackupFailed, backupReason(this.texts_, error, this.preferences.blocked())));
-    }
+    await this.exports.backUpTransfer(direction);
   }
 
   private toggleVerify(): void {
@@ -427,20 +349,6 @@ export class App {
       if (isError(answer)) return answer.error;
       this.refresh(answer);
       return undefined;
-    });
-  }
-
-  private async backupsCommand(): Promise<void> {
-    let stored: StoredBackups | { failure: unknown; storageBlocked: boolean };
-    try {
-      stored = await listBackups();
-    } catch (failure) {
-      stored = { failure, storageBlocked: this.preferences.blocked() };
-    }
-    const name = (backup: Backup) => backupName(this.module, backup);
-    await showBackups(this.texts_, stored, name, this.module.keptBackups, {
-      open: (backup) => void this.documents.openAfterAsking(new File([backup.file as BlobPart], name(backup))),
-      download: (backup) => download(name(backup), backup.file, kDataFile),
     });
   }
 
