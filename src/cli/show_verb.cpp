@@ -5,6 +5,7 @@
 #include "core/channel_texts.h"
 #include "core/embedded_message.h"
 #include "core/settings_texts.h"
+#include "core/shown_content.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
 #include "json_text.h"
@@ -16,58 +17,29 @@
 
 namespace {
 
-// What a fresh window shows of an image: a panel that showed nothing before
-// is refreshed from it.
-struct ShownDocument {
-    explicit ShownDocument(const MemoryImage& image)
-        : settings(ReadSettings(image, Settings {}))
-        , programmed(ListProgrammedChannels(image))
-        , message(ReadEmbeddedMessage(image))
-    {
-        for (int channel = 1; channel <= kZq614.channelCount; ++channel)
-            channels.push_back(ReadChannel(image, channel, kZq614.band));
-    }
-
-    std::vector<Channel> channels; // channel n at n - 1
-    Settings settings;
-    std::vector<int> programmed;
-    EmbeddedMessage message;
-};
-
-// The selected item of a settings list; nothing while it has no selection.
-std::optional<std::string> SelectedText(const SettingListView& list)
-{
-    if (!list.selected)
-        return std::nullopt;
-    const auto position = static_cast<std::size_t>(*list.selected);
-    return position < list.items.size() ? list.items[position] : std::string();
-}
-
-std::string MessageLine(const ShownDocument& shown, int line)
+std::string MessageLine(const ShownContent& shown, int line)
 {
     return Utf8FromLatin1(MessageLineText(shown.message, line));
 }
 
-constexpr const char* kChannelKeys[kChannelFieldCount]
-    = { "rx", "tx", "dec", "enc", "power", "wn", "scan", "bcl" };
-
 // Labels are English whatever the language of the values, so that scripts
 // can rely on them.
-void PrintJson(const ShownDocument& shown, Language language, std::ostream& out)
+void PrintJson(const ShownContent& shown, Language language, std::ostream& out)
 {
     out << "{\"channels\": [";
     for (std::size_t index = 0; index < shown.channels.size(); ++index) {
         out << (index > 0 ? ", " : "") << "{\"ch\": " << index + 1;
         const ChannelRowTexts texts = ChannelTexts(shown.channels[index], language);
         for (int field = 0; field < kChannelFieldCount; ++field)
-            out << ", " << JsonString(kChannelKeys[field]) << ": " << JsonString(texts[field]);
+            out << ", " << JsonString(ChannelFieldKey(static_cast<ChannelField>(field))) << ": "
+                << JsonString(texts[field]);
         out << '}';
     }
     out << "], \"settings\": {";
     bool first = true;
     for (Settings::List list : Settings::kLists) {
         const std::optional<std::string> selected
-            = SelectedText(ViewSettingList(shown.settings, list, shown.programmed, language));
+            = SelectedItem(ViewSettingList(shown.settings, list, shown.programmed, language));
         const std::string label
             = ViewSettingList(shown.settings, list, shown.programmed, Language::kEnglish).label;
         out << (first ? "" : ", ") << JsonString(label) << ": "
@@ -81,7 +53,7 @@ void PrintJson(const ShownDocument& shown, Language language, std::ostream& out)
         << JsonString(MessageLine(shown, 1)) << "]}\n";
 }
 
-void PrintTable(const ShownDocument& shown, Language language, std::ostream& out)
+void PrintTable(const ShownContent& shown, Language language, std::ostream& out)
 {
     AlignedTable channels;
     std::vector<std::string> headers { ChannelNumberLabel(language) };
@@ -101,7 +73,7 @@ void PrintTable(const ShownDocument& shown, Language language, std::ostream& out
     for (Settings::List list : Settings::kLists) {
         const SettingListView view
             = ViewSettingList(shown.settings, list, shown.programmed, language);
-        settings.AddRow({ view.label, SelectedText(view).value_or("") });
+        settings.AddRow({ view.label, SelectedItem(view).value_or("") });
     }
     for (Settings::Timer timer : Settings::kTimers)
         settings.AddRow({ SettingTimerLabel(timer, language),
@@ -130,19 +102,18 @@ int RunShow(const VerbArgs& args)
         return UsageError("show", parsed.Error());
     if (parsed.Operands().size() != 1)
         return UsageError("show", "expected one data file");
-    const std::string languageName = parsed.Value("--lang").value_or("en");
-    if (languageName != "en" && languageName != "zh")
+    const std::optional<Language> language = LanguageOption(parsed);
+    if (!language)
         return UsageError("show", "--lang must be en or zh");
-    const Language language = languageName == "zh" ? Language::kChinese : Language::kEnglish;
 
     int exitCode = kExitOk;
     const std::optional<MemoryImage> image = LoadDataFile(parsed.Operands().front(), exitCode);
     if (!image)
         return exitCode;
-    const ShownDocument shown(*image);
+    const ShownContent shown(*image, kZq614);
     if (parsed.Has("--json"))
-        PrintJson(shown, language, std::cout);
+        PrintJson(shown, *language, std::cout);
     else
-        PrintTable(shown, language, std::cout);
+        PrintTable(shown, *language, std::cout);
     return kExitOk;
 }

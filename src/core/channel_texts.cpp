@@ -99,3 +99,10 @@ std::string ChannelFieldLabel(ChannelField field, Language language)
 }
 
 std::string ChannelNumberLabel(Language language) { return Text(kTextChannelNumber, language); }
+
+const char* ChannelFieldKey(ChannelField field)
+{
+    static constexpr const char* kKeys[kChannelFieldCount]
+        = { "rx", "tx", "dec", "enc", "power", "wn", "scan", "bcl" };
+    return kKeys[static_cast<std::size_t>(field)];
+}

@@ -23,3 +23,7 @@ ChannelRowTexts ChannelTexts(const Channel& channel, Language language);
 // column before them ("CH.").
 std::string ChannelFieldLabel(ChannelField field, Language language);
 std::string ChannelNumberLabel(Language language);
+
+// The field's key in JSON and for scripts: "rx", "tx", "dec", "enc",
+// "power", "wn", "scan", "bcl".
+const char* ChannelFieldKey(ChannelField field);

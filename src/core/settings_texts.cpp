@@ -100,3 +100,11 @@ std::string SettingTimerLabel(Settings::Timer timer, Language language)
 {
     return Text(kTimerLabels[static_cast<std::size_t>(timer)], language);
 }
+
+std::optional<std::string> SelectedItem(const SettingListView& list)
+{
+    if (!list.selected)
+        return std::nullopt;
+    const auto position = static_cast<std::size_t>(*list.selected);
+    return position < list.items.size() ? list.items[position] : std::string();
+}

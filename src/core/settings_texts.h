@@ -22,4 +22,7 @@ struct SettingListView {
 SettingListView ViewSettingList(const Settings& settings, Settings::List list,
     const std::vector<int>& programmed, Language language);
 
+// The text of the list's selected item; nothing while it has no selection.
+std::optional<std::string> SelectedItem(const SettingListView& list);
+
 std::string SettingTimerLabel(Settings::Timer timer, Language language);

@@ -176,3 +176,11 @@ constexpr int kTextClonePortClosed = 1654;
 constexpr int kTextCloneWrittenDiffers = 1655;
 constexpr int kTextCloneReadDiffers = 1656;
 constexpr int kTextVerificationRead = 1657;
+// Comparing two programmings as shown.
+constexpr int kTextChannelNumbered = 1660;
+constexpr int kTextProgrammed = 1661;
+constexpr int kTextEmpty = 1662;
+constexpr int kTextMessageLineNumbered = 1663;
+constexpr int kTextNoDifferences = 1664;
+constexpr int kTextComparedAsShown = 1665;
+constexpr int kTextRadioHoldsThis = 1666;

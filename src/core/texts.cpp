@@ -248,6 +248,18 @@ constexpr TextEntry kTexts[] = {
     { 1656, "verification failed: the second read found %1 at %2 where the first found %3",
         "校验失败：第二次读取在 %2 处为 %1，第一次为 %3" },
     { 1657, "verification read: %1", "校验读取：%1" },
+    // Comparing two programmings as shown: %1 is a channel or line number.
+    { 1660, "CH %1", "信道 %1" },
+    { 1661, "programmed", "已编程" },
+    { 1662, "empty", "空" },
+    { 1663, "Message line %1", "信息第 %1 行" },
+    { 1664, "No differences: both hold the same programming as shown.",
+        "没有差异：两者显示的编程相同。" },
+    { 1665,
+        "Compared as the channel grid, the optional features and the embedded message show "
+        "them; bytes the program does not show are not compared.",
+        "按信道表、可选功能和开机信息的显示内容比较；程序不显示的字节不参与比较。" },
+    { 1666, "The radio already holds this programming.", "对讲机中已是此编程。" },
 };
 
 constexpr bool Ascending(const TextEntry* begin, const TextEntry* end)
