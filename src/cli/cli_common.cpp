@@ -71,6 +71,16 @@ std::vector<std::string> Arguments::Values(const std::string& option) const
     return values;
 }
 
+std::optional<Language> LanguageOption(const Arguments& parsed)
+{
+    const std::string name = parsed.Value("--lang").value_or("en");
+    if (name == "en")
+        return Language::kEnglish;
+    if (name == "zh")
+        return Language::kChinese;
+    return std::nullopt;
+}
+
 std::optional<MemoryImage> LoadDataFile(const std::string& path, int& exitCode)
 {
     const Result<MemoryImage> read = ReadDataFile(path);

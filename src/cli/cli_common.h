@@ -2,6 +2,7 @@
 // reading data files and writing output files with messages on stderr.
 #pragma once
 
+#include "core/language.h"
 #include "core/memory_image.h"
 #include "files/compressor.h"
 
@@ -38,6 +39,10 @@ private:
     std::vector<std::string> m_operands;
     std::string m_error;
 };
+
+// The language of --lang en|zh (English when not given); empty when the
+// option names another.
+std::optional<Language> LanguageOption(const Arguments& parsed);
 
 // Reads and accepts a data file; prints the reason and returns the exit code
 // when it cannot (1 unreadable, 2 not a data file).

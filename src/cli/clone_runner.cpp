@@ -181,3 +181,19 @@ int RunCloneTransfer(const CloneRun& run, const RadioProfile& profile, MemoryIma
         CopyClonedRanges(profile.clone, session.Image(), image);
     return kExitOk;
 }
+
+int ReadRadio(const std::string& verb, const std::string& port, int retries, MemoryImage& image)
+{
+    std::string error;
+    bool usage = false;
+    const std::optional<std::string> device = ResolvePortArgument(port, error, usage);
+    if (!device) {
+        if (usage)
+            return UsageError(verb, error);
+        PrintError(verb + ": " + error);
+        return kExitFailure;
+    }
+    image = DefaultImage();
+    return RunCloneTransfer(
+        { verb, *device, CloneDirection::kRead, retries, false }, kZq614, image);
+}

@@ -36,3 +36,9 @@ int RunCloneTransfer(const CloneRun& run, const RadioProfile& profile, MemoryIma
 
 // Why a port cannot be used, as the command line says it: in English.
 std::string PortProblemText(const PortProblem& problem);
+
+// Reads the radio on PORT (a port number or a device) into `image`, which
+// keeps a new document's content outside the transferred ranges, for a verb
+// that compares with what the radio holds. Returns an exit code; failures
+// are printed.
+int ReadRadio(const std::string& verb, const std::string& port, int retries, MemoryImage& image);

@@ -18,6 +18,8 @@ struct Verb {
 
 constexpr Verb kVerbs[] = {
     { "show", RunShow, "show FILE.dat [--json] [--lang en|zh]", "print the channels and settings" },
+    { "diff", RunDiff, "diff A.dat B.dat|--port PORT [--json]",
+        "print what two programmings show differently" },
     { "new", RunNew, "new -o FILE.dat", "write a data file of a new document" },
     { "decode", RunDecode, "decode FILE.dat -o IMAGE.bin", "extract the 4096-byte memory image" },
     { "encode", RunEncode, "encode IMAGE.bin -o FILE.dat", "make a data file from a memory image" },

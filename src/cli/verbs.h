@@ -8,6 +8,7 @@
 using VerbArgs = std::vector<std::string>;
 
 int RunShow(const VerbArgs& args);
+int RunDiff(const VerbArgs& args);
 int RunNew(const VerbArgs& args);
 int RunDecode(const VerbArgs& args);
 int RunEncode(const VerbArgs& args);

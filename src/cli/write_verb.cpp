@@ -1,20 +1,66 @@
 // zq614 write: writes a data file into the radio.
 #include "cli_common.h"
 #include "clone_runner.h"
+#include "core/shown_comparison.h"
+#include "core/text_ids.h"
+#include "core/texts.h"
+#include "difference_output.h"
 #include "verbs.h"
 
+#include <algorithm>
 #include <iostream>
+
+namespace {
+
+// Asks on the terminal; only y or yes (in any case) is a yes.
+bool UserConfirms()
+{
+    std::cerr << "Write these changes to the radio? [y/N] " << std::flush;
+    std::string answer;
+    std::getline(std::cin, answer);
+    std::transform(answer.begin(), answer.end(), answer.begin(),
+        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return answer == "y" || answer == "yes";
+}
+
+// Reads the radio and prints what the write would change. True when the
+// write should go on; otherwise `status` is the exit code.
+bool PreviewAccepted(const Arguments& parsed, const MemoryImage& image, int retries, int& status)
+{
+    MemoryImage radio;
+    status = ReadRadio("write", *parsed.Value("--port"), retries, radio);
+    if (status != kExitOk)
+        return false;
+    const ShownDifferences differences = CompareShown(radio, image, kZq614, Language::kEnglish);
+    if (differences.Same()) {
+        std::cout << Text(kTextRadioHoldsThis, Language::kEnglish) << " Nothing was written.\n";
+        return false;
+    }
+    PrintDifferenceLines(differences, Language::kEnglish, std::cout);
+    std::cerr << Text(kTextComparedAsShown, Language::kEnglish) << '\n';
+    if (parsed.Has("--yes") || UserConfirms())
+        return true;
+    PrintError("write: nothing was written to the radio");
+    status = kExitFailure;
+    return false;
+}
+
+} // namespace
 
 int RunWrite(const VerbArgs& args)
 {
-    const Arguments parsed(args, { "--port", "--retries" }, { "--verify", "--help", "-h" });
+    const Arguments parsed(
+        args, { "--port", "--retries" }, { "--verify", "--preview", "--yes", "--help", "-h" });
     if (parsed.Has("--help") || parsed.Has("-h")) {
         std::cout
-            << "Usage: zq614 write --port PORT FILE.dat [--retries N] [--verify]\n"
+            << "Usage: zq614 write --port PORT FILE.dat [--retries N] [--verify] [--preview "
+               "[--yes]]\n"
                "Writes the memory held in a data file into the radio. PORT is a port number\n"
                "1-20 (see zq614 ports) or a device path. After a failure the transfer starts\n"
                "again up to N times (default 0). --verify reads the radio back afterwards and\n"
-               "fails when it does not hold what was written.\n";
+               "fails when it does not hold what was written. --preview reads the radio first,\n"
+               "prints what the write changes and writes only when you answer y (or with\n"
+               "--yes); when the radio already holds the programming nothing is written.\n";
         return kExitOk;
     }
     if (!parsed.Error().empty())
@@ -41,6 +87,10 @@ int RunWrite(const VerbArgs& args)
         PrintError("write: " + error);
         return kExitFailure;
     }
+    if (parsed.Has("--yes") && !parsed.Has("--preview"))
+        return UsageError("write", "--yes goes with --preview");
+    if (parsed.Has("--preview") && !PreviewAccepted(parsed, *image, *retries, status))
+        return status;
     return RunCloneTransfer(
         { "write", *device, CloneDirection::kWrite, *retries, parsed.Has("--verify") }, kZq614,
         *image);

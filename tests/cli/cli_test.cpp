@@ -70,6 +70,39 @@ TEST_F(Cli, ShowsAProgrammedChannelAndTheMessage)
     EXPECT_NE(shown.out.find(R"("message": ["Hé\"", ""])"), std::string::npos);
 }
 
+TEST_F(Cli, DiffExitsAsDiffDoesAndNamesWhatDiffers)
+{
+    ASSERT_EQ(Zq614("new -o a.dat").status, 0);
+    fs::copy_file(std::string(ZQ614_DEMO_FOLDER) + "/demo-radio.dat", Path("demo.dat"));
+    std::ofstream(Path("text.dat")) << "not a data file";
+    const struct {
+        const char* arguments;
+        int status;
+        const char* out; // at the start of the output; empty for none
+        const char* err; // in the messages; empty for none
+    } cases[] = {
+        { "diff a.dat a.dat", 0, "No differences", "" },
+        { "diff a.dat demo.dat", 1, "CH 1  empty \u2192 programmed\n",
+            "bytes the program does not show are not compared" },
+        { "diff demo.dat a.dat --lang zh", 1, "信道 1  已编程 \u2192 空\n", "" },
+        { "diff a.dat demo.dat --json", 1,
+            R"({"same": false, "channels": [{"ch": 1, "field": "programmed", "a": false, "b": true}, )",
+            "" },
+        { "diff a.dat a.dat --json", 0,
+            R"({"same": true, "channels": [], "settings": [], "message": []})", "" },
+        { "diff a.dat missing.dat", 2, "", "missing.dat" },
+        { "diff a.dat text.dat", 2, "", "not a ZQ-614 data file" },
+        { "diff a.dat", 2, "", "expected two data files" },
+        { "diff a.dat a.dat --lang fr", 2, "", "--lang must be en or zh" },
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Zq614(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments << '\n' << run.err;
+        EXPECT_EQ(run.out.rfind(c.out, 0), 0u) << c.arguments << '\n' << run.out;
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << c.arguments << '\n' << run.err;
+    }
+}
+
 TEST_F(Cli, DecodeAndEncodeRoundTrip)
 {
     ASSERT_EQ(Zq614("new -o a.dat").status, 0);

@@ -1,8 +1,8 @@
 // zq614 read, write, ports and simulate as a user runs them: the programs
 // talk through a pseudo-terminal that `zq614 simulate` serves.
+#include "core/document.h"
 #include "core/memory_image.h"
 #include "files/data_file.h"
-
 
 #include <gtest/gtest.h>
 
@@ -259,6 +259,49 @@ TEST_F(CliClone, RetryWaitsForAPortThatIsBrieflyGone)
             ASSERT_EQ(read[a], Pattern(1)[a]) << "address " << a;
         }
     }
+}
+
+// diff --port and write --preview read the radio first and compare it as
+// shown; the preview writes only on a yes and not at all when nothing differs.
+TEST_F(CliClone, DiffAndPreviewCompareWithTheRadioFirst)
+{
+    Document programmed;
+    ASSERT_TRUE(programmed.SetRxFrequency(1, Frequency::FromMegahertz(439)).Ok());
+    ASSERT_TRUE(WriteDataFile(Path("radio.dat").string(), programmed.Image()));
+    ASSERT_TRUE(programmed.SetRxFrequency(1, Frequency::FromMegahertz(446)).Ok());
+    ASSERT_TRUE(WriteDataFile(Path("new.dat").string(), programmed.Image()));
+    std::ofstream(Path("no.txt")) << "n\n";
+    const struct {
+        const char* arguments;
+        int status;
+        const char* out; // in the output; empty for none
+        const char* err;
+    } steps[] = {
+        { "diff radio.dat --port radio", 0, "No differences", "" },
+        { "diff new.dat --port radio --json", 1,
+            "{\"ch\": 1, \"field\": \"rx\", \"a\": \"446.00000\", \"b\": \"439.00000\"}", "" },
+        { "write --port radio new.dat --preview < no.txt", 1,
+            "CH 1  Rx Freq  439.00000 \u2192 446.00000", "nothing was written to the radio" },
+        { "diff radio.dat --port radio", 0, "No differences", "" },
+        { "write --port radio new.dat --preview --yes", 0, "\u2192 446.00000", "" },
+        { "write --port radio new.dat --preview --yes", 0,
+            "The radio already holds this programming. Nothing was written.", "" },
+        { "diff new.dat --port radio", 0, "No differences", "" },
+    };
+    Simulator simulator(Path("radio"), { "--image", Path("radio.dat").string() });
+    ASSERT_FALSE(simulator.Device().empty());
+    for (const auto& step : steps) {
+        const CliRun run = Zq614(step.arguments);
+        EXPECT_EQ(run.status, step.status) << step.arguments << '\n' << run.err;
+        EXPECT_NE(Out().find(step.out), std::string::npos) << step.arguments << '\n' << Out();
+        EXPECT_NE(run.err.find(step.err), std::string::npos) << step.arguments << '\n' << run.err;
+    }
+
+    Simulator silent(Path("silent"), { "--fault", "no-handshake" });
+    ASSERT_FALSE(silent.Device().empty());
+    const CliRun failed = Zq614("diff new.dat --port silent");
+    EXPECT_EQ(failed.status, 2);
+    EXPECT_NE(failed.err.find("no answer to the handshake"), std::string::npos) << failed.err;
 }
 
 TEST_F(CliClone, PortsAndBadArgumentsAreExplained)
