@@ -20,7 +20,7 @@ export interface MessageRequest<T extends string> {
   escapeButton: T;
 }
 
-const kIconSymbols: Record<MessageIcon, string> = {
+const kIconSymbols: Readonly<Record<MessageIcon, string>> = {
   information: 'i',
   warning: '!',
   critical: '×',
