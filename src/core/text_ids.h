@@ -184,3 +184,14 @@ constexpr int kTextMessageLineNumbered = 1663;
 constexpr int kTextNoDifferences = 1664;
 constexpr int kTextComparedAsShown = 1665;
 constexpr int kTextRadioHoldsThis = 1666;
+// The differences dialog.
+constexpr int kTextDifferencesTitle = 1667;
+constexpr int kTextPreviewTitle = 1668;
+constexpr int kTextColumnWhere = 1669;
+constexpr int kTextColumnField = 1670;
+constexpr int kTextColumnThisDocument = 1671;
+constexpr int kTextColumnRadio = 1672;
+constexpr int kTextWriteButton = 1673;
+constexpr int kTextCloseButton = 1674;
+constexpr int kTextWriteAnyway = 1675;
+constexpr int kTextNothingWritten = 1676;

@@ -260,6 +260,17 @@ constexpr TextEntry kTexts[] = {
         "them; bytes the program does not show are not compared.",
         "按信道表、可选功能和开机信息的显示内容比较；程序不显示的字节不参与比较。" },
     { 1666, "The radio already holds this programming.", "对讲机中已是此编程。" },
+    // The differences dialog: its titles, its columns and its buttons.
+    { 1667, "Differences", "差异" },
+    { 1668, "Changes the write makes to the radio", "写入将对对讲机做的更改" },
+    { 1669, "Channel or setting", "信道或设置" },
+    { 1670, "Field", "项目" },
+    { 1671, "This document", "本文档" },
+    { 1672, "The radio", "对讲机" },
+    { 1673, "&Write", "写入(&W)" },
+    { 1674, "C&lose", "关闭(&L)" },
+    { 1675, "Write &anyway", "仍然写入(&A)" },
+    { 1676, "Nothing was written to the radio.", "未向对讲机写入任何内容。" },
 };
 
 constexpr bool Ascending(const TextEntry* begin, const TextEntry* end)
