@@ -186,7 +186,7 @@ constexpr int kTextComparedAsShown = 1665;
 constexpr int kTextRadioHoldsThis = 1666;
 // The differences dialog.
 constexpr int kTextDifferencesTitle = 1667;
-constexpr int kTextPreviewTitle = 1668;
+constexpr int kTextWriteChangesTitle = 1668;
 constexpr int kTextColumnWhere = 1669;
 constexpr int kTextColumnField = 1670;
 constexpr int kTextColumnThisDocument = 1671;
