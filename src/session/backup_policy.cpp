@@ -42,7 +42,18 @@ std::int64_t ClockSeconds(const BackupTime& time)
         + time.minute * 60 + time.second;
 }
 
-std::string_view KindWord(BackupKind kind) { return kind == BackupKind::kRead ? "read" : "write"; }
+std::string_view KindWord(BackupKind kind)
+{
+    switch (kind) {
+    case BackupKind::kRead:
+        return "read";
+    case BackupKind::kWrite:
+        return "write";
+    case BackupKind::kBeforeWrite:
+        break;
+    }
+    return "before-write";
+}
 
 // The decimal number of `digits` digits at the start of `text`, consumed.
 std::optional<int> TakeDigits(std::string_view& text, std::size_t digits)
@@ -96,6 +107,8 @@ std::optional<BackupNameParts> ReadBackupName(std::string_view name)
         parts.kind = BackupKind::kRead;
     else if (TakeText(name, "write-"))
         parts.kind = BackupKind::kWrite;
+    else if (TakeText(name, "before-write-"))
+        parts.kind = BackupKind::kBeforeWrite;
     else
         return std::nullopt;
     const auto year = TakeDigits(name, 4);

@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
-enum class BackupKind { kRead, kWrite };
+// What a backup holds: what a read brought, what a write sent, or what the
+// radio held before a write that was shown first ("before-write").
+enum class BackupKind { kRead, kWrite, kBeforeWrite };
 
 // A local date and time to the second, as a backup's name carries it.
 struct BackupTime {
@@ -27,8 +29,8 @@ bool operator==(const BackupTime& left, const BackupTime& right);
 constexpr int kBackupKeepDays = 365;
 constexpr int kKeptBackups = 50;
 
-// "ZQ-614-read-20261215-103000.dat"; a second backup made in the same second
-// is number 2: "ZQ-614-read-20261215-103000-2.dat", and so on.
+// "ZQ-614-read-20261215-103000.dat" ("-write-", "-before-write-"); a second backup made in the same
+// second is number 2: "ZQ-614-read-20261215-103000-2.dat", and so on.
 std::string BackupName(BackupKind kind, const BackupTime& made, int number = 1);
 
 struct BackupNameParts {

@@ -51,13 +51,25 @@ CloneStep Close(bool completed)
 
 } // namespace
 
-CloneFlow::CloneFlow(
-    const RadioProfile& profile, CloneDirection direction, bool verify, Language language)
+CloneFlow::CloneFlow(const RadioProfile& profile, CloneDirection direction, bool verify,
+    bool showChangesFirst, Language language)
     : m_profile(profile)
     , m_direction(direction)
-    , m_totalBlocks((verify ? 2 : 1) * profile.clone.blockCount)
+    , m_verify(verify)
+    , m_totalBlocks(
+          (1 + (verify ? 1 : 0) + (showChangesFirst && direction == CloneDirection::kWrite ? 1 : 0))
+          * profile.clone.blockCount)
     , m_language(language)
+    , m_readingFirst(showChangesFirst && direction == CloneDirection::kWrite)
 {
+}
+
+CloneStep CloneFlow::StartStep() const
+{
+    CloneStep step = Simple(CloneStep::Kind::kStartTransfer, m_barStart);
+    step.direction = m_readingFirst ? CloneDirection::kRead : m_direction;
+    step.verify = !m_readingFirst && m_verify;
+    return step;
 }
 
 std::string CloneFlow::Text(int base) const { return ::Text(base, m_language); }
@@ -85,7 +97,7 @@ CloneSteps CloneFlow::PortOpened()
     if (m_state != State::kOpening && m_state != State::kReopening)
         return {};
     m_state = State::kRunning;
-    return { Simple(CloneStep::Kind::kStartTransfer, m_totalBlocks) };
+    return { StartStep() };
 }
 
 CloneSteps CloneFlow::PortFailed()
@@ -110,7 +122,7 @@ CloneSteps CloneFlow::Progress(int blocks) const
 {
     if (m_state != State::kRunning)
         return {};
-    return { Simple(CloneStep::Kind::kShowProgress, std::min(blocks, m_totalBlocks)) };
+    return { Simple(CloneStep::Kind::kShowProgress, std::min(m_barStart + blocks, m_totalBlocks)) };
 }
 
 CloneSteps CloneFlow::Verifying() const
@@ -124,7 +136,15 @@ CloneSteps CloneFlow::TransferCompleted()
 {
     if (m_state != State::kRunning)
         return {};
+    if (m_readingFirst) {
+        // The port stays open while the user looks at the changes.
+        m_readingFirst = false;
+        m_barStart = m_profile.clone.blockCount;
+        m_state = State::kConfirming;
+        return { Simple(CloneStep::Kind::kKeepRadioImage), Simple(CloneStep::Kind::kConfirmWrite) };
+    }
     m_state = State::kCompleting;
+    m_outcome = true;
     CloneSteps steps;
     if (m_direction == CloneDirection::kRead)
         steps.push_back(Simple(CloneStep::Kind::kTakeImage));
@@ -172,12 +192,25 @@ CloneSteps CloneFlow::Answered(bool retry)
         Simple(CloneStep::Kind::kPause, kCancelSettleMs), Close(false) };
 }
 
+CloneSteps CloneFlow::ConfirmAnswered(bool write)
+{
+    if (m_state != State::kConfirming)
+        return {};
+    if (write) {
+        m_state = State::kRunning;
+        return { StartStep() };
+    }
+    m_state = State::kCompleting;
+    return { Simple(CloneStep::Kind::kClosePort),
+        Message(CloneStep::Kind::kShowCompletion, m_profile.modelName, Text(kTextNothingWritten)) };
+}
+
 CloneSteps CloneFlow::CompletionShown()
 {
     if (m_state != State::kCompleting)
         return {};
     m_state = State::kClosed;
-    return { Simple(CloneStep::Kind::kPause, kCloseDelayMs), Close(true) };
+    return { Simple(CloneStep::Kind::kPause, kCloseDelayMs), Close(m_outcome) };
 }
 
 CloneSteps CloneFlow::CloseAsked()

@@ -2,7 +2,10 @@
 // the port and starts the transfer, the bar follows it, a failure pauses and
 // asks Retry or Cancel (with the first difference a verification found), a
 // port that went away is waited for on Retry, and a completed transfer closes
-// the port, pauses and says so before the dialog closes.
+// the port, pauses and says so before the dialog closes. A write shown first
+// reads the radio, keeps what it held, and writes only once the user has seen
+// the changes and chosen Write; the bar runs through the read, the write and
+// its verification as one transfer.
 //
 // The flow is fed the dialog's events (the user's choices, the port's and the
 // transfer's outcomes) and answers with the steps its view takes, in order.
@@ -27,10 +30,17 @@ struct CloneStep {
         kFocus, // the keyboard focus to `focus`
         kOpenPort, // open (or ask for) the port: PortOpened or PortFailed
         kShowPortProblem, // the problem the port just met, in a message box
-        kStartTransfer, // the bar at 0 without "Verifying...", then start
+        // The bar at `value` without "Verifying...", then the transfer starts:
+        // `direction`, verified when `verify`.
+        kStartTransfer,
         kShowProgress, // the bar at `value` blocks
         kShowVerifying, // "Verifying..." on the bar
         kTakeImage, // a completed read: the radio's blocks go into the image
+        // A write shown first: the radio's memory as just read is kept as a
+        // backup of what it held, then its changes are shown (Write or
+        // Cancel): ConfirmAnswered.
+        kKeepRadioImage,
+        kConfirmWrite,
         kClosePort,
         kPause, // `value` ms, the port's bytes flowing meanwhile
         kAskRetry, // `title`, `text`, Retry (default) or Cancel: Answered
@@ -38,7 +48,7 @@ struct CloneStep {
         // The port, when it went away, waited for up to `value` ms:
         // PortOpened (at once when it is still open) or PortFailed.
         kReopenLostPort,
-        kShowCompletion, // `title`, `text`, OK: CompletionShown
+        kShowCompletion, // `title`, `text`, OK (information): CompletionShown
         kClose, // the dialog closes; `completed` tells how it ended
     };
     enum class Focus { kNone, kOk, kCancel };
@@ -51,6 +61,8 @@ struct CloneStep {
     bool cancelEnabled = false;
     Focus focus = Focus::kNone;
     bool completed = false;
+    CloneDirection direction = CloneDirection::kRead;
+    bool verify = false;
 };
 
 using CloneSteps = std::vector<CloneStep>;
@@ -63,9 +75,10 @@ constexpr int kCloseDelayMs = 2; // completion message closed -> dialog closed
 
 class CloneFlow {
 public:
-    // A verified transfer makes two passes over the profile's blocks.
-    CloneFlow(
-        const RadioProfile& profile, CloneDirection direction, bool verify, Language language);
+    // A verified transfer makes two passes over the profile's blocks; a
+    // write shown first (`showChangesFirst`) one more, the read before it.
+    CloneFlow(const RadioProfile& profile, CloneDirection direction, bool verify,
+        bool showChangesFirst, Language language);
 
     // The dialog's title, and the bar's length through every pass.
     std::string Caption() const;
@@ -82,6 +95,7 @@ public:
     // `difference`: where a verification found other bytes, if it did.
     CloneSteps TransferFailed(const std::optional<CloneDifference>& difference);
     CloneSteps Answered(bool retry);
+    CloneSteps ConfirmAnswered(bool write);
     CloneSteps CompletionShown();
     // The Cancel button, Escape or the close box; nothing once closing.
     CloneSteps CloseAsked();
@@ -94,16 +108,23 @@ private:
         kAsking, // the failure question is open
         kReopening, // Retry waits for a port that went away
         kStopped, // the port did not come back: Cancel only
-        kCompleting, // the completion message is open
+        kConfirming, // the write's changes are shown
+        kCompleting, // the completion message (or that nothing was written) is open
         kClosed,
     };
 
     std::string Text(int base) const;
     std::string QuestionText(const std::optional<CloneDifference>& difference) const;
 
+    CloneStep StartStep() const;
+
     const RadioProfile& m_profile;
     const CloneDirection m_direction;
+    const bool m_verify;
     const int m_totalBlocks;
     const Language m_language;
     State m_state = State::kReady;
+    bool m_readingFirst; // the read before a write shown first is running
+    int m_barStart = 0; // where the current pass's blocks start on the bar
+    bool m_outcome = false; // how the dialog ends after its last message
 };

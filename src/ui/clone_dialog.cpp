@@ -34,12 +34,12 @@ CloneDialog::CloneDialog(const CloneRequest& request, MemoryImage& image, QWidge
     : QDialog(parent)
     , m_image(image)
     , m_profile(request.profile)
-    , m_direction(request.direction)
     , m_portNumber(request.port)
-    , m_verify(request.verify)
+    , m_preview(request.preview)
     , m_language(request.language)
     , m_session(m_port, request.profile)
-    , m_flow(request.profile, request.direction, request.verify, request.language)
+    , m_flow(request.profile, request.direction, request.verify, request.preview != nullptr,
+          request.language)
 {
     setObjectName(QStringLiteral("frmClone"));
     setWindowTitle(QString::fromStdString(m_flow.Caption()));
@@ -118,9 +118,9 @@ void CloneDialog::Carry(const CloneStep& step)
         ShowPortProblem();
         break;
     case CloneStep::Kind::kStartTransfer:
-        m_progress->setValue(0);
+        m_progress->setValue(step.value);
         m_progress->setTextVisible(false);
-        m_session.Start(m_direction, m_image, m_verify);
+        m_session.Start(step.direction, m_image, step.verify);
         break;
     case CloneStep::Kind::kShowProgress:
         m_progress->setValue(step.value);
@@ -130,6 +130,12 @@ void CloneDialog::Carry(const CloneStep& step)
         break;
     case CloneStep::Kind::kTakeImage:
         CopyClonedRanges(m_profile.clone, m_session.Image(), m_image);
+        break;
+    case CloneStep::Kind::kKeepRadioImage:
+        m_preview->keep(m_session.Image());
+        break;
+    case CloneStep::Kind::kConfirmWrite:
+        Carry(m_flow.ConfirmAnswered(m_preview->confirm(m_session.Image())));
         break;
     case CloneStep::Kind::kClosePort:
         m_port.close();

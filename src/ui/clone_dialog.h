@@ -27,17 +27,29 @@
 #include <QDialog>
 #include <QSerialPort>
 
+#include <functional>
+
 class QProgressBar;
 class QPushButton;
 
+// A write shown first: what happens to the radio's memory as read before it.
+struct WritePreview {
+    // Kept, as the backup of what the radio held.
+    std::function<void(const MemoryImage& radio)> keep;
+    // The changes the write makes to it shown; true to write them.
+    std::function<bool(const MemoryImage& radio)> confirm;
+};
+
 // What one clone dialog does: the radio, the direction, the port (1-20),
-// whether to verify, and the language of its texts.
+// whether to verify, the language of its texts, and for a write shown first
+// what happens to the radio's memory read before it (none otherwise).
 struct CloneRequest {
     const RadioProfile& profile;
     CloneDirection direction;
     int port;
     bool verify;
     Language language;
+    const WritePreview* preview = nullptr;
 };
 
 class CloneDialog : public QDialog {
@@ -71,9 +83,8 @@ private:
 
     MemoryImage& m_image;
     const RadioProfile& m_profile;
-    const CloneDirection m_direction;
     const int m_portNumber;
-    const bool m_verify;
+    const WritePreview* m_preview;
     const Language m_language;
     QString m_device;
     QPushButton* m_okButton = nullptr;

@@ -10,6 +10,15 @@ bool SerialLinkDialogs::RunClone(CloneDirection direction, int port, MemoryImage
     return dialog.exec() == QDialog::Accepted;
 }
 
+bool SerialLinkDialogs::RunShownWrite(int port, const MemoryImage& image, bool verify,
+    const WritePreview& preview, Language language, QWidget* parent)
+{
+    MemoryImage sent = image;
+    CloneDialog dialog(
+        { kZq614, CloneDirection::kWrite, port, verify, language, &preview }, sent, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 std::optional<int> SerialLinkDialogs::RunPortDialog(int port, Language language, QWidget* parent)
 {
     PortDialog dialog(port, language, parent);

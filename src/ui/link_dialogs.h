@@ -5,6 +5,7 @@
 #include "core/language.h"
 #include "core/memory_image.h"
 #include "link/clone_protocol.h"
+#include "ui/clone_dialog.h"
 
 #include <optional>
 
@@ -21,6 +22,13 @@ public:
     virtual bool RunClone(CloneDirection direction, int port, MemoryImage& image, bool verify,
         Language language, QWidget* parent)
         = 0;
+    // The clone dialog writing `image` shown first: the radio is read, its
+    // memory goes to `preview`, and the write happens only when the preview
+    // confirms it. Returns true when the write (and its verification)
+    // completed.
+    virtual bool RunShownWrite(int port, const MemoryImage& image, bool verify,
+        const WritePreview& preview, Language language, QWidget* parent)
+        = 0;
     // The port dialog, showing `port` chosen; the port chosen with OK, nothing
     // when cancelled.
     virtual std::optional<int> RunPortDialog(int port, Language language, QWidget* parent) = 0;
@@ -30,5 +38,7 @@ class SerialLinkDialogs : public LinkDialogs {
 public:
     bool RunClone(CloneDirection direction, int port, MemoryImage& image, bool verify,
         Language language, QWidget* parent) override;
+    bool RunShownWrite(int port, const MemoryImage& image, bool verify,
+        const WritePreview& preview, Language language, QWidget* parent) override;
     std::optional<int> RunPortDialog(int port, Language language, QWidget* parent) override;
 };

@@ -34,6 +34,10 @@ TEST(BackupPolicy, NamesAndReadsBackNames)
     EXPECT_EQ(read->made, (BackupTime { 2025, 1, 2, 3, 4, 5 }));
     EXPECT_EQ(read->number, 3);
     EXPECT_EQ(ReadBackupName("ZQ-614-read-20240229-235959.dat")->number, 1);
+    EXPECT_EQ(
+        BackupName(BackupKind::kBeforeWrite, kNow), "ZQ-614-before-write-20261215-103000.dat");
+    EXPECT_EQ(
+        ReadBackupName("ZQ-614-before-write-20261215-103000.dat")->kind, BackupKind::kBeforeWrite);
 
     for (const char* other : { "ZQ-614-read-20200101-000000.dat.bak", "ZQ-614-read-2020-01-01.dat",
              "ZQ-614-read-20201301-000000.dat", "ZQ-614-read-20230229-000000.dat",

@@ -28,13 +28,21 @@ std::string Written(const CloneSteps& steps)
             out << "problem";
             break;
         case CloneStep::Kind::kStartTransfer:
-            out << "start(" << step.value << ')';
+            out << "start(" << step.value
+                << (step.direction == CloneDirection::kRead ? ",read" : ",write")
+                << (step.verify ? ",verify)" : ")");
             break;
         case CloneStep::Kind::kShowProgress:
             out << "progress(" << step.value << ')';
             break;
         case CloneStep::Kind::kShowVerifying:
             out << "verifying";
+            break;
+        case CloneStep::Kind::kKeepRadioImage:
+            out << "keep";
+            break;
+        case CloneStep::Kind::kConfirmWrite:
+            out << "confirm";
             break;
         case CloneStep::Kind::kTakeImage:
             out << "take";
@@ -78,6 +86,7 @@ struct Scenario {
     const char* name;
     CloneDirection direction;
     bool verify;
+    bool showChangesFirst;
     std::vector<Exchange> exchanges;
 };
 
@@ -90,6 +99,8 @@ CloneSteps Failed(CloneFlow& flow) { return flow.TransferFailed(std::nullopt); }
 CloneSteps Retry(CloneFlow& flow) { return flow.Answered(true); }
 CloneSteps GiveUp(CloneFlow& flow) { return flow.Answered(false); }
 CloneSteps Shown(CloneFlow& flow) { return flow.CompletionShown(); }
+CloneSteps Confirm(CloneFlow& flow) { return flow.ConfirmAnswered(true); }
+CloneSteps Decline(CloneFlow& flow) { return flow.ConfirmAnswered(false); }
 CloneSteps CloseBox(CloneFlow& flow) { return flow.CloseAsked(); }
 std::function<CloneSteps(CloneFlow&)> Blocks(int blocks)
 {
@@ -99,10 +110,10 @@ std::function<CloneSteps(CloneFlow&)> Blocks(int blocks)
 TEST(CloneFlowTest, FollowsTheDialogFromOkToItsEnd)
 {
     const Scenario kScenarios[] = {
-        { "read completes", CloneDirection::kRead, false,
+        { "read completes", CloneDirection::kRead, false, false,
             {
                 { Ok, "buttons(0,0) open", false },
-                { Opened, "start(49)", false },
+                { Opened, "start(0,read)", false },
                 { CloseBox, "", false },
                 { Blocks(60), "progress(49)", false },
                 { Completed, "take close-port pause(20) completion(ZQ-614|Reading Completed)",
@@ -112,47 +123,77 @@ TEST(CloneFlowTest, FollowsTheDialogFromOkToItsEnd)
                 { Blocks(1), "", true },
             } },
         { "verified write names the second pass and takes no image", CloneDirection::kWrite, true,
+            false,
             {
                 { Ok, "buttons(0,0) open", false },
-                { Opened, "start(98)", false },
+                { Opened, "start(0,write,verify)", false },
                 { Blocks(50), "progress(50)", false },
                 { Verifying, "verifying", false },
                 { Completed, "close-port pause(20) completion(ZQ-614|Writing Completed)", false },
             } },
-        { "a port that does not open keeps the dialog ready", CloneDirection::kRead, false,
+        { "a port that does not open keeps the dialog ready", CloneDirection::kRead, false, false,
             {
                 { Ok, "buttons(0,0) open", false },
                 { NotOpened, "buttons(1,1) problem focus(ok)", true },
                 { Opened, "", true },
                 { Ok, "buttons(0,0) open", false },
-                { Opened, "start(49)", false },
+                { Opened, "start(0,read)", false },
             } },
-        { "retry, then cancel", CloneDirection::kWrite, false,
+        { "retry, then cancel", CloneDirection::kWrite, false, false,
             {
                 { Ok, "buttons(0,0) open", false },
-                { Opened, "start(49)", false },
+                { Opened, "start(0,write)", false },
                 { Failed, "pause(100) " + kCheck, false },
                 { Blocks(3), "", false },
                 { Completed, "", false },
                 { CloseBox, "", false },
                 { Retry, "reopen(5000)", false },
-                { Opened, "start(49)", false },
+                { Opened, "start(0,write)", false },
                 { Failed, "pause(100) " + kCheck, false },
                 { GiveUp, "cancel pause(30) close(0)", true },
             } },
-        { "a lost port that does not return leaves only Cancel", CloneDirection::kRead, true,
+        { "a lost port that does not return leaves only Cancel", CloneDirection::kRead, true, false,
             {
                 { Ok, "buttons(0,0) open", false },
-                { Opened, "start(98)", false },
+                { Opened, "start(0,read,verify)", false },
                 { Failed, "pause(100) " + kCheck, false },
                 { Retry, "reopen(5000)", false },
                 { NotOpened, "problem buttons(0,1) focus(cancel)", true },
                 { Ok, "", true },
                 { CloseBox, "close(0)", true },
             } },
+        { "a write shown first reads, keeps what the radio held and writes once confirmed",
+            CloneDirection::kWrite, true, true,
+            {
+                { Ok, "buttons(0,0) open", false },
+                { Opened, "start(0,read)", false },
+                { Blocks(49), "progress(49)", false },
+                { Completed, "keep confirm", false },
+                { Blocks(5), "", false },
+                { Confirm, "start(49,write,verify)", false },
+                { Blocks(3), "progress(52)", false },
+                { Failed, "pause(100) " + kCheck, false },
+                { Retry, "reopen(5000)", false },
+                { Opened, "start(49,write,verify)", false },
+                { Blocks(98), "progress(147)", false },
+                { Completed, "close-port pause(20) completion(ZQ-614|Writing Completed)", false },
+                { Shown, "pause(2) close(1)", true },
+            } },
+        { "a write shown first and cancelled writes nothing and says so", CloneDirection::kWrite,
+            false, true,
+            {
+                { Ok, "buttons(0,0) open", false },
+                { Opened, "start(0,read)", false },
+                { Completed, "keep confirm", false },
+                { CloseBox, "", false },
+                { Decline, "close-port completion(ZQ-614|Nothing was written to the radio.)",
+                    false },
+                { Shown, "pause(2) close(0)", true },
+            } },
     };
     for (const Scenario& scenario : kScenarios) {
-        CloneFlow flow(kZq614, scenario.direction, scenario.verify, Language::kEnglish);
+        CloneFlow flow(kZq614, scenario.direction, scenario.verify, scenario.showChangesFirst,
+            Language::kEnglish);
         int index = 0;
         for (const Exchange& exchange : scenario.exchanges) {
             EXPECT_EQ(Written(exchange.event(flow)), exchange.steps)
@@ -178,7 +219,7 @@ TEST(CloneFlowTest, AskingAfterAVerificationDifferenceNamesItsFirstAddress)
             "请检查连接线后重试。)" },
     };
     for (const auto& test : kCases) {
-        CloneFlow flow(kZq614, test.direction, true, test.language);
+        CloneFlow flow(kZq614, test.direction, true, false, test.language);
         flow.OkChosen();
         flow.PortOpened();
         EXPECT_EQ(Written(flow.TransferFailed(CloneDifference { 0x200, 0x00, 0x01 })),

@@ -65,6 +65,18 @@ bool FakeLink::RunClone(
     return true;
 }
 
+bool FakeLink::RunShownWrite(int port, const MemoryImage& image, bool verify,
+    const WritePreview& preview, Language language, QWidget* parent)
+{
+    if (!radioImage)
+        return false;
+    preview.keep(*radioImage);
+    if (!preview.confirm(*radioImage))
+        return false;
+    MemoryImage sent = image;
+    return RunClone(CloneDirection::kWrite, port, sent, verify, language, parent);
+}
+
 std::optional<int> FakeLink::RunPortDialog(int, Language, QWidget*) { return 3; }
 
 WindowFixture::WindowFixture(LinkDialogs* radioLink)

@@ -52,6 +52,9 @@ class FakeLink : public LinkDialogs {
 public:
     bool RunClone(CloneDirection direction, int port, MemoryImage& image, bool verify,
         Language language, QWidget* parent) override;
+    // The read before the write delivers `radioImage` (fails without one).
+    bool RunShownWrite(int port, const MemoryImage& image, bool verify,
+        const WritePreview& preview, Language language, QWidget* parent) override;
     std::optional<int> RunPortDialog(int port, Language language, QWidget* parent) override;
 
     std::optional<MemoryImage> radioImage;

@@ -74,6 +74,10 @@ const char* StepName(CloneStep::Kind kind)
         return "showVerifying";
     case CloneStep::Kind::kTakeImage:
         return "takeImage";
+    case CloneStep::Kind::kKeepRadioImage:
+        return "keepRadioImage";
+    case CloneStep::Kind::kConfirmWrite:
+        return "confirmWrite";
     case CloneStep::Kind::kClosePort:
         return "closePort";
     case CloneStep::Kind::kPause:
@@ -105,6 +109,9 @@ val StepsArray(const CloneSteps& steps)
         object.set("cancelEnabled", step.cancelEnabled);
         object.set("focus", std::string(step.focus == CloneStep::Focus::kOk ? "ok" : "cancel"));
         object.set("completed", step.completed);
+        object.set(
+            "direction", std::string(step.direction == CloneDirection::kWrite ? "write" : "read"));
+        object.set("verify", step.verify);
         array.call<void>("push", object);
     }
     return array;
@@ -156,8 +163,9 @@ private:
 // out.
 class PageCloneFlow {
 public:
-    PageCloneFlow(const std::string& direction, bool verify, const std::string& language)
-        : m_flow(kZq614, DirectionFrom(direction), verify, LanguageFrom(language))
+    PageCloneFlow(const std::string& direction, bool verify, bool showChangesFirst,
+        const std::string& language)
+        : m_flow(kZq614, DirectionFrom(direction), verify, showChangesFirst, LanguageFrom(language))
     {
     }
 
@@ -174,6 +182,7 @@ public:
         return StepsArray(m_flow.TransferFailed(transfer.Difference()));
     }
     val Answered(bool retry) { return StepsArray(m_flow.Answered(retry)); }
+    val ConfirmAnswered(bool write) { return StepsArray(m_flow.ConfirmAnswered(write)); }
     val CompletionShown() { return StepsArray(m_flow.CompletionShown()); }
     val CloseAsked() { return StepsArray(m_flow.CloseAsked()); }
 
@@ -239,7 +248,7 @@ EMSCRIPTEN_BINDINGS(zq614_clone)
         .function("cancel", &PageTransfer::Cancel)
         .function("image", &PageTransfer::Image);
     emscripten::class_<PageCloneFlow>("CloneFlow")
-        .constructor<std::string, bool, std::string>()
+        .constructor<std::string, bool, bool, std::string>()
         .function("caption", &PageCloneFlow::Caption)
         .function("totalBlocks", &PageCloneFlow::TotalBlocks)
         .function("okChosen", &PageCloneFlow::OkChosen)
@@ -250,6 +259,7 @@ EMSCRIPTEN_BINDINGS(zq614_clone)
         .function("transferCompleted", &PageCloneFlow::TransferCompleted)
         .function("transferFailed", &PageCloneFlow::TransferFailed)
         .function("answered", &PageCloneFlow::Answered)
+        .function("confirmAnswered", &PageCloneFlow::ConfirmAnswered)
         .function("completionShown", &PageCloneFlow::CompletionShown)
         .function("closeAsked", &PageCloneFlow::CloseAsked);
     emscripten::class_<PageRadio>("VirtualRadio")

@@ -12,6 +12,11 @@ import { kTextCancel, kTextOk, kTextPortInUse, kTextPortNoSuchDevice, kTextPortO
 
 export type CloneDirection = 'read' | 'write';
 
+export interface WritePreview {
+  keep(radio: Uint8Array): Promise<void>;
+  confirm(radio: Uint8Array): Promise<boolean>;
+}
+
 export interface CloneOutcome {
   completed: boolean;
   image?: Uint8Array; // after a completed read: the radio's memory
@@ -24,6 +29,10 @@ export interface CloneRequest {
   image: Uint8Array;
   // After a completed write the radio is read back, after a read read again.
   verify: boolean;
+  // A write shown first: what happens to the radio's memory as read before
+  // it (kept as the backup of what it held; its changes shown, true to
+  // write them). None for a plain transfer.
+  preview?: WritePreview;
   // The port to use: remembered, asked for, or the virtual radio.
   acquirePort(): Promise<SerialPortLike>;
   // The remembered port if it is there now, without asking.
@@ -98,7 +107,7 @@ class CloneDialog {
     private readonly resolve: (outcome: CloneOutcome) => void,
   ) {
     const { texts, direction } = request;
-    this.flow = new request.module.CloneFlow(direction, request.verify, texts.language);
+    this.flow = new request.module.CloneFlow(direction, request.verify, request.preview !== undefined, texts.language);
     const caption = this.flow.caption();
     const { dialog, body } = createDialog(caption, 'clone-dialog');
     this.dialog = dialog;
@@ -161,7 +170,7 @@ class CloneDialog {
         await showPortProblem(texts, this.portProblem, this.request.portName(this.port));
         break;
       case 'startTransfer':
-        this.begin(step.value);
+        this.begin(step);
         break;
       case 'showProgress':
         this.progress.value = step.value;
@@ -172,6 +181,15 @@ class CloneDialog {
       case 'takeImage':
         this.image = this.transfer?.image();
         break;
+      case 'keepRadioImage':
+        if (this.transfer) await this.request.preview?.keep(this.transfer.image());
+        break;
+      case 'confirmWrite': {
+        const radio = this.transfer?.image();
+        const write = radio !== undefined && (await this.request.preview?.confirm(radio)) === true;
+        await this.carry(this.flow.confirmAnswered(write));
+        break;
+      }
       case 'closePort':
         await this.link?.close();
         break;
@@ -266,15 +284,14 @@ class CloneDialog {
     }
   }
 
-  private begin(totalBlocks: number): void {
+  private begin(step: CloneStep): void {
     this.transfer?.delete();
     this.transfer = new this.request.module.Transfer();
-    this.progress.max = totalBlocks;
-    this.progress.value = 0;
+    this.progress.value = step.value;
     this.progressText.hidden = true;
     this.listening = true;
     performance.mark('zq614-transfer-start');
-    this.follow(this.transfer.start(this.request.direction, this.request.image, this.request.verify));
+    this.follow(this.transfer.start(step.direction, this.request.image, step.verify));
   }
 
   private follow(actions: CloneAction[]): void {

@@ -175,7 +175,6 @@ export interface CloneAction {
   kind: CloneActionKind;
   value: number;
   bytes?: Uint8Array;
-  reason?: string;
 }
 
 export interface Transfer extends ModuleObject {
@@ -185,10 +184,59 @@ export interface Transfer extends ModuleObject {
   failureTimer(): CloneAction[];
   portError(): CloneAction[];
   cancel(): CloneAction[];
-  totalBlocks(): number;
   image(): Uint8Array;
-  // Why the verification failed, in the language; empty when it did not.
-  difference(language: Language): string;
+}
+
+export type CloneStepKind =
+  | 'setButtons'
+  | 'focus'
+  | 'openPort'
+  | 'showPortProblem'
+  | 'startTransfer'
+  | 'showProgress'
+  | 'showVerifying'
+  | 'takeImage'
+  | 'keepRadioImage'
+  | 'confirmWrite'
+  | 'closePort'
+  | 'pause'
+  | 'askRetry'
+  | 'cancelTransfer'
+  | 'reopenLostPort'
+  | 'showCompletion'
+  | 'close';
+
+// What the clone dialog's view does next: `value` is a time in ms or a
+// number of blocks; `title` and `text` those of a message.
+export interface CloneStep {
+  kind: CloneStepKind;
+  value: number;
+  title: string;
+  text: string;
+  okEnabled: boolean;
+  cancelEnabled: boolean;
+  focus: 'ok' | 'cancel';
+  completed: boolean;
+  // A transfer to start: its direction, and whether it is verified.
+  direction: 'read' | 'write';
+  verify: boolean;
+}
+
+// The clone dialog's flow: each event answers the steps its view takes.
+export interface CloneFlow extends ModuleObject {
+  caption(): string;
+  totalBlocks(): number;
+  okChosen(): CloneStep[];
+  portOpened(): CloneStep[];
+  portFailed(): CloneStep[];
+  progress(blocks: number): CloneStep[];
+  verifying(): CloneStep[];
+  transferCompleted(): CloneStep[];
+  transferFailed(transfer: Transfer): CloneStep[];
+  answered(retry: boolean): CloneStep[];
+  confirmAnswered(write: boolean): CloneStep[];
+  completionShown(): CloneStep[];
+  closeAsked(): CloneStep[];
 }
 
 export interface RadioReply {
@@ -222,6 +270,7 @@ export type SaveFirstAnswer = 'ok' | 'yes' | 'no' | 'cancel';
 export interface Zq614Module {
   Document: new () => RadioDocument;
   Transfer: new () => Transfer;
+  CloneFlow: new (direction: 'read' | 'write', verify: boolean, showChangesFirst: boolean, language: Language) => CloneFlow;
   VirtualRadio: new (memory: Uint8Array) => VirtualRadio;
   text(base: number, language: Language): string;
   formatText(base: number, language: Language, args: string[]): string;
