@@ -108,6 +108,24 @@ export interface ChannelSheet {
   message: string[];
 }
 
+// One difference of two programmings as the window shows them: `channel` is
+// 0 for what is not a channel; `key` a channel field's JSON key ("rx") or
+// "programmed", a setting's English name, or "message1"/"message2"; `where`
+// ("CH 3", "TOT[s]"), `field` ("Rx Freq", or empty) and both sides as shown.
+export interface DifferenceRow {
+  channel: number;
+  key: string;
+  where: string;
+  field: string;
+  a: string;
+  b: string;
+}
+
+export interface Comparison {
+  same: boolean;
+  rows: DifferenceRow[];
+}
+
 export interface ModuleObject {
   delete(): void;
 }
@@ -295,6 +313,12 @@ export interface Zq614Module {
   // window's decision too).
   saveFirstQuestion(command: 'new' | 'open' | 'close', differsFromSaved: boolean, hasUnsavedEdits: boolean): SaveFirstQuestion;
   saveFirstStep(question: SaveFirstQuestion, answer: SaveFirstAnswer): 'goOn' | 'saveThenGoOn' | 'stop';
+  // What image `b` shows differently from image `a`, worded in `language`;
+  // null when either is not a whole memory image.
+  compareImages(a: Uint8Array, b: Uint8Array, language: Language): Comparison | null;
+  // A data file's memory image as Open accepts the file; null when Open
+  // refuses it.
+  dataFileImage(bytes: Uint8Array): Uint8Array | null;
 }
 
 export interface ModuleOptions {
