@@ -194,6 +194,7 @@ export class App {
     const commands = new Map<string, Command>([
       ['miFNew', run(() => this.documents.newFile())],
       ['miFOpen', run(() => this.documents.open())],
+      ['miFCompare', run(() => this.documents.compare())],
       ['miFSave', run(() => this.documents.save())],
       ['miFSaveAs', run(() => this.documents.saveAs())],
       ['miFImportCsv', run(() => this.exports.importCsv())],
@@ -204,6 +205,7 @@ export class App {
       ['miFBackups', run(() => this.exports.showBackups())],
       ['miTRead', run(() => this.link.transfer('read'))],
       ['miTWrite', run(() => this.link.transfer('write'))],
+      ['miTCompare', run(() => this.link.compareWithRadio())],
       ['miTVerify', { run: () => this.link.toggleVerify(), checked: () => this.link.verifying() }],
       ['mipMessage', run(() => this.messageCommand())],
       ['miSPort', run(() => this.link.choosePort())],

@@ -1,7 +1,9 @@
 // The document commands of the page: New, Open (through the file input, or
-// a file dropped on the page), Save and Save As, the question to save first
-// before them and before leaving the page, Undo and Redo.
+// a file dropped on the page), Compare with File, Save and Save As, the
+// question to save first before them and before leaving the page, Undo and
+// Redo.
 import { askUser } from './dialogs';
+import { showDifferences } from './differences_dialog';
 import { baseName, chooseSaveFile, download, fileInput, kDataFile, readBytes, saveFilePicker, writeFile } from './files';
 import { errorText, tellWriteFailed, type CommandContext } from './command_context';
 import type { SaveFirstAnswer } from './module';
@@ -9,6 +11,7 @@ import { kTextCancel, kTextCannotOpen, kTextClearAll, kTextIncorrectFile, kTextO
 
 export class DocumentCommands {
   private readonly openInput: HTMLInputElement;
+  private readonly compareInput: HTMLInputElement;
   // Files chosen through the File System Access API, by document name.
   private readonly handles = new Map<string, FileSystemFileHandle>();
 
@@ -19,11 +22,18 @@ export class DocumentCommands {
       this.openInput.value = '';
       if (file) void this.openFile(file);
     });
+    this.compareInput = fileInput('miFCompare', '.dat', 'Compare');
+    this.compareInput.addEventListener('change', () => {
+      const file = this.compareInput.files?.[0];
+      this.compareInput.value = '';
+      if (file) void this.compareFile(file);
+    });
   }
 
   // Words the file input for the window's language.
   setup(): void {
     this.openInput.setAttribute('aria-label', this.context.toolCaption('miFOpen'));
+    this.compareInput.setAttribute('aria-label', this.context.toolCaption('miFCompare'));
   }
 
   // Drops of files on the page, and leaving it with unsaved edits.
@@ -59,6 +69,11 @@ export class DocumentCommands {
   // A dropped file, or a backup to open: asks first as Open does.
   async openAfterAsking(file: File, handle?: FileSystemFileHandle): Promise<void> {
     if (await this.mayGoOn('open')) await this.openFile(file, handle);
+  }
+
+  async compare(): Promise<void> {
+    await this.context.grid.commitOpenEditor();
+    this.compareInput.click();
   }
 
   // Save: a document without a file of its own goes through Save As; a file
@@ -142,22 +157,39 @@ export class DocumentCommands {
   // A data file becomes the document; anything else, an empty file too, is
   // refused and the document stays as it was.
   private async openFile(file: File, handle?: FileSystemFileHandle): Promise<void> {
-    const { profile, document: radioDocument, texts } = this.context;
+    const changes = await this.acceptFile(file, (bytes) => this.context.document.open(bytes, file.name));
+    if (!changes) return;
+    if (handle) this.handles.set(file.name, handle);
+    else this.handles.delete(file.name);
+    this.context.refresh(changes);
+  }
+
+  // The document against a data file Open would accept, the file's name over
+  // its column; the document stays as it was.
+  private async compareFile(file: File): Promise<void> {
+    const { module, document: radioDocument } = this.context;
+    const image = await this.acceptFile(file, (bytes) => module.dataFileImage(bytes));
+    if (!image) return;
+    const texts = this.context.texts();
+    const comparison = module.compareImages(radioDocument.image(), image, texts.language);
+    if (comparison) await showDifferences(texts, comparison, { mode: 'compare', otherColumn: file.name });
+  }
+
+  // Reads a chosen file and hands its bytes to `accept`, as Open takes a
+  // file: a file that cannot be read, an empty one or one `accept` refuses
+  // is told and gives null.
+  private async acceptFile<T>(file: File, accept: (bytes: Uint8Array) => T | null): Promise<T | null> {
+    const { profile, texts } = this.context;
     let bytes: Uint8Array | undefined;
     try {
       bytes = await readBytes(file, profile.maxFileSize);
     } catch (error) {
       await this.context.inform('critical', texts().table(kTextCannotOpen, file.name, errorText(error)), 'Error');
-      return;
+      return null;
     }
-    const changes = bytes?.length ? radioDocument.open(bytes, file.name) : null;
-    if (!changes) {
-      await this.context.inform('critical', texts().table(kTextIncorrectFile), 'Error');
-      return;
-    }
-    if (handle) this.handles.set(file.name, handle);
-    else this.handles.delete(file.name);
-    this.context.refresh(changes);
+    const accepted = bytes?.length ? accept(bytes) : null;
+    if (!accepted) await this.context.inform('critical', texts().table(kTextIncorrectFile), 'Error');
+    return accepted;
   }
 
   private async writeDocument(handle: FileSystemFileHandle, name: string): Promise<boolean> {

@@ -1,9 +1,11 @@
-// The radio link's commands: Read and Write through the clone dialog,
-// Verify transfers, and the port: the virtual radio or the cable's port,
-// which the status line names.
-import { runClone, showPortProblem, type CloneDirection } from './clone_dialog';
+// The radio link's commands: Read, Write and Compare with Radio through the
+// clone dialog, Verify transfers, and the port: the virtual radio or the
+// cable's port, which the status line names.
+import { runClone, showPortProblem, type CloneDirection, type CloneOutcome } from './clone_dialog';
 import type { CommandContext } from './command_context';
+import { showDifferences } from './differences_dialog';
 import { PortError, problemOf, usbIds, webSerial, type SerialPortInfo, type SerialPortLike } from './serial';
+import { kTextColumnRadio } from './texts';
 import { VirtualSerialPort } from './virtual_port';
 import { choosePort, type PortKind } from './windows';
 
@@ -29,22 +31,24 @@ export class LinkCommands {
   }
 
   async transfer(direction: CloneDirection): Promise<void> {
-    const { module, document: radioDocument, grid } = this.context;
+    const { document: radioDocument, grid } = this.context;
     await grid.commitOpenEditor();
-    const outcome = await runClone({
-      module,
-      texts: this.context.texts(),
-      direction,
-      image: radioDocument.image(),
-      verify: this.verifyTransfers,
-      acquirePort: () => this.acquirePort(),
-      findPort: () => this.knownPort(),
-      portName: (port) => this.portName(port),
-    });
-    grid.focus();
+    const outcome = await this.clone(direction, radioDocument.image());
     if (!outcome.completed) return;
     if (direction === 'read' && outcome.image) this.context.refresh(radioDocument.takeRead(outcome.image) ?? undefined);
     await this.backUp(direction);
+  }
+
+  // The radio is read as Read reads it, into a copy of the document's image:
+  // the document stays as it was and nothing is backed up.
+  async compareWithRadio(): Promise<void> {
+    const { module, document: radioDocument, grid } = this.context;
+    await grid.commitOpenEditor();
+    const outcome = await this.clone('read', radioDocument.image());
+    if (!outcome.completed || !outcome.image) return;
+    const texts = this.context.texts();
+    const comparison = module.compareImages(radioDocument.image(), outcome.image, texts.language);
+    if (comparison) await showDifferences(texts, comparison, { mode: 'compare', otherColumn: texts.table(kTextColumnRadio) });
   }
 
   toggleVerify(): void {
@@ -85,6 +89,23 @@ export class LinkCommands {
       known?.usbVendorId !== undefined && known.usbProductId !== undefined
         ? texts.page('portStatusCableNamed', usbIds(known.usbVendorId, known.usbProductId))
         : texts.page('portStatusCable');
+  }
+
+  // A transfer through the clone dialog on the chosen port, with the Verify
+  // setting; the grid has the focus again after it.
+  private async clone(direction: CloneDirection, image: Uint8Array): Promise<CloneOutcome> {
+    const outcome = await runClone({
+      module: this.context.module,
+      texts: this.context.texts(),
+      direction,
+      image,
+      verify: this.verifyTransfers,
+      acquirePort: () => this.acquirePort(),
+      findPort: () => this.knownPort(),
+      portName: (port) => this.portName(port),
+    });
+    this.context.grid.focus();
+    return outcome;
   }
 
   // The virtual radio, or the cable's port: the one used last, else the one
