@@ -61,13 +61,18 @@ async function buildPage() {
   });
 
   // index.html: boot.ts runs inline in its head, before any other file
-  // arrives, and the style stands there too, so that the window's frame is
+  // arrives, and the style stands there too (minified), so that the window's frame is
   // drawn as soon as the page is in: in English, and frame_choice.ts,
   // inline after it, holds the Chinese one (frame.ts, with the module's
   // texts).
   const frame = await frames(moduleDir);
+  const { code: style } = await transform(readFileSync(join(here, 'static/style.css'), 'utf8'), {
+    loader: 'css',
+    minify: true,
+    target: bundle.target,
+  });
   let page = readFileSync(join(here, 'static/index.html'), 'utf8')
-    .replace('<!-- style.css -->', () => `<style>\n${readFileSync(join(here, 'static/style.css'), 'utf8')}</style>`)
+    .replace('<!-- style.css -->', () => `<style>${style.trim()}</style>`)
     .replace('<!-- frame.ts -->', () => frame.en);
   const inline = [
     ['boot.ts', {}],

@@ -1,9 +1,10 @@
 #include "number_text.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
-#include <locale>
-#include <sstream>
+#include <cstdlib>
+#include <locale.h>
 
 namespace {
 
@@ -42,15 +43,16 @@ std::size_t ScanDecimal(const std::string& s)
 }
 
 // Value of an already validated span, read in the "C" locale whatever the
-// process locale says about the decimal point. Out of range gives infinity.
+// process locale says about the decimal point (the window's toolkit sets the
+// user's). Too large gives infinity, too small 0. No stream is used, so the
+// browser's module carries no stream library.
 double ToDouble(const std::string& span)
 {
-    std::istringstream in(span);
-    in.imbue(std::locale::classic());
-    double value = 0.0;
-    in >> value;
-    if (in.fail())
-        return value == 0.0 ? 0.0 : value * HUGE_VAL;
+    static const locale_t kCLocale = newlocale(LC_ALL_MASK, "C", locale_t {});
+    errno = 0;
+    const double value = strtod_l(span.c_str(), nullptr, kCLocale);
+    if (errno == ERANGE)
+        return std::fabs(value) >= 1.0 ? value * HUGE_VAL : 0.0;
     return value;
 }
 
