@@ -37,16 +37,11 @@ void DocumentCommands::Open()
 {
     if (!MayGoOn(SaveFirstCommand::kOpen))
         return;
-    const QString path
-        = m_context.prompts.GetOpenFileName(&m_context.window, m_context.lastFolder, kFilter);
-    if (path.isEmpty())
-        return;
-    const std::optional<MemoryImage> image = ReadFile(path);
-    if (!image)
+    const std::optional<ChosenDataFile> file = ChooseDataFile();
+    if (!file)
         return;
     m_context.document.Edit(
-        [&](Document& document) { return document.Open(*image, DocumentName(path)); });
-    m_context.lastFolder = QFileInfo(path).absolutePath();
+        [&](Document& document) { return document.Open(file->image, DocumentName(file->path)); });
 }
 
 void DocumentCommands::OpenAtStart(const QString& path)
@@ -59,6 +54,19 @@ void DocumentCommands::OpenAtStart(const QString& path)
         [&](Document& document) { return document.Open(*image, DocumentName(absolute)); });
     m_context.document.ForgetHistory();
     m_context.lastFolder = QFileInfo(absolute).absolutePath();
+}
+
+std::optional<ChosenDataFile> DocumentCommands::ChooseDataFile()
+{
+    const QString path
+        = m_context.prompts.GetOpenFileName(&m_context.window, m_context.lastFolder, kFilter);
+    if (path.isEmpty())
+        return std::nullopt;
+    std::optional<MemoryImage> image = ReadFile(path);
+    if (!image)
+        return std::nullopt;
+    m_context.lastFolder = QFileInfo(path).absolutePath();
+    return ChosenDataFile { path, std::move(*image) };
 }
 
 std::optional<MemoryImage> DocumentCommands::ReadFile(const QString& path)

@@ -7,7 +7,15 @@
 #include "core/memory_image.h"
 #include "session/save_first.h"
 
+#include <QString>
+
 #include <optional>
+
+// A data file chosen in the open dialog, and the image it holds.
+struct ChosenDataFile {
+    QString path;
+    MemoryImage image;
+};
 
 class DocumentCommands {
 public:
@@ -31,6 +39,10 @@ public:
     // since it was created, opened, read or saved. False when the user
     // cancels or the save did not happen.
     bool MayClose();
+    // The open dialog as Open shows it, and the chosen file read as Open
+    // reads it; nothing when the dialog was cancelled or the file refused
+    // (the user has been told why). The dialog's folder follows the file.
+    std::optional<ChosenDataFile> ChooseDataFile();
 
 private:
     // Reads a data file for Open; says why when it cannot.

@@ -54,6 +54,7 @@ MainWindow::MainWindow(
     , m_context { m_document, m_prompts, *this, m_language, m_lastFolder,
         [this] { CommitPendingEdits(); } }
     , m_documentCommands(m_context)
+    , m_compareCommands(m_context, m_documentCommands)
     , m_rowCommands(m_context, m_channelTable->View())
     , m_exportCommands(m_context, *statusBar())
 {
@@ -92,15 +93,17 @@ MainWindow::MainWindow(
 // focus change on the way may still enter what was being edited.
 MainWindow::~MainWindow() { delete takeCentralWidget(); }
 
-const std::array<MainWindow::ToolCommand, 24>& MainWindow::Commands()
+const std::array<MainWindow::ToolCommand, 26>& MainWindow::Commands()
 {
-    static const std::array<ToolCommand, 24> kCommands = { {
+    static const std::array<ToolCommand, 26> kCommands = { {
         { "miFNew", &MainWindow::NewFile },
         { "miFOpen", &MainWindow::OpenFile },
+        { "miFCompare", &MainWindow::CompareFileCommand },
         { "miFSave", &MainWindow::SaveCommand },
         { "miFSaveAs", &MainWindow::SaveAsCommand },
         { "miTRead", &MainWindow::ReadCommand },
         { "miTWrite", &MainWindow::WriteCommand },
+        { "miTCompare", &MainWindow::CompareRadioCommand },
         { "miTVerify", &MainWindow::VerifyCommand },
         { "mipMessage", &MainWindow::MessageCommand },
         { "miSPort", &MainWindow::PortCommand },
@@ -233,6 +236,15 @@ void MainWindow::WriteCommand()
     MemoryImage image = m_document.Get().Image();
     if (m_link.RunClone(CloneDirection::kWrite, m_port, image, m_verifyTransfers, m_language, this))
         m_exportCommands.BackUpTransfer(BackupKind::kWrite, image);
+}
+
+// The radio is read as Read reads it, into a copy of the document's image:
+// the document stays as it was and nothing is backed up.
+void MainWindow::CompareRadioCommand()
+{
+    MemoryImage radio = m_document.Get().Image();
+    if (m_link.RunClone(CloneDirection::kRead, m_port, radio, m_verifyTransfers, m_language, this))
+        m_compareCommands.CompareWithRadio(radio);
 }
 
 // The choice holds for every later transfer and for later runs.

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "command_context.h"
+#include "compare_commands.h"
 #include "document_commands.h"
 #include "edited_document.h"
 #include "export_commands.h"
@@ -66,7 +67,7 @@ private:
         const char* tool;
         Command run;
     };
-    static const std::array<ToolCommand, 24>& Commands();
+    static const std::array<ToolCommand, 26>& Commands();
 
     // Words every part in the window's language from the document.
     void SetupParts();
@@ -82,10 +83,12 @@ private:
     // language and the end.
     void NewFile() { m_documentCommands.New(); }
     void OpenFile() { m_documentCommands.Open(); }
+    void CompareFileCommand() { m_compareCommands.CompareWithFile(); }
     void SaveCommand() { m_documentCommands.Save(); }
     void SaveAsCommand() { m_documentCommands.SaveAs(); }
     void ReadCommand();
     void WriteCommand();
+    void CompareRadioCommand();
     void VerifyCommand();
     void MessageCommand();
     void PortCommand();
@@ -127,6 +130,7 @@ private:
     QString m_lastFolder;
     CommandContext m_context;
     DocumentCommands m_documentCommands;
+    CompareCommands m_compareCommands;
     RowCommands m_rowCommands;
     ExportCommands m_exportCommands;
 };

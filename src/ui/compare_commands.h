@@ -1,0 +1,27 @@
+// The window's comparisons: its document against a data file (File ▸ Compare
+// with File...) or against what a read of the radio brought (Transfer ▸
+// Compare with Radio), shown in the differences dialog. Neither changes the
+// document, its history, its name or its saved state.
+#pragma once
+
+#include "command_context.h"
+#include "core/memory_image.h"
+
+class DocumentCommands;
+
+class CompareCommands {
+public:
+    // The file is chosen and read as `documents` opens one.
+    CompareCommands(const CommandContext& context, DocumentCommands& documents);
+
+    // A file that cannot be read or is no data file gets Open's message.
+    void CompareWithFile();
+    // `radio`: the image a completed read of the radio left.
+    void CompareWithRadio(const MemoryImage& radio);
+
+private:
+    void ShowDifferences(const MemoryImage& other, const QString& otherColumn);
+
+    CommandContext m_context;
+    DocumentCommands& m_documents;
+};
