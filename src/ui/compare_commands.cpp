@@ -18,19 +18,27 @@ void CompareCommands::CompareWithFile()
 {
     const std::optional<ChosenDataFile> file = m_documents.ChooseDataFile();
     if (file)
-        ShowDifferences(file->image, QFileInfo(file->path).fileName());
+        ShowDifferences(file->image, QFileInfo(file->path).fileName(), DifferencesMode::kCompare);
 }
 
 void CompareCommands::CompareWithRadio(const MemoryImage& radio)
 {
-    ShowDifferences(radio, QtText(kTextColumnRadio, m_context.language));
+    ShowDifferences(radio, QtText(kTextColumnRadio, m_context.language), DifferencesMode::kCompare);
 }
 
-void CompareCommands::ShowDifferences(const MemoryImage& other, const QString& otherColumn)
+bool CompareCommands::ConfirmWrite(const MemoryImage& radio)
+{
+    return ShowDifferences(
+               radio, QtText(kTextColumnRadio, m_context.language), DifferencesMode::kWritePreview)
+        == QDialog::Accepted;
+}
+
+int CompareCommands::ShowDifferences(
+    const MemoryImage& other, const QString& otherColumn, DifferencesMode mode)
 {
     const Document& document = m_context.document.Get();
     DifferencesDialog dialog(
         CompareShown(document.Image(), other, document.Profile(), m_context.language),
-        m_context.language, otherColumn, DifferencesMode::kCompare, &m_context.window);
-    m_context.prompts.RunDialog(dialog);
+        m_context.language, otherColumn, mode, &m_context.window);
+    return m_context.prompts.RunDialog(dialog);
 }

@@ -1,11 +1,13 @@
 // The window's comparisons: its document against a data file (File ▸ Compare
 // with File...) or against what a read of the radio brought (Transfer ▸
-// Compare with Radio), shown in the differences dialog. Neither changes the
-// document, its history, its name or its saved state.
+// Compare with Radio), shown in the differences dialog, and the changes a
+// write shown first makes to the radio. None changes the document, its
+// history, its name or its saved state.
 #pragma once
 
 #include "command_context.h"
 #include "core/memory_image.h"
+#include "differences_dialog.h"
 
 class DocumentCommands;
 
@@ -18,9 +20,13 @@ public:
     void CompareWithFile();
     // `radio`: the image a completed read of the radio left.
     void CompareWithRadio(const MemoryImage& radio);
+    // `radio`: the radio's memory read before a write; true when the user
+    // chose to write the changes shown.
+    bool ConfirmWrite(const MemoryImage& radio);
 
 private:
-    void ShowDifferences(const MemoryImage& other, const QString& otherColumn);
+    // The dialog's result.
+    int ShowDifferences(const MemoryImage& other, const QString& otherColumn, DifferencesMode mode);
 
     CommandContext m_context;
     DocumentCommands& m_documents;

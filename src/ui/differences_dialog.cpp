@@ -88,9 +88,13 @@ DifferencesDialog::DifferencesDialog(const ShownDifferences& differences, Langua
         QtText(mode == DifferencesMode::kCompare ? kTextDifferencesTitle : kTextWriteChangesTitle,
             language));
     auto* layout = new QVBoxLayout(this);
+    // Before a write that changes nothing the radio already holds it: the
+    // write happens only when the user insists.
+    const bool holds = mode == DifferencesMode::kWritePreview && differences.Same();
 
     if (differences.Same()) {
-        auto* same = new QLabel(QtText(kTextNoDifferences, language), this);
+        auto* same
+            = new QLabel(QtText(holds ? kTextRadioHoldsThis : kTextNoDifferences, language), this);
         same->setObjectName(QStringLiteral("NoDifferences"));
         same->setTextFormat(Qt::PlainText);
         layout->addWidget(same);
@@ -114,10 +118,14 @@ DifferencesDialog::DifferencesDialog(const ShownDifferences& differences, Langua
         close->setObjectName(QStringLiteral("CloseButton"));
         close->setDefault(true);
     } else {
-        buttons->addButton(QtText(kTextWriteButton, language), QDialogButtonBox::AcceptRole)
-            ->setObjectName(QStringLiteral("WriteButton"));
-        buttons->addButton(QtText(kTextCancel, language), QDialogButtonBox::RejectRole)
-            ->setObjectName(QStringLiteral("CancelButton"));
+        QPushButton* write
+            = buttons->addButton(QtText(holds ? kTextWriteAnyway : kTextWriteButton, language),
+                QDialogButtonBox::AcceptRole);
+        write->setObjectName(QStringLiteral("WriteButton"));
+        QPushButton* cancel
+            = buttons->addButton(QtText(kTextCancel, language), QDialogButtonBox::RejectRole);
+        cancel->setObjectName(QStringLiteral("CancelButton"));
+        (holds ? cancel : write)->setDefault(true);
     }
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

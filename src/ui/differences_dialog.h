@@ -4,7 +4,9 @@
 // none, and a note on what was compared. It changes nothing.
 //
 // Comparing, it only closes (Close or Escape). Before a write it shows the
-// changes the write makes and asks: Write accepts, Cancel or Escape rejects.
+// changes the write makes and asks: Write accepts, Cancel or Escape rejects;
+// when there are none it says the radio already holds the programming and
+// offers Write anyway, with Cancel the default.
 #pragma once
 
 #include "core/language.h"

@@ -50,6 +50,7 @@ MainWindow::MainWindow(
           m_document.Get().Profile().band, [this] { WarnOutOfBand(); }, m_picture))
     , m_channelModel(new ChannelTableModel(m_document, m_channelTable))
     , m_verifyTransfers(StoredVerifyTransfers())
+    , m_showChangesFirst(StoredShowChangesFirst())
     , m_lastFolder(QDir::currentPath())
     , m_context { m_document, m_prompts, *this, m_language, m_lastFolder,
         [this] { CommitPendingEdits(); } }
@@ -93,9 +94,9 @@ MainWindow::MainWindow(
 // focus change on the way may still enter what was being edited.
 MainWindow::~MainWindow() { delete takeCentralWidget(); }
 
-const std::array<MainWindow::ToolCommand, 26>& MainWindow::Commands()
+const std::array<MainWindow::ToolCommand, 27>& MainWindow::Commands()
 {
-    static const std::array<ToolCommand, 26> kCommands = { {
+    static const std::array<ToolCommand, 27> kCommands = { {
         { "miFNew", &MainWindow::NewFile },
         { "miFOpen", &MainWindow::OpenFile },
         { "miFCompare", &MainWindow::CompareFileCommand },
@@ -105,6 +106,7 @@ const std::array<MainWindow::ToolCommand, 26>& MainWindow::Commands()
         { "miTWrite", &MainWindow::WriteCommand },
         { "miTCompare", &MainWindow::CompareRadioCommand },
         { "miTVerify", &MainWindow::VerifyCommand },
+        { "miTPreview", &MainWindow::ShowChangesFirstCommand },
         { "mipMessage", &MainWindow::MessageCommand },
         { "miSPort", &MainWindow::PortCommand },
         { "miHAbout", &MainWindow::AboutCommand },
@@ -175,6 +177,7 @@ void MainWindow::SetupMainBar()
     m_mainBar->SetChecked(QStringLiteral("miLChinese"), m_language == Language::kChinese);
     m_mainBar->SetChecked(QStringLiteral("miLEnglish"), m_language == Language::kEnglish);
     m_mainBar->SetChecked(QStringLiteral("miTVerify"), m_verifyTransfers);
+    m_mainBar->SetChecked(QStringLiteral("miTPreview"), m_showChangesFirst);
     ShowPort();
     UpdateUndoTools();
 }
@@ -234,7 +237,20 @@ void MainWindow::ReadCommand()
 void MainWindow::WriteCommand()
 {
     MemoryImage image = m_document.Get().Image();
-    if (m_link.RunClone(CloneDirection::kWrite, m_port, image, m_verifyTransfers, m_language, this))
+    if (!m_showChangesFirst) {
+        if (m_link.RunClone(
+                CloneDirection::kWrite, m_port, image, m_verifyTransfers, m_language, this))
+            m_exportCommands.BackUpTransfer(BackupKind::kWrite, image);
+        return;
+    }
+    // What the radio held is kept before anything is written to it.
+    const WritePreview preview {
+        [this](const MemoryImage& radio) {
+            m_exportCommands.BackUpTransfer(BackupKind::kBeforeWrite, radio);
+        },
+        [this](const MemoryImage& radio) { return m_compareCommands.ConfirmWrite(radio); },
+    };
+    if (m_link.RunShownWrite(m_port, image, m_verifyTransfers, preview, m_language, this))
         m_exportCommands.BackUpTransfer(BackupKind::kWrite, image);
 }
 
@@ -253,6 +269,14 @@ void MainWindow::VerifyCommand()
     m_verifyTransfers = !m_verifyTransfers;
     m_mainBar->SetChecked(QStringLiteral("miTVerify"), m_verifyTransfers);
     StoreVerifyTransfers(m_verifyTransfers);
+}
+
+// As Verify transfers, the choice holds for later writes and later runs.
+void MainWindow::ShowChangesFirstCommand()
+{
+    m_showChangesFirst = !m_showChangesFirst;
+    m_mainBar->SetChecked(QStringLiteral("miTPreview"), m_showChangesFirst);
+    StoreShowChangesFirst(m_showChangesFirst);
 }
 
 // What the dialog stored is one step, however it was closed; nothing when no

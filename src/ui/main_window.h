@@ -67,7 +67,7 @@ private:
         const char* tool;
         Command run;
     };
-    static const std::array<ToolCommand, 26>& Commands();
+    static const std::array<ToolCommand, 27>& Commands();
 
     // Words every part in the window's language from the document.
     void SetupParts();
@@ -90,6 +90,7 @@ private:
     void WriteCommand();
     void CompareRadioCommand();
     void VerifyCommand();
+    void ShowChangesFirstCommand();
     void MessageCommand();
     void PortCommand();
     void AboutCommand();
@@ -126,6 +127,9 @@ private:
     ChannelTableModel* m_channelModel;
     // Transfers read the radio again and compare ("Verify transfers").
     bool m_verifyTransfers;
+    // Writes read the radio first and show their changes ("Show changes
+    // before writing").
+    bool m_showChangesFirst;
     bool m_painted = false;
     QString m_lastFolder;
     CommandContext m_context;

@@ -5,6 +5,7 @@
 namespace {
 
 const QString kVerifyTransfersKey = QStringLiteral("Transfers/verify");
+const QString kShowChangesFirstKey = QStringLiteral("Transfers/showChangesFirst");
 
 // The user's settings of this program (the registry under HKEY_CURRENT_USER
 // on Windows, ~/.config/zq614/zq614.conf on Linux).
@@ -43,3 +44,7 @@ void StoreLanguage(Language language)
 bool StoredVerifyTransfers() { return UserSettings().value(kVerifyTransfersKey, true).toBool(); }
 
 void StoreVerifyTransfers(bool verify) { UserSettings().setValue(kVerifyTransfersKey, verify); }
+
+bool StoredShowChangesFirst() { return UserSettings().value(kShowChangesFirstKey, true).toBool(); }
+
+void StoreShowChangesFirst(bool show) { UserSettings().setValue(kShowChangesFirstKey, show); }

@@ -26,3 +26,8 @@ void StoreLanguage(Language language);
 // turns it off. A failure to store is silent.
 bool StoredVerifyTransfers();
 void StoreVerifyTransfers(bool verify);
+
+// Whether a write shows its changes first ("Show changes before writing"):
+// on until the user turns it off. A failure to store is silent.
+bool StoredShowChangesFirst();
+void StoreShowChangesFirst(bool show);

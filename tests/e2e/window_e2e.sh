@@ -144,11 +144,15 @@ keys Return
 wait_window 'FileName: .*e2e\.dat'
 focus "$main"
 
-# Transfer > Write, OK, and OK on the completion message.
+# Transfer > Write, OK, Write on the changes it shows first (the radio is
+# read before anything is written), and OK on the completion message.
 keys alt+t w
 wait_window '^Write data to radio$'
 focus "$window"
 keys Return
+wait_window '^Changes the write makes to the radio$'
+focus "$window"
+keys alt+w
 poll "no completion message appeared" completion_window
 focus "$window"
 keys Return

@@ -109,6 +109,51 @@ private slots:
         QCOMPARE(Backups("read"), read);
         QVERIFY(fixture.prompts.asked.isEmpty());
     }
+
+    // Show changes before writing: Write reads the radio, keeps what it held
+    // as a before-write backup and shows the changes; Cancel writes nothing
+    // and says so, Write writes.
+    void writeShownFirstKeepsWhatTheRadioHeld()
+    {
+        const MemoryImage held = DefaultImage();
+        RadioThread radio(held);
+        if (radio.DevicePath().isEmpty())
+            QSKIP(qPrintable(
+                QStringLiteral("no pseudo-terminal: ") + QString::fromStdString(radio.Error())));
+        SerialLinkDialogs radioLink;
+        WindowFixture fixture(&radioLink);
+        ScriptedPrompt cloneMessages;
+        fixture.Click("miTPreview");
+        fixture.Put(SampleImage());
+        QStringList shown;
+        int answer = QDialog::Rejected;
+        fixture.prompts.dialogAnswer = [&](QDialog& dialog) {
+            shown << dialog.windowTitle();
+            return answer;
+        };
+
+        Transfer(fixture, radio, "miTWrite");
+
+        QCOMPARE(shown, QStringList({ QStringLiteral("写入将对对讲机做的更改") }));
+        QCOMPARE(cloneMessages.asked.size(), size_t { 1 });
+        QCOMPARE(cloneMessages.asked[0].request.text, QStringLiteral("未向对讲机写入任何内容。"));
+        QCOMPARE(radio.Radio().Memory(), held);
+        const QStringList before = Backups("before-write");
+        QCOMPARE(before.size(), 1);
+        MemoryImage expected = fixture.Shown().Image();
+        CopyClonedRanges(kZq614.clone, held, expected);
+        QCOMPARE(BackedUpImage(before[0]), expected);
+        QCOMPARE(Backups("write"), QStringList());
+
+        answer = QDialog::Accepted;
+        Transfer(fixture, radio, "miTWrite");
+
+        QCOMPARE(cloneMessages.asked.size(), size_t { 2 });
+        QCOMPARE(cloneMessages.asked[1].request.text, QStringLiteral("写入完毕"));
+        QCOMPARE(radio.Radio().Memory(), AfterWrite(held, fixture.Shown().Image()));
+        QCOMPARE(Backups("before-write").size(), 2);
+        QCOMPARE(Backups("write").size(), 1);
+    }
 };
 
 QTEST_MAIN(RadioBackupsTest)

@@ -4,6 +4,7 @@
 #include "core/memory_map.h"
 #include "ui/channel_view.h"
 #include "ui/main_bar.h"
+#include "ui/reg_keys.h"
 #include "ui/setting_spin_box.h"
 
 #include <QAction>
@@ -85,6 +86,8 @@ WindowFixture::WindowFixture(LinkDialogs* radioLink)
     // The language stored at exit goes to the fixture's folder, not the user's.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
         dataHome.filePath(QStringLiteral("settings")));
+    // Writes go straight to the radio unless a test turns the preview on.
+    StoreShowChangesFirst(false);
     window = std::make_unique<MainWindow>(
         prompts, radioLink ? *radioLink : link, Language::kChinese, 1);
 }
