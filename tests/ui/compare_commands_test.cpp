@@ -1,7 +1,6 @@
 // File ▸ Compare with File... and Transfer ▸ Compare with Radio: the
 // differences dialog shows what the other side shows differently, and the
 // document keeps its image, history, name and saved state.
-#include "core/memory_map.h"
 #include "files/data_file.h"
 #include "radio_thread.h"
 #include "scripted_prompt.h"
