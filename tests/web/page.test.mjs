@@ -64,8 +64,10 @@ describe('read, edit and write through Web Serial', () => {
       ['446.00625', '', 'None', '', 'High', 'Wide', 'Yes', 'Off'],
     ]);
 
+    // The write shows its changes first: the bar runs through the read
+    // before it, the write and the verification.
     assert.equal(await transfer(page, 'miTWrite', { untilMessage: true }), 'Writing Completed');
-    assert.deepEqual(await progress(page), { value: 98, max: 98, verifying: true });
+    assert.deepEqual(await progress(page), { value: 147, max: 147, verifying: true });
     await closeCompletion(page);
     assert.equal(line.opens.length, 2);
     assert.equal(await page.evaluate(() => window.zq614PortRequests), 1, 'the port is remembered');
@@ -121,6 +123,7 @@ describe('read, edit and write through Web Serial', () => {
     // A write that the radio stores wrongly fails its verification in the
     // page's language; Retry writes again.
     await runTool(page, 'miTVerify');
+    await runTool(page, 'miTPreview'); // straight to the radio, so that the fault meets the write
     await runTool(page, 'miLChinese');
     line.setFaults('corrupt-block:7');
     assert.match(await transfer(page, 'miTWrite', { untilMessage: true }), /^校验失败：对讲机地址 0x0060 处为 0x[0-9A-F]{2}，但写入的是 0x[0-9A-F]{2}。/);

@@ -5,7 +5,7 @@ import { mkdtempSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { before, test } from 'node:test';
 import { clonedRanges, imageOf, loadModule, makeFixtures, nativeRows, tempPath, workDir, zq614 } from './fixtures.mjs';
-import { answer, clickCell, downloaded, pageUnderTest, RadioLine, rows, runTool, transfer } from './page_driver.mjs';
+import { answer, clickCell, downloaded, messageText, pageUnderTest, RadioLine, rows, runTool, transfer } from './page_driver.mjs';
 
 let module;
 let files;
@@ -81,6 +81,7 @@ test('every completed read and write keeps a backup; the dialog lists, downloads
   const downloads = mkdtempSync(join(workDir, 'backups-'));
   const { page, context, errors } = await site.open({ line, downloads });
   await runTool(page, 'miTVerify'); // one pass each is enough here
+  await runTool(page, 'miTPreview'); // writes go straight to the radio; the write shown first is below
 
   // A read that fails keeps nothing.
   line.setFaults('no-handshake');
@@ -170,6 +171,59 @@ test('without Web Serial the banner names the browsers that can, and the virtual
 
   assert.equal(await transfer(page, 'miTRead'), 'Reading Completed');
   assert.deepEqual(await rows(page), nativeRows(files.programmed));
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a write shown first keeps what the radio held, shows the changes and writes only on Write', async () => {
+  const held = imageOf(module, files.programmed);
+  const line = new RadioLine(module, held);
+  const { page, context, errors } = await site.open({ line });
+  await runTool(page, 'miTVerify'); // one pass each is enough here
+  await transfer(page, 'miTRead');
+  await clickCell(page, 1, 1);
+  await page.keyboard.type('440.5');
+  await page.keyboard.press('Enter');
+  const radioRx = nativeRows(files.programmed)[0][0];
+
+  // The changes, then Cancel: nothing is written, and the page says so.
+  const showChanges = async () => {
+    await runTool(page, 'miTWrite');
+    await page.waitForSelector('#frmClone[open] #cmdOK');
+    await page.click('#cmdOK');
+    await page.waitForSelector('dialog[open] [data-button="write"]');
+  };
+  await showChanges();
+  const shown = await page.$$eval('dialog[open] .difference-list tbody tr', (lines) =>
+    lines.map((line) => [line.dataset.channel, line.dataset.field, ...[...line.cells].map((cell) => cell.textContent)]),
+  );
+  assert.deepEqual(shown, [['1', 'rx', 'CH 1', 'Rx Freq', '440.50000', radioRx]]);
+  await answer(page, 'cancel');
+  assert.equal(await messageText(page), 'Nothing was written to the radio.');
+  await answer(page, 'ok');
+  await page.waitForFunction(() => !document.querySelector('#frmClone'));
+  assert.deepEqual(clonedRanges(line.memory()), clonedRanges(held));
+
+  // Write: the radio takes the document; each write shown first kept what
+  // the radio held before it.
+  await transfer(page, 'miTWrite');
+  assert.notDeepEqual(clonedRanges(line.memory()), clonedRanges(held));
+  const kept = await storedBackups(page);
+  assert.deepEqual(
+    kept.map((backup) => backup.kind),
+    ['read', 'before-write', 'before-write', 'write'],
+  );
+  writeFileSync(tempPath('backup-before-write.dat'), Uint8Array.from(kept[1].file));
+  assert.deepEqual(nativeRows(tempPath('backup-before-write.dat')), nativeRows(files.programmed));
+
+  // The radio now holds the programming: the page says so, and Cancel is
+  // the default.
+  await showChanges();
+  assert.equal(await page.$eval('dialog[open] .no-differences', (note) => note.textContent), 'The radio already holds this programming.');
+  assert.equal(await page.$eval('dialog[open] [data-button="write"]', (button) => button.textContent.replace('&', '')), 'Write anyway');
+  await page.keyboard.press('Enter');
+  assert.equal(await messageText(page), 'Nothing was written to the radio.');
+  await answer(page, 'ok');
   assert.deepEqual(errors, []);
   await context.close();
 });

@@ -122,6 +122,11 @@ export async function transfer(page, tool, { untilMessage = false } = {}) {
   await runTool(page, tool);
   await page.waitForSelector('#frmClone[open] #cmdOK');
   await page.click('#cmdOK');
+  // A write shows its changes first (unless turned off): Write goes on.
+  const first = await page.waitForFunction(() =>
+    document.querySelector('dialog[open] .message-text') ? 'message' : document.querySelector('dialog[open] [data-button="write"]') ? 'changes' : false,
+  );
+  if ((await first.jsonValue()) === 'changes') await answer(page, 'write');
   const text = await messageText(page);
   if (untilMessage) return text;
   await answer(page, 'ok');

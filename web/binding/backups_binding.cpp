@@ -2,6 +2,7 @@
 // kept backups go, as the window keeps them.
 #include "bytes.h"
 
+#include "files/data_file.h"
 #include "session/backup_policy.h"
 
 #include <emscripten/bind.h>
@@ -22,9 +23,24 @@ BackupTime TimeFrom(const val& fields)
     return time;
 }
 
+BackupKind KindFrom(const std::string& kind)
+{
+    if (kind == "read")
+        return BackupKind::kRead;
+    return kind == "before-write" ? BackupKind::kBeforeWrite : BackupKind::kWrite;
+}
+
 std::string PageBackupName(const std::string& kind, const val& made)
 {
-    return BackupName(kind == "read" ? BackupKind::kRead : BackupKind::kWrite, TimeFrom(made));
+    return BackupName(KindFrom(kind), TimeFrom(made));
+}
+
+// The data file a backup of `image` keeps (the radio's memory as read before
+// a write); null when it is no whole image.
+val BackupFile(const val& image)
+{
+    const std::optional<MemoryImage> memory = ImageFrom(image);
+    return memory ? ToUint8Array(EncodeDataFile(*memory)) : val::null();
 }
 
 // The positions to drop of the backups made at `made` (oldest first).
@@ -46,5 +62,6 @@ EMSCRIPTEN_BINDINGS(zq614_backups)
 {
     emscripten::function("backupName", &PageBackupName);
     emscripten::function("backupsToDrop", &PageBackupsToDrop);
+    emscripten::function("backupFile", &BackupFile);
     emscripten::constant("keptBackups", kKeptBackups);
 }

@@ -88,7 +88,12 @@ export class App {
     this.documents = new DocumentCommands(context);
     this.exports = new ExportCommands(context, sheet, (file) => void this.documents.openAfterAsking(file));
     this.rows = new RowCommands(context, this.menus, (id) => this.bar.run(id));
-    this.link = new LinkCommands(context, portStatus, (direction) => this.exports.backUpTransfer(direction));
+    this.link = new LinkCommands(
+      context,
+      portStatus,
+      (direction) => this.exports.backUpTransfer(direction),
+      (radio) => this.exports.backUpRadio(radio),
+    );
 
     this.rows.bindPageEvents();
     this.documents.bindPageEvents();
@@ -207,6 +212,7 @@ export class App {
       ['miTWrite', run(() => this.link.transfer('write'))],
       ['miTCompare', run(() => this.link.compareWithRadio())],
       ['miTVerify', { run: () => this.link.toggleVerify(), checked: () => this.link.verifying() }],
+      ['miTPreview', { run: () => this.link.toggleShowChangesFirst(), checked: () => this.link.showingChangesFirst() }],
       ['mipMessage', run(() => this.messageCommand())],
       ['miSPort', run(() => this.link.choosePort())],
       ['miHAbout', run(() => showAbout(this.texts_, this.profile.modelName))],

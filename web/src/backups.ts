@@ -1,13 +1,14 @@
 // Backups of the radio's memory in the browser's storage (IndexedDB): every
-// completed read and write keeps the data file of the image with its date.
+// completed read and write keeps the data file of the image with its date,
+// and a write shown first what the radio held before it.
 // The module's policy names them and says which go, as in the window: those
 // older than a year beyond the newest 50. A record this page did not write is
 // skipped, not shown, and never removed.
-import type { Zq614Module } from './module';
+import type { BackupKind, Zq614Module } from './module';
 
 export interface Backup {
   id: number;
-  kind: 'read' | 'write';
+  kind: BackupKind;
   date: string; // ISO 8601
   file: Uint8Array; // the data file, as Save would write it
 }
@@ -71,7 +72,7 @@ function isBackup(record: unknown): record is Backup {
   const { id, kind, date, file } = record as Record<string, unknown>;
   return (
     Number.isSafeInteger(id) &&
-    (kind === 'read' || kind === 'write') &&
+    (kind === 'read' || kind === 'write' || kind === 'before-write') &&
     typeof date === 'string' &&
     Number.isFinite(Date.parse(date)) &&
     file instanceof Uint8Array

@@ -7,19 +7,7 @@
 // changes the write makes and asks: Write, or Cancel (Escape).
 import { createButton, runDialog } from './dialogs';
 import type { Comparison, DifferenceRow } from './module';
-import {
-  kTextCancel,
-  kTextCloseButton,
-  kTextColumnField,
-  kTextColumnThisDocument,
-  kTextColumnWhere,
-  kTextComparedAsShown,
-  kTextDifferencesTitle,
-  kTextNoDifferences,
-  kTextWriteButton,
-  kTextWriteChangesTitle,
-  type Texts,
-} from './texts';
+import { kTextCancel, kTextCloseButton, kTextColumnField, kTextColumnThisDocument, kTextColumnWhere, kTextComparedAsShown, kTextDifferencesTitle, kTextNoDifferences, kTextRadioHoldsThis, kTextWriteAnyway, kTextWriteButton, kTextWriteChangesTitle, type Texts } from './texts';
 
 export type DifferencesMode = 'compare' | 'writePreview';
 
@@ -71,9 +59,12 @@ export function showDifferences(
     'differences-dialog',
     (body, finish, dialog) => {
       const title = dialog.getAttribute('aria-labelledby') ?? '';
+      // Before a write that changes nothing the radio already holds it: the
+      // write happens only when the user insists.
+      const holds = preview && comparison.same;
       body.append(
         comparison.same
-          ? paragraph('no-differences', texts.table(kTextNoDifferences))
+          ? paragraph('no-differences', texts.table(holds ? kTextRadioHoldsThis : kTextNoDifferences))
           : differenceTable(texts, comparison.rows, options.otherColumn, title),
         paragraph('compared-as-shown', texts.table(kTextComparedAsShown)),
       );
@@ -81,7 +72,7 @@ export function showDifferences(
       buttons.className = 'dialog-buttons';
       const answers: [Answer, string][] = preview
         ? [
-            ['write', texts.table(kTextWriteButton)],
+            ['write', texts.table(holds ? kTextWriteAnyway : kTextWriteButton)],
             ['cancel', texts.table(kTextCancel)],
           ]
         : [['close', texts.table(kTextCloseButton)]];
@@ -92,8 +83,9 @@ export function showDifferences(
       });
       buttons.append(...made);
       body.append(buttons);
-      // Write, or Close: the dialog's default button.
-      return made[0];
+      // Write (Cancel when the radio already holds it), or Close: the
+      // dialog's default button.
+      return holds ? made[1] : made[0];
     },
     preview ? 'cancel' : 'close',
   );

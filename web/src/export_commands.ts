@@ -3,6 +3,7 @@
 // transfer with the dialog that lists them.
 import { backupName, keepBackup, listBackups, type Backup, type StoredBackups } from './backups';
 import type { CloneDirection } from './clone_dialog';
+import type { BackupKind } from './module';
 import { tellWriteFailed, type CommandContext } from './command_context';
 import { chooseSaveFile, download, fileInput, kCsvFile, kDataFile, readBytes, saveFilePicker, withExtension, writeFile, type FileKind } from './files';
 import { chooseAndConfirm } from './rows_report';
@@ -52,13 +53,24 @@ export class ExportCommands {
     window.print();
   }
 
-  // Keeps the document after a completed transfer; a failure is only told:
-  // the transfer has completed all the same.
-  async backUpTransfer(direction: CloneDirection): Promise<void> {
-    const { module, document: radioDocument } = this.context;
-    const backup = { kind: direction, date: new Date().toISOString() };
+  // Keeps the document after a completed transfer.
+  backUpTransfer(direction: CloneDirection): Promise<void> {
+    return this.keep(direction, this.context.document.fileBytes());
+  }
+
+  // Keeps what the radio held, as read before a write shown first.
+  async backUpRadio(radio: Uint8Array): Promise<void> {
+    const file = this.context.module.backupFile(radio);
+    if (file) await this.keep('before-write', file);
+  }
+
+  // A failure is only told: the transfer goes on, or has completed, all the
+  // same.
+  private async keep(kind: BackupKind, file: Uint8Array): Promise<void> {
+    const { module } = this.context;
+    const backup = { kind, date: new Date().toISOString() };
     try {
-      await keepBackup(module, direction, radioDocument.fileBytes(), new Date(backup.date));
+      await keepBackup(module, kind, file, new Date(backup.date));
       this.context.showStatus(this.context.texts().table(kTextBackupSaved, backupName(module, backup)));
     } catch (error) {
       const texts = this.context.texts();

@@ -1,7 +1,7 @@
 // The radio link's commands: Read, Write and Compare with Radio through the
-// clone dialog, Verify transfers, and the port: the virtual radio or the
-// cable's port, which the status line names.
-import { runClone, showPortProblem, type CloneDirection, type CloneOutcome } from './clone_dialog';
+// clone dialog, Verify transfers, Show changes before writing, and the port:
+// the virtual radio or the cable's port, which the status line names.
+import { runClone, showPortProblem, type CloneDirection, type CloneOutcome, type WritePreview } from './clone_dialog';
 import type { CommandContext } from './command_context';
 import { showDifferences } from './differences_dialog';
 import { PortError, problemOf, usbIds, webSerial, type SerialPortInfo, type SerialPortLike } from './serial';
@@ -13,6 +13,7 @@ export class LinkCommands {
   private portKind: PortKind;
   private virtualPort: VirtualSerialPort | undefined;
   private verifyTransfers: boolean;
+  private showChangesFirst: boolean;
 
   constructor(
     private readonly context: CommandContext,
@@ -20,9 +21,12 @@ export class LinkCommands {
     private readonly portStatus: HTMLElement,
     // Keeps the document after a completed transfer.
     private readonly backUp: (direction: CloneDirection) => Promise<void>,
+    // Keeps what the radio held, as read before a write shown first.
+    private readonly backUpRadio: (radio: Uint8Array) => Promise<void>,
   ) {
     const { preferences } = context;
     this.verifyTransfers = preferences.verifyTransfers();
+    this.showChangesFirst = preferences.showChangesFirst();
     this.portKind = webSerial() && preferences.portKind() !== 'virtual' ? 'cable' : 'virtual';
   }
 
@@ -33,7 +37,8 @@ export class LinkCommands {
   async transfer(direction: CloneDirection): Promise<void> {
     const { document: radioDocument, grid } = this.context;
     await grid.commitOpenEditor();
-    const outcome = await this.clone(direction, radioDocument.image());
+    const preview = direction === 'write' && this.showChangesFirst ? this.writePreview() : undefined;
+    const outcome = await this.clone(direction, radioDocument.image(), preview);
     if (!outcome.completed) return;
     if (direction === 'read' && outcome.image) this.context.refresh(radioDocument.takeRead(outcome.image) ?? undefined);
     await this.backUp(direction);
@@ -49,6 +54,30 @@ export class LinkCommands {
     const texts = this.context.texts();
     const comparison = module.compareImages(radioDocument.image(), outcome.image, texts.language);
     if (comparison) await showDifferences(texts, comparison, { mode: 'compare', otherColumn: texts.table(kTextColumnRadio) });
+  }
+
+  showingChangesFirst(): boolean {
+    return this.showChangesFirst;
+  }
+
+  toggleShowChangesFirst(): void {
+    this.showChangesFirst = !this.showChangesFirst;
+    this.context.preferences.setShowChangesFirst(this.showChangesFirst);
+    this.context.tellStorageProblem();
+  }
+
+  // A write shown first keeps what the radio held, then shows the changes
+  // the write makes to it and writes only on Write.
+  private writePreview(): WritePreview {
+    return {
+      keep: (radio) => this.backUpRadio(radio),
+      confirm: async (radio) => {
+        const texts = this.context.texts();
+        const comparison = this.context.module.compareImages(this.context.document.image(), radio, texts.language);
+        if (!comparison) return false;
+        return (await showDifferences(texts, comparison, { mode: 'writePreview', otherColumn: texts.table(kTextColumnRadio) })) === 'write';
+      },
+    };
   }
 
   toggleVerify(): void {
@@ -93,13 +122,14 @@ export class LinkCommands {
 
   // A transfer through the clone dialog on the chosen port, with the Verify
   // setting; the grid has the focus again after it.
-  private async clone(direction: CloneDirection, image: Uint8Array): Promise<CloneOutcome> {
+  private async clone(direction: CloneDirection, image: Uint8Array, preview?: WritePreview): Promise<CloneOutcome> {
     const outcome = await runClone({
       module: this.context.module,
       texts: this.context.texts(),
       direction,
       image,
       verify: this.verifyTransfers,
+      preview,
       acquirePort: () => this.acquirePort(),
       findPort: () => this.knownPort(),
       portName: (port) => this.portName(port),

@@ -282,6 +282,10 @@ export interface Profile {
   maxFileSize: number; // the largest file or pasted text read, in bytes
 }
 
+// What a backup holds: what a read brought, what a write sent, or what the
+// radio held before a write shown first.
+export type BackupKind = 'read' | 'write' | 'before-write';
+
 export type SaveFirstQuestion = 'none' | 'clearAll' | 'saveChanges';
 export type SaveFirstAnswer = 'ok' | 'yes' | 'no' | 'cancel';
 
@@ -305,9 +309,11 @@ export interface Zq614Module {
   maxFrequencyLength: number;
   // The backups' policy, the window's too: times are the local clock's
   // [year, month, day, hour, minute, second].
-  backupName(kind: 'read' | 'write', made: number[]): string;
+  backupName(kind: BackupKind, made: number[]): string;
   // Positions in `made` (oldest first) of the backups to drop at `now`.
   backupsToDrop(made: number[][], now: number[]): number[];
+  // The data file a backup of a memory image keeps; null for no whole image.
+  backupFile(image: Uint8Array): Uint8Array | null;
   keptBackups: number; // the newest, kept whatever their age
   // The question before New, Open or closing, and what an answer does (the
   // window's decision too).

@@ -14,6 +14,7 @@ const kLanguageKey = 'zq614.language';
 const kPortKindKey = 'zq614.port';
 const kPortInfoKey = 'zq614.portInfo';
 const kVerifyKey = 'zq614.verifyTransfers';
+const kShowChangesFirstKey = 'zq614.showChangesFirst';
 const kVirtualRadioKey = 'zq614.virtualRadio';
 
 function isUsbId(value: unknown): value is number {
@@ -104,6 +105,15 @@ export class Preferences {
 
   setVerifyTransfers(verify: boolean): void {
     this.write(kVerifyKey, verify ? 'on' : 'off');
+  }
+
+  // Writes show their changes first unless the user turned it off.
+  showChangesFirst(): boolean {
+    return this.read(kShowChangesFirstKey) !== 'off';
+  }
+
+  setShowChangesFirst(show: boolean): void {
+    this.write(kShowChangesFirstKey, show ? 'on' : 'off');
   }
 
   // The virtual radio's memory as written to it, when it has `size` bytes.

@@ -39,6 +39,7 @@ const kPageTexts = {
   backupsNone: ['No backups yet: every completed read and write keeps one here.', '尚无备份：每次完成读取和写入都会在此保存一份。'],
   backupRead: ['read from the radio', '从对讲机读取'],
   backupWrite: ['written to the radio', '写入对讲机'],
+  backupBeforeWrite: ['held by the radio before a write', '写入前对讲机中的内容'],
   backupOpen: ['Open', '打开'],
   backupDownload: ['Download', '下载'],
   backupsKept: ['This browser keeps the backups of the last year, and the newest %1 for longer.', '此浏览器保留最近一年的备份，最近的 %1 份保留更久。'],

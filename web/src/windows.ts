@@ -2,8 +2,16 @@
 // choice, the backups and the tone for the selected channels.
 import { askUser, createButton, runDialog } from './dialogs';
 import { backupProblem, type Backup, type StoredBackups } from './backups';
-import { kTextAbout, kTextCancel, kTextClose, kTextCommunicationPort, kTextEmbeddedMessage, kTextOk, kTextProduct, kTextReleased, kTextVersion, type Texts } from './texts';
+import type { BackupKind } from './module';
+import { kTextAbout, kTextCancel, kTextClose, kTextCommunicationPort, kTextEmbeddedMessage, kTextOk, kTextProduct, kTextReleased, kTextVersion, type PageTextKey, type Texts } from './texts';
 import appIcon from '../../src/ui/icons/zq614.svg';
+
+// How the backups dialog names what a backup holds.
+const kBackupKindTexts: Record<BackupKind, PageTextKey> = {
+  read: 'backupRead',
+  write: 'backupWrite',
+  'before-write': 'backupBeforeWrite',
+};
 
 function buttonRow(...buttons: HTMLButtonElement[]): HTMLElement {
   const row = document.createElement('div');
@@ -215,7 +223,7 @@ export function showBackups(
         for (const backup of backups) {
           const row = rows.insertRow();
           row.insertCell().textContent = new Date(backup.date).toLocaleString(texts.language === 'zh' ? 'zh-CN' : undefined);
-          row.insertCell().textContent = texts.page(backup.kind === 'read' ? 'backupRead' : 'backupWrite');
+          row.insertCell().textContent = texts.page(kBackupKindTexts[backup.kind]);
           row.insertCell().textContent = names(backup);
           const open = createButton(texts.page('backupOpen'), () => {
             finish();
