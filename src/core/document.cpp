@@ -32,8 +32,8 @@ void SwapChannels(MemoryImage& image, int first, int second)
 
 Document::Document(const RadioProfile& profile)
     : m_profile(profile)
-    , m_documents { { DefaultImage(), ShownDefaultImage(profile), kUntitled,
-          DocumentOrigin::kNew } }
+    , m_documents { { DefaultImage(), ShownDefaultImage(profile), ShownDefaultImage(profile),
+          kUntitled, DocumentOrigin::kNew } }
     , m_history({ m_documents.front().loaded, 0 })
 {
 }
@@ -62,7 +62,7 @@ DocumentChanges Document::New()
 
 DocumentChanges Document::Open(const MemoryImage& fileImage, const std::string& path)
 {
-    return Start(fileImage, { fileImage, {}, path, DocumentOrigin::kFile });
+    return Start(fileImage, { fileImage, {}, {}, path, DocumentOrigin::kFile });
 }
 
 DocumentChanges Document::TakeRead(const MemoryImage& readImage)
@@ -83,9 +83,12 @@ void Document::Saved(const std::string& path)
     Identity& identity = m_documents[m_history.Current().document];
     identity.saved = Image();
     identity.loaded = Image();
+    identity.reference = Image();
     identity.fileName = path;
     identity.origin = DocumentOrigin::kFile;
 }
+
+void Document::NoteWritten() { m_documents[m_history.Current().document].reference = Image(); }
 
 void Document::ForgetHistory() { m_history = RevisionHistory(m_history.Current()); }
 
@@ -266,6 +269,7 @@ DocumentChanges Document::Start(MemoryImage next, Identity identity)
 {
     NormaliseImage(next, CurrentSettings(), m_profile.band);
     identity.loaded = next;
+    identity.reference = next;
     m_documents.push_back(identity);
     const Revision before = m_history.Current();
     m_history.Record({ next, m_documents.size() - 1 });

@@ -50,6 +50,10 @@ public:
     // The image as it was last created (the default content, before it was
     // shown), opened (the file's bytes) or saved. A read keeps it.
     const MemoryImage& SavedImage() const { return CurrentDocument().saved; }
+    // What the grid marks changes against: the image as shown when the
+    // document was created, opened, read or saved, or when it was last
+    // written to the radio. Undo and redo leave it.
+    const MemoryImage& ReferenceImage() const { return CurrentDocument().reference; }
     const std::string& FileName() const { return CurrentDocument().fileName; }
     DocumentOrigin Origin() const { return CurrentDocument().origin; }
     // The document has no file of its own, so Save asks for one.
@@ -82,6 +86,9 @@ public:
     // After the front end has written Image() to `path`: the snapshot and the
     // name follow. Not an undo step.
     void Saved(const std::string& path);
+    // After a completed write of Image() to the radio: it becomes the
+    // reference. Not an undo step, and the saved snapshot stays.
+    void NoteWritten();
     // What the document now is becomes its first state: nothing to undo or
     // redo (a file opened as the program starts takes the new document's place).
     void ForgetHistory();
@@ -132,6 +139,7 @@ private:
     struct Identity {
         MemoryImage saved {};
         MemoryImage loaded {}; // as shown when created, opened, read or saved
+        MemoryImage reference {}; // as loaded, and as last written to the radio
         std::string fileName;
         DocumentOrigin origin = DocumentOrigin::kNew;
     };

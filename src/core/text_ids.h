@@ -195,3 +195,5 @@ constexpr int kTextWriteButton = 1673;
 constexpr int kTextCloseButton = 1674;
 constexpr int kTextWriteAnyway = 1675;
 constexpr int kTextNothingWritten = 1676;
+// The channel grid's mark of a changed cell: %1 is the text it showed.
+constexpr int kTextChangedBefore = 1677;

@@ -271,6 +271,8 @@ constexpr TextEntry kTexts[] = {
     { 1674, "C&lose", "关闭(&L)" },
     { 1675, "Write &anyway", "仍然写入(&A)" },
     { 1676, "Nothing was written to the radio.", "未向对讲机写入任何内容。" },
+    // A changed cell's tooltip: %1 is what the cell showed before.
+    { 1677, "Before: %1", "原为：%1" },
 };
 
 constexpr bool Ascending(const TextEntry* begin, const TextEntry* end)
