@@ -1,11 +1,12 @@
-// A read and a write through a terminal against the virtual radio, which
-// answers as slowly as a 9600-baud line with 11-bit bytes would. The transfer
-// is driven as the program's session drives it, without Qt: a poll loop feeds
-// the transfer the line's bytes and fires its two timers. Prints each
-// transfer's time and its ratio to the floor: the line time of every byte of
-// the exchange plus the exchange's own fixed waits.
+// A read, a write and a write shown first (a read, then the write and its
+// verification) through a terminal against the virtual radio, which answers
+// as slowly as a 9600-baud line with 11-bit bytes would. The transfers are
+// driven as the program's session drives them, without Qt: a poll loop feeds
+// the transfer the line's bytes and fires its two timers. Prints each one's
+// time and its ratio to the floor: the line time of every byte of the
+// exchanges plus the exchanges' own fixed waits.
 //
-//   bench_clone [RUNS]   (default 5 runs of each direction; the median counts)
+//   bench_clone [RUNS]   (default 5 runs of each; the median counts)
 #include "link/clone_transfer.h"
 #include "sim/pty_radio.h"
 
@@ -21,6 +22,7 @@
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -80,9 +82,10 @@ public:
     }
 
     // True when the transfer completed.
-    bool Run(CloneDirection direction, const MemoryImage& image)
+    bool Run(CloneDirection direction, const MemoryImage& image, bool verify)
     {
-        Apply(m_transfer.Start(direction, image, false));
+        m_outcome.reset();
+        Apply(m_transfer.Start(direction, image, verify));
         while (!m_outcome) {
             const std::optional<Clock::time_point> due = NextDue();
             if (!due)
@@ -181,9 +184,20 @@ private:
     std::optional<CloneAction::Kind> m_outcome;
 };
 
-// One transfer; returns its time in milliseconds, or a negative value when
-// it did not complete.
-double TimeTransfer(CloneDirection direction)
+// One pass of a measurement: a transfer, verified or not.
+struct Pass {
+    CloneDirection direction;
+    bool verify;
+};
+
+struct Measurement {
+    const char* name;
+    std::vector<Pass> passes;
+};
+
+// Transfers one after the other on one line; returns their time in
+// milliseconds, or a negative value when one did not complete.
+double TimeTransfers(const std::vector<Pass>& passes)
 {
     MemoryImage memory;
     memory.fill(0x5A);
@@ -199,7 +213,9 @@ double TimeTransfer(CloneDirection direction)
     if (fd >= 0) {
         LineDriver driver(fd);
         const Clock::time_point start = Clock::now();
-        if (driver.Run(direction, memory))
+        const bool completed = std::all_of(passes.begin(), passes.end(),
+            [&](const Pass& pass) { return driver.Run(pass.direction, memory, pass.verify); });
+        if (completed)
             elapsedMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         ::close(fd);
     } else {
@@ -216,22 +232,33 @@ double TimeTransfer(CloneDirection direction)
 int main(int argc, char* argv[])
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    for (const CloneDirection direction : { CloneDirection::kRead, CloneDirection::kWrite }) {
+    constexpr CloneDirection kRead = CloneDirection::kRead;
+    constexpr CloneDirection kWrite = CloneDirection::kWrite;
+    const Measurement measurements[] = {
+        { "read", { { kRead, false } } },
+        { "write", { { kWrite, false } } },
+        // Show changes before writing with Verify transfers: the read before
+        // the write, the write, and the read that verifies it.
+        { "shown verified write", { { kRead, false }, { kWrite, true } } },
+    };
+    for (const Measurement& measurement : measurements) {
         std::vector<double> times;
         for (int run = 0; run < runs; ++run) {
-            const double ms = TimeTransfer(direction);
+            const double ms = TimeTransfers(measurement.passes);
             if (ms < 0)
                 return 1;
             times.push_back(ms);
         }
         std::sort(times.begin(), times.end());
         const double median = times[times.size() / 2];
-        const double floor = FloorMs(direction);
+        double floor = 0;
+        for (const Pass& pass : measurement.passes)
+            floor += FloorMs(pass.direction) + (pass.verify ? FloorMs(kRead) : 0);
         const double ratio = median / floor;
-        std::printf(
-            "%-5s median %7.1f ms  best %7.1f ms  worst %7.1f ms  floor %7.1f ms  ratio %.3f  %s\n",
-            direction == CloneDirection::kRead ? "read" : "write", median, times.front(),
-            times.back(), floor, ratio, ratio <= 1.05 ? "(within 5 %)" : "(over 5 %)");
+        std::printf("%-20s median %7.1f ms  best %7.1f ms  worst %7.1f ms  floor %7.1f ms  ratio "
+                    "%.3f  %s\n",
+            measurement.name, median, times.front(), times.back(), floor, ratio,
+            ratio <= 1.05 ? "(within 5 %)" : "(over 5 %)");
     }
     return 0;
 }
