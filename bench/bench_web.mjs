@@ -94,13 +94,20 @@ const kFixedBytes = 7 + 1 + 1 + 5 + 1;
 const kFixedWaitsMs = 30 + 20 + 10 + 1 + 48 * 5 + 10 + 50;
 const floorMs = (blockBytes) => (kFixedBytes + 49 * blockBytes) * kByteMs + kFixedWaitsMs;
 
-async function timeTransfer(tool, verify) {
+// A transfer from OK to its completion message; a write shown first from the
+// start of the read before it, Write pressed as soon as the changes show.
+async function timeTransfer(tool, verify, showChangesFirst = false) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
-  await page.evaluateOnNewDocument((choice) => {
-    localStorage.setItem('zq614.port', 'virtual');
-    localStorage.setItem('zq614.verifyTransfers', choice);
-  }, verify ? 'on' : 'off');
+  await page.evaluateOnNewDocument(
+    (verifyChoice, showChoice) => {
+      localStorage.setItem('zq614.port', 'virtual');
+      localStorage.setItem('zq614.verifyTransfers', verifyChoice);
+      localStorage.setItem('zq614.showChangesFirst', showChoice);
+    },
+    verify ? 'on' : 'off',
+    showChangesFirst ? 'on' : 'off',
+  );
   await page.goto(site.url);
   await page.waitForSelector('#app[aria-busy=false]');
   await page.evaluate((id) => {
@@ -109,10 +116,14 @@ async function timeTransfer(tool, verify) {
   }, tool);
   await page.waitForSelector('#cmdOK');
   await page.click('#cmdOK');
+  if (showChangesFirst) {
+    await page.waitForSelector('dialog[open] [data-button="write"]');
+    await page.click('dialog[open] [data-button="write"]');
+  }
   await page.waitForSelector('dialog[open] .message-text');
   const ms = await page.evaluate(() => {
     const [start] = performance.getEntriesByName('zq614-transfer-start');
-    const [end] = performance.getEntriesByName('zq614-transfer-completed');
+    const end = performance.getEntriesByName('zq614-transfer-completed').at(-1);
     return end && start ? end.startTime - start.startTime : NaN;
   });
   await context.close();
@@ -134,6 +145,15 @@ for (const verify of startOnly ? [] : [false, true]) {
     const label = `${name}${verify ? ', verified' : ''}`;
     console.log(`${label.padEnd(15)} ${ms.toFixed(0).padStart(5)} ms, floor ${floor.toFixed(0).padStart(5)} ms, ratio ${(ms / floor).toFixed(3)} (aim 1.05)`);
   }
+}
+if (!startOnly) {
+  // Show changes before writing with Verify transfers: the read before the
+  // write, the write and the read that verifies it.
+  const times = [];
+  for (let run = 0; run < Math.min(runs, 5); ++run) times.push(await timeTransfer('miTWrite', true, true));
+  const ms = median(times);
+  const floor = 2 * floorMs(kReadBlockBytes) + floorMs(kWriteBlockBytes);
+  console.log(`write shown first, verified ${ms.toFixed(0).padStart(5)} ms, floor ${floor.toFixed(0).padStart(5)} ms, ratio ${(ms / floor).toFixed(3)}`);
 }
 
 await browser.close();
