@@ -143,35 +143,37 @@ void CloneDialog::Carry(const CloneStep& step)
     case CloneStep::Kind::kPause:
         ProcessEventsFor(step.value);
         break;
-    case CloneStep::Kind::kAskRetry: {
-        MessageRequest question;
-        question.icon = QMessageBox::Critical;
-        question.title = QString::fromStdString(step.title);
-        question.text = QString::fromStdString(step.text);
-        question.buttons = QMessageBox::Retry | QMessageBox::Cancel;
-        Carry(m_flow.Answered(AskUser(this, question) == QMessageBox::Retry));
+    case CloneStep::Kind::kAskRetry:
+        Carry(m_flow.Answered(
+            Ask(step, QMessageBox::Critical, QMessageBox::Retry | QMessageBox::Cancel)
+            == QMessageBox::Retry));
         break;
-    }
     case CloneStep::Kind::kCancelTransfer:
         m_session.Cancel();
         break;
     case CloneStep::Kind::kReopenLostPort:
         Carry(ReopenLostPort(step.value));
         break;
-    case CloneStep::Kind::kShowCompletion: {
-        MessageRequest message;
-        message.icon = QMessageBox::Information;
-        message.title = QString::fromStdString(step.title);
-        message.text = QString::fromStdString(step.text);
-        AskUser(this, message);
+    case CloneStep::Kind::kShowCompletion:
+        Ask(step, QMessageBox::Information, QMessageBox::Ok);
         Carry(m_flow.CompletionShown());
         break;
-    }
     case CloneStep::Kind::kClose:
         m_completed = step.completed;
         done(step.completed ? QDialog::Accepted : QDialog::Rejected);
         break;
     }
+}
+
+QMessageBox::StandardButton CloneDialog::Ask(
+    const CloneStep& step, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons)
+{
+    MessageRequest message;
+    message.icon = icon;
+    message.title = QString::fromStdString(step.title);
+    message.text = QString::fromStdString(step.text);
+    message.buttons = buttons;
+    return AskUser(this, message);
 }
 
 CloneSteps CloneDialog::OpenPort()

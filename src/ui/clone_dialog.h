@@ -25,6 +25,7 @@
 #include "session/clone_flow.h"
 
 #include <QDialog>
+#include <QMessageBox>
 #include <QSerialPort>
 
 #include <functional>
@@ -76,6 +77,9 @@ private:
     // the flow and carries out the steps that answer it.
     void Carry(const CloneSteps& steps);
     void Carry(const CloneStep& step);
+    // The step's title and text in a message box.
+    QMessageBox::StandardButton Ask(
+        const CloneStep& step, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons);
     CloneSteps OpenPort();
     CloneSteps ReopenLostPort(int waitMs);
     void ShowPortProblem();

@@ -1,6 +1,7 @@
 // File ▸ Compare with File... and Transfer ▸ Compare with Radio: the
 // differences dialog shows what the other side shows differently, and the
 // document keeps its image, history, name and saved state.
+#include "bar_transfer.h"
 #include "files/data_file.h"
 #include "radio_thread.h"
 #include "scripted_prompt.h"
@@ -8,16 +9,13 @@
 #include "ui/link_dialogs.h"
 #include "ui_fixture.h"
 
-#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -93,32 +91,6 @@ void RecordDialog(WindowFixture& fixture, std::optional<Shown>& shown)
         shown = Contents(dialog);
         return int { QDialog::Rejected };
     };
-}
-
-// Runs Compare with Radio against `radio` through the real clone dialog,
-// pressing its OK as soon as it shows; a dialog still open after 10 s is
-// closed, so a read that never ends fails the test instead of hanging it.
-void CompareWithRadio(WindowFixture& fixture, RadioThread& radio)
-{
-    qputenv("ZQ614_PORTS", radio.DevicePath().toLocal8Bit());
-    const QDeadlineTimer deadline(10000);
-    bool pressed = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = fixture.window->findChild<QDialog*>(QStringLiteral("frmClone"));
-        if (!dialog || !dialog->isVisible())
-            return;
-        if (!pressed) {
-            pressed = true;
-            QTest::mouseClick(
-                dialog->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
-        } else if (deadline.hasExpired()) {
-            dialog->done(QDialog::Rejected);
-        }
-    });
-    poll.start(1);
-    fixture.Click("miTCompare");
-    QVERIFY2(pressed, "the clone dialog did not open");
 }
 
 } // namespace
@@ -247,7 +219,7 @@ private slots:
         std::optional<Shown> shown;
         RecordDialog(fixture, shown);
 
-        CompareWithRadio(fixture, radio);
+        TransferFromBar(fixture, radio, "miTCompare");
 
         QCOMPARE(cloneMessages.asked.size(), size_t { 1 });
         QCOMPARE(cloneMessages.asked[0].request.text, QStringLiteral("Reading Completed"));

@@ -2,6 +2,7 @@
 // through the real clone dialog on a pseudo-terminal, and each completed
 // transfer leaves one backup holding the image the window then has.
 #include "after_write.h"
+#include "bar_transfer.h"
 #include "files/data_file.h"
 #include "link/clone_protocol.h"
 #include "radio_thread.h"
@@ -10,14 +11,11 @@
 #include "ui/link_dialogs.h"
 #include "ui_fixture.h"
 
-#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -34,33 +32,6 @@ MemoryImage BackedUpImage(const QString& name)
     const Result<MemoryImage> read
         = ReadDataFile(QFile::encodeName(QDir(BackupsFolder()).filePath(name)).toStdString());
     return read ? read.Value() : MemoryImage {};
-}
-
-// Runs one transfer from the bar against `radio`. The window's clone dialog
-// runs the transfer in its own event loop once OK is pressed, which a timer
-// does as soon as the dialog shows. A dialog still open after 10 s is closed,
-// so a transfer that never ends fails the test instead of hanging it.
-void Transfer(WindowFixture& fixture, RadioThread& radio, const char* tool)
-{
-    qputenv("ZQ614_PORTS", radio.DevicePath().toLocal8Bit());
-    const QDeadlineTimer deadline(10000);
-    bool pressed = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = fixture.window->findChild<QDialog*>(QStringLiteral("frmClone"));
-        if (!dialog || !dialog->isVisible())
-            return;
-        if (!pressed) {
-            pressed = true;
-            QTest::mouseClick(
-                dialog->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
-        } else if (deadline.hasExpired()) {
-            dialog->done(QDialog::Rejected);
-        }
-    });
-    poll.start(1);
-    fixture.Click(tool);
-    QVERIFY2(pressed, "the clone dialog did not open");
 }
 
 } // namespace
@@ -85,7 +56,7 @@ private slots:
         MemoryImage expected = fixture.Shown().Image();
         CopyClonedRanges(kZq614.clone, SampleImage(), expected);
 
-        Transfer(fixture, source, "miTRead");
+        TransferFromBar(fixture, source, "miTRead");
 
         QCOMPARE(cloneMessages.asked.size(), size_t { 1 });
         QCOMPARE(cloneMessages.asked[0].request.text, QStringLiteral("读取完毕"));
@@ -98,7 +69,7 @@ private slots:
         QCOMPARE(Backups("write"), QStringList());
 
         // A second radio, still blank, shows that the write carries the image.
-        Transfer(fixture, target, "miTWrite");
+        TransferFromBar(fixture, target, "miTWrite");
 
         QCOMPARE(cloneMessages.asked.size(), size_t { 2 });
         QCOMPARE(cloneMessages.asked[1].request.text, QStringLiteral("写入完毕"));
@@ -132,7 +103,7 @@ private slots:
             return answer;
         };
 
-        Transfer(fixture, radio, "miTWrite");
+        TransferFromBar(fixture, radio, "miTWrite");
 
         QCOMPARE(shown, QStringList({ QStringLiteral("写入将对对讲机做的更改") }));
         QCOMPARE(cloneMessages.asked.size(), size_t { 1 });
@@ -146,7 +117,7 @@ private slots:
         QCOMPARE(Backups("write"), QStringList());
 
         answer = QDialog::Accepted;
-        Transfer(fixture, radio, "miTWrite");
+        TransferFromBar(fixture, radio, "miTWrite");
 
         QCOMPARE(cloneMessages.asked.size(), size_t { 2 });
         QCOMPARE(cloneMessages.asked[1].request.text, QStringLiteral("写入完毕"));
