@@ -2,22 +2,54 @@
 
 #include "core/channel_texts.h"
 #include "edited_document.h"
+#include "session/changed_cells.h"
 #include "session/channel_menu.h"
 
+#include <QColor>
+#include <QGuiApplication>
+#include <QPalette>
+
 #include <algorithm>
+
+namespace {
+
+// A light amber laid over the palette's base: a tint that leaves the text
+// readable in light and dark palettes.
+QColor ChangedCellColor()
+{
+    const QColor base = QGuiApplication::palette().color(QPalette::Base);
+    const QColor amber(255, 200, 0);
+    constexpr double kAmberShare = 0.22;
+    const auto mix = [&](int from, int to) {
+        return static_cast<int>(from + (to - from) * kAmberShare + 0.5);
+    };
+    return QColor(mix(base.red(), amber.red()), mix(base.green(), amber.green()),
+        mix(base.blue(), amber.blue()));
+}
+
+} // namespace
 
 ChannelTableModel::ChannelTableModel(EditedDocument& document, QObject* parent)
     : QAbstractTableModel(parent)
     , m_document(document)
 {
     connect(&m_document, &EditedDocument::Changed, this, &ChannelTableModel::ShowChanges);
+    connect(&m_document, &EditedDocument::ReferenceMoved, this, &ChannelTableModel::UpdateMarks);
+    UpdateMarks();
 }
 
 void ChannelTableModel::SetLanguage(Language language)
 {
     m_language = language;
+    UpdateMarks();
     emit headerDataChanged(Qt::Horizontal, 0, kChannelFieldCount - 1);
     emit dataChanged(index(0, 0), index(rowCount() - 1, kChannelFieldCount - 1));
+}
+
+void ChannelTableModel::SetMarkChanges(bool mark)
+{
+    m_markChanges = mark;
+    UpdateMarks();
 }
 
 const Document& ChannelTableModel::ShownDocument() const { return m_document.Get(); }
@@ -69,6 +101,14 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const
     }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    case Qt::BackgroundRole:
+    case Qt::ToolTipRole: {
+        const QString& tip
+            = m_marks[static_cast<std::size_t>(CellIndex(ChannelOf(index), FieldOf(index)))];
+        if (tip.isEmpty())
+            return {};
+        return role == Qt::ToolTipRole ? QVariant(tip) : QVariant(ChangedCellColor());
+    }
     default:
         return {};
     }
@@ -131,4 +171,29 @@ void ChannelTableModel::ShowChanges(const DocumentChanges& changes)
     for (int channel : changes.channels)
         emit dataChanged(index(channel - 1, 0), index(channel - 1, kChannelFieldCount - 1),
             { Qt::DisplayRole, Qt::EditRole });
+    UpdateMarks();
+}
+
+int ChannelTableModel::CellIndex(int channel, ChannelField field) const
+{
+    return (channel - 1) * kChannelFieldCount + static_cast<int>(field);
+}
+
+void ChannelTableModel::UpdateMarks()
+{
+    std::vector<QString> marks(static_cast<std::size_t>(rowCount() * kChannelFieldCount));
+    if (m_markChanges)
+        for (const ChangedCell& cell : ChangedCells(m_document.Get(), m_language))
+            marks[static_cast<std::size_t>(CellIndex(cell.channel, cell.field))]
+                = QString::fromStdString(cell.tip);
+    std::swap(marks, m_marks);
+    if (marks.size() != m_marks.size())
+        return;
+    for (int row = 0; row < rowCount(); ++row) {
+        const auto first = static_cast<std::ptrdiff_t>(row * kChannelFieldCount);
+        if (!std::equal(m_marks.begin() + first, m_marks.begin() + first + kChannelFieldCount,
+                marks.begin() + first))
+            emit dataChanged(index(row, 0), index(row, kChannelFieldCount - 1),
+                { Qt::BackgroundRole, Qt::ToolTipRole });
+    }
 }

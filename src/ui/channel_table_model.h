@@ -6,6 +6,10 @@
 // Edit roles: a frequency column takes the frequency in 10 Hz units (a
 // qlonglong) or an invalid QVariant for the empty text; a list column takes
 // the position of the chosen item among ListItemTexts.
+//
+// While changes are marked, a cell whose text differs from the document's
+// reference image has a tinted background and says what it showed before in
+// its tooltip (the session's ChangedCells).
 #pragma once
 
 #include "core/channel_edits.h"
@@ -13,6 +17,8 @@
 
 #include <QAbstractTableModel>
 #include <QStringList>
+
+#include <vector>
 
 class Document;
 class EditedDocument;
@@ -27,6 +33,9 @@ public:
     // Re-words the headers and cells; the document stays as it is.
     void SetLanguage(Language language);
     Language CurrentLanguage() const { return m_language; }
+
+    // Marks the changed cells, or no cell.
+    void SetMarkChanges(bool mark);
 
     // The document the grid shows, for the grid's rules.
     const Document& ShownDocument() const;
@@ -50,7 +59,13 @@ public:
 
 private:
     void ShowChanges(const DocumentChanges& changes);
+    // Finds the changed cells again and announces the rows whose marks moved.
+    void UpdateMarks();
+    int CellIndex(int channel, ChannelField field) const;
 
     EditedDocument& m_document;
     Language m_language = Language::kChinese;
+    bool m_markChanges = true;
+    // Per cell, row by row: the tooltip of a changed cell, empty otherwise.
+    std::vector<QString> m_marks;
 };

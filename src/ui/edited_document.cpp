@@ -16,6 +16,12 @@ void EditedDocument::ForgetHistory()
     Announce({});
 }
 
+void EditedDocument::NoteWritten()
+{
+    m_document.NoteWritten();
+    emit ReferenceMoved();
+}
+
 void EditedDocument::Announce(const DocumentChanges& changes)
 {
     if (changes.Any())

@@ -31,11 +31,15 @@ public:
     void Saved(const std::string& path);
     // Document::ForgetHistory.
     void ForgetHistory();
+    // After a completed write to the radio (Document::NoteWritten).
+    void NoteWritten();
 
 signals:
     void Changed(const DocumentChanges& changes);
     // Undo or redo became possible or impossible.
     void HistoryChanged();
+    // The reference image moved without a change of the image.
+    void ReferenceMoved();
 
 private:
     static DocumentChanges ChangesOf(const DocumentChanges& changes) { return changes; }

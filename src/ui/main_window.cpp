@@ -51,6 +51,7 @@ MainWindow::MainWindow(
     , m_channelModel(new ChannelTableModel(m_document, m_channelTable))
     , m_verifyTransfers(StoredVerifyTransfers())
     , m_showChangesFirst(StoredShowChangesFirst())
+    , m_markChanges(StoredMarkChanges())
     , m_lastFolder(QDir::currentPath())
     , m_context { m_document, m_prompts, *this, m_language, m_lastFolder,
         [this] { CommitPendingEdits(); } }
@@ -62,6 +63,7 @@ MainWindow::MainWindow(
     setObjectName(QStringLiteral("frmMain"));
     m_picture->setObjectName(QStringLiteral("Picture1"));
     setCentralWidget(m_picture);
+    m_channelModel->SetMarkChanges(m_markChanges);
     m_channelTable->SetModel(*m_channelModel);
     // The optional features frame grows where its captions need room; the
     // channel frame below it and the window grow with it.
@@ -94,9 +96,9 @@ MainWindow::MainWindow(
 // focus change on the way may still enter what was being edited.
 MainWindow::~MainWindow() { delete takeCentralWidget(); }
 
-const std::array<MainWindow::ToolCommand, 27>& MainWindow::Commands()
+const std::array<MainWindow::ToolCommand, 28>& MainWindow::Commands()
 {
-    static const std::array<ToolCommand, 27> kCommands = { {
+    static const std::array<ToolCommand, 28> kCommands = { {
         { "miFNew", &MainWindow::NewFile },
         { "miFOpen", &MainWindow::OpenFile },
         { "miFCompare", &MainWindow::CompareFileCommand },
@@ -107,6 +109,7 @@ const std::array<MainWindow::ToolCommand, 27>& MainWindow::Commands()
         { "miTCompare", &MainWindow::CompareRadioCommand },
         { "miTVerify", &MainWindow::VerifyCommand },
         { "miTPreview", &MainWindow::ShowChangesFirstCommand },
+        { "miSMarkChanges", &MainWindow::MarkChangesCommand },
         { "mipMessage", &MainWindow::MessageCommand },
         { "miSPort", &MainWindow::PortCommand },
         { "miHAbout", &MainWindow::AboutCommand },
@@ -178,6 +181,7 @@ void MainWindow::SetupMainBar()
     m_mainBar->SetChecked(QStringLiteral("miLEnglish"), m_language == Language::kEnglish);
     m_mainBar->SetChecked(QStringLiteral("miTVerify"), m_verifyTransfers);
     m_mainBar->SetChecked(QStringLiteral("miTPreview"), m_showChangesFirst);
+    m_mainBar->SetChecked(QStringLiteral("miSMarkChanges"), m_markChanges);
     ShowPort();
     UpdateUndoTools();
 }
@@ -234,13 +238,16 @@ void MainWindow::ReadCommand()
     m_exportCommands.BackUpTransfer(BackupKind::kRead, image);
 }
 
+// A completed write makes what was written the grid's reference: its marks go.
 void MainWindow::WriteCommand()
 {
     MemoryImage image = m_document.Get().Image();
     if (!m_showChangesFirst) {
         if (m_link.RunClone(
-                CloneDirection::kWrite, m_port, image, m_verifyTransfers, m_language, this))
+                CloneDirection::kWrite, m_port, image, m_verifyTransfers, m_language, this)) {
+            m_document.NoteWritten();
             m_exportCommands.BackUpTransfer(BackupKind::kWrite, image);
+        }
         return;
     }
     // What the radio held is kept before anything is written to it.
@@ -250,8 +257,10 @@ void MainWindow::WriteCommand()
         },
         [this](const MemoryImage& radio) { return m_compareCommands.ConfirmWrite(radio); },
     };
-    if (m_link.RunShownWrite(m_port, image, m_verifyTransfers, preview, m_language, this))
+    if (m_link.RunShownWrite(m_port, image, m_verifyTransfers, preview, m_language, this)) {
+        m_document.NoteWritten();
         m_exportCommands.BackUpTransfer(BackupKind::kWrite, image);
+    }
 }
 
 // The radio is read as Read reads it, into a copy of the document's image:
@@ -277,6 +286,15 @@ void MainWindow::ShowChangesFirstCommand()
     m_showChangesFirst = !m_showChangesFirst;
     m_mainBar->SetChecked(QStringLiteral("miTPreview"), m_showChangesFirst);
     StoreShowChangesFirst(m_showChangesFirst);
+}
+
+// As Verify transfers, the choice holds for later runs.
+void MainWindow::MarkChangesCommand()
+{
+    m_markChanges = !m_markChanges;
+    m_mainBar->SetChecked(QStringLiteral("miSMarkChanges"), m_markChanges);
+    m_channelModel->SetMarkChanges(m_markChanges);
+    StoreMarkChanges(m_markChanges);
 }
 
 // What the dialog stored is one step, however it was closed; nothing when no

@@ -67,7 +67,7 @@ private:
         const char* tool;
         Command run;
     };
-    static const std::array<ToolCommand, 27>& Commands();
+    static const std::array<ToolCommand, 28>& Commands();
 
     // Words every part in the window's language from the document.
     void SetupParts();
@@ -91,6 +91,7 @@ private:
     void CompareRadioCommand();
     void VerifyCommand();
     void ShowChangesFirstCommand();
+    void MarkChangesCommand();
     void MessageCommand();
     void PortCommand();
     void AboutCommand();
@@ -130,6 +131,9 @@ private:
     // Writes read the radio first and show their changes ("Show changes
     // before writing").
     bool m_showChangesFirst;
+    // The grid marks the cells changed since the document was opened, read,
+    // saved or written ("Mark changes").
+    bool m_markChanges;
     bool m_painted = false;
     QString m_lastFolder;
     CommandContext m_context;

@@ -6,6 +6,7 @@ namespace {
 
 const QString kVerifyTransfersKey = QStringLiteral("Transfers/verify");
 const QString kShowChangesFirstKey = QStringLiteral("Transfers/showChangesFirst");
+const QString kMarkChangesKey = QStringLiteral("Grid/markChanges");
 
 // The user's settings of this program (the registry under HKEY_CURRENT_USER
 // on Windows, ~/.config/zq614/zq614.conf on Linux).
@@ -48,3 +49,7 @@ void StoreVerifyTransfers(bool verify) { UserSettings().setValue(kVerifyTransfer
 bool StoredShowChangesFirst() { return UserSettings().value(kShowChangesFirstKey, true).toBool(); }
 
 void StoreShowChangesFirst(bool show) { UserSettings().setValue(kShowChangesFirstKey, show); }
+
+bool StoredMarkChanges() { return UserSettings().value(kMarkChangesKey, true).toBool(); }
+
+void StoreMarkChanges(bool mark) { UserSettings().setValue(kMarkChangesKey, mark); }

@@ -31,3 +31,9 @@ void StoreVerifyTransfers(bool verify);
 // on until the user turns it off. A failure to store is silent.
 bool StoredShowChangesFirst();
 void StoreShowChangesFirst(bool show);
+
+// Whether the grid marks the cells changed since the document was opened,
+// read, saved or written ("Mark changes"): on until the user turns it off.
+// A failure to store is silent.
+bool StoredMarkChanges();
+void StoreMarkChanges(bool mark);

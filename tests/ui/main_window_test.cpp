@@ -74,6 +74,26 @@ QStringList ToneListTexts(MainWindow& window)
     return texts;
 }
 
+// The tooltips of the marked cells, "CH n field: tip", and whether every
+// marked cell and no other has a background.
+QStringList Marks(const MainWindow& window)
+{
+    const QAbstractItemModel& model = *Grid(window).model();
+    QStringList marks;
+    for (int row = 0; row < model.rowCount(); ++row)
+        for (int col = 0; col < model.columnCount(); ++col) {
+            const QModelIndex cell = model.index(row, col);
+            const QString tip = cell.data(Qt::ToolTipRole).toString();
+            if (tip.isEmpty() == cell.data(Qt::BackgroundRole).isValid())
+                marks << QStringLiteral("CH %1 %2: tip and background disagree")
+                             .arg(row + 1)
+                             .arg(col);
+            else if (!tip.isEmpty())
+                marks << QStringLiteral("CH %1 %2: %3").arg(row + 1).arg(col).arg(tip);
+        }
+    return marks;
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -426,6 +446,67 @@ private slots:
         nextRun.Bar().Tool(QStringLiteral("miTVerify"))->trigger();
         MainWindow thirdRun(fixture.prompts, fixture.link, Language::kChinese, 1);
         QVERIFY(thirdRun.Bar().Tool(QStringLiteral("miTVerify"))->isChecked());
+    }
+
+    // Against the document as it was created, opened, read, saved or last
+    // written: each completed write (straight or shown first) and Save take
+    // the marks away, undo brings them back.
+    void gridMarksWhatChangedUntilSavedOrWritten()
+    {
+        WindowFixture fixture;
+        QCOMPARE(Marks(*fixture.window), QStringList());
+        fixture.PutChannel(3, MakeChannel(440.5, std::nullopt));
+        QCOMPARE(Marks(*fixture.window).size(), 6); // Tx Freq and Enc. stay empty
+        QCOMPARE(Marks(*fixture.window).first(), QStringLiteral("CH 3 0: 原为：空"));
+
+        fixture.Click("miTWrite");
+        QCOMPARE(Marks(*fixture.window), QStringList());
+        fixture.PutChannel(3, MakeChannel(441, std::nullopt));
+        fixture.Click("miLEnglish");
+        QCOMPARE(Marks(*fixture.window), QStringList({ "CH 3 0: Before: 440.50000" }));
+
+        fixture.Click("miTPreview");
+        fixture.link.radioImage = DefaultImage();
+        fixture.prompts.dialogAnswer = [](QDialog&) { return QDialog::Accepted; };
+        fixture.Click("miTWrite");
+        QCOMPARE(Marks(*fixture.window), QStringList());
+        fixture.Click("miEUndo");
+        QCOMPARE(Marks(*fixture.window), QStringList({ "CH 3 0: Before: 441.00000" }));
+
+        QTemporaryDir folder;
+        fixture.prompts.saveAnswers = { folder.filePath(QStringLiteral("a.dat")) };
+        fixture.Click("miFSave");
+        QCOMPARE(Marks(*fixture.window), QStringList());
+    }
+
+    // On at first, in both languages; off, no cell is marked, and the next run
+    // starts with it off.
+    void markChangesIsAChoiceThatIsRemembered()
+    {
+        WindowFixture fixture;
+        QAction* mark = fixture.window->Bar().Tool(QStringLiteral("miSMarkChanges"));
+        QVERIFY(mark);
+        QCOMPARE(mark->text(), QStringLiteral("标记更改(&M)"));
+        QVERIFY(mark->isCheckable() && mark->isChecked());
+        fixture.PutChannel(1, MakeChannel(440.5, 441));
+        QVERIFY(!Marks(*fixture.window).isEmpty());
+
+        fixture.Click("miSMarkChanges");
+        QVERIFY(!mark->isChecked());
+        QCOMPARE(Marks(*fixture.window), QStringList());
+        fixture.Click("miLEnglish");
+        mark = fixture.window->Bar().Tool(QStringLiteral("miSMarkChanges"));
+        QCOMPARE(mark->text(), QStringLiteral("&Mark changes"));
+        QVERIFY(!mark->isChecked());
+        fixture.PutChannel(2, MakeChannel(441, 442));
+        QCOMPARE(Marks(*fixture.window), QStringList());
+
+        MainWindow nextRun(fixture.prompts, fixture.link, Language::kChinese, 1);
+        QVERIFY(!nextRun.Bar().Tool(QStringLiteral("miSMarkChanges"))->isChecked());
+        nextRun.Bar().Tool(QStringLiteral("miSMarkChanges"))->trigger();
+        QVERIFY(nextRun.Bar().Tool(QStringLiteral("miSMarkChanges"))->isChecked());
+        MainWindow thirdRun(fixture.prompts, fixture.link, Language::kChinese, 1);
+        QVERIFY(thirdRun.Bar().Tool(QStringLiteral("miSMarkChanges"))->isChecked());
     }
 
     void portCommandAndStatusBar()

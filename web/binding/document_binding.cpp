@@ -7,6 +7,7 @@
 #include "session_binding.h"
 #include "sheet_binding.h"
 
+#include "session/changed_cells.h"
 #include "session/channel_menu.h"
 
 #include "core/channel_texts.h"
@@ -89,6 +90,22 @@ public:
         const ChannelRowTexts texts
             = ChannelTexts(m_document.ChannelAt(channel), LanguageFrom(language));
         return ToArray(std::vector<std::string>(texts.begin(), texts.end()));
+    }
+
+    // The cells whose text differs from the document's reference image
+    // (session/changed_cells.h): [{ channel, field, before, tip }].
+    val ChangedCells(const std::string& language) const
+    {
+        val cells = val::array();
+        for (const ChangedCell& cell : ::ChangedCells(m_document, LanguageFrom(language))) {
+            val entry = val::object();
+            entry.set("channel", cell.channel);
+            entry.set("field", static_cast<int>(cell.field));
+            entry.set("before", cell.before);
+            entry.set("tip", cell.tip);
+            cells.call<void>("push", entry);
+        }
+        return cells;
     }
 
     // The items a list cell offers for the channels and the one the first of
@@ -284,6 +301,7 @@ public:
     }
 
     void Saved(const std::string& name) { m_document.Saved(name); }
+    void NoteWritten() { m_document.NoteWritten(); }
     val Undo() { return ChangesObject(m_document.Undo()); }
     val Redo() { return ChangesObject(m_document.Redo()); }
 
@@ -397,6 +415,7 @@ EMSCRIPTEN_BINDINGS(zq614_document)
         .function("fileBytes", &PageDocument::FileBytes)
         .function("programmedChannels", &PageDocument::ProgrammedChannels)
         .function("rowTexts", &PageDocument::RowTexts)
+        .function("changedCells", &PageDocument::ChangedCells)
         .function("cellItems", &PageDocument::CellItems)
         .function("channelMenu", &PageDocument::ChannelMenu)
         .function("choose", &PageDocument::Choose)
@@ -419,6 +438,7 @@ EMSCRIPTEN_BINDINGS(zq614_document)
         .function("open", &PageDocument::Open)
         .function("takeRead", &PageDocument::TakeRead)
         .function("saved", &PageDocument::Saved)
+        .function("noteWritten", &PageDocument::NoteWritten)
         .function("undo", &PageDocument::Undo)
         .function("redo", &PageDocument::Redo)
         .function("exportCsv", &PageDocument::ExportCsv)

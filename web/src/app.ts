@@ -35,6 +35,9 @@ export class App {
   private readonly banner: HTMLElement;
   private readonly messageStatus: HTMLElement;
   private readonly preferences = new Preferences();
+  // The grid marks the cells changed since the document was opened, read,
+  // saved or written ("Mark changes").
+  private markChanges = this.preferences.markChanges();
   private readonly documents: DocumentCommands;
   private readonly rows: RowCommands;
   private readonly exports: ExportCommands;
@@ -74,6 +77,7 @@ export class App {
         choose: (channel, field, position) => this.apply(this.document.choose([channel], field, position, this.language)),
         openContextMenu: (at) => this.rows.openMenu(at),
         moveSelected: (step) => void this.rows.moveSelected(step),
+        markingChanges: () => this.markChanges,
       },
       this.profile.channelCount,
     );
@@ -215,6 +219,7 @@ export class App {
       ['miTPreview', { run: () => this.link.toggleShowChangesFirst(), checked: () => this.link.showingChangesFirst() }],
       ['mipMessage', run(() => this.messageCommand())],
       ['miSPort', run(() => this.link.choosePort())],
+      ['miSMarkChanges', { run: () => this.toggleMarkChanges(), checked: () => this.markChanges }],
       ['miHAbout', run(() => showAbout(this.texts_, this.profile.modelName))],
       ['miLChinese', { run: () => void this.switchLanguage('zh'), checked: () => this.language === 'zh' }],
       ['miLEnglish', { run: () => void this.switchLanguage('en'), checked: () => this.language === 'en' }],
@@ -225,6 +230,14 @@ export class App {
       ['miEPaste', run(() => this.rows.paste())],
     ]);
     return commands;
+  }
+
+  // As Verify transfers, the choice holds for later visits.
+  private toggleMarkChanges(): void {
+    this.markChanges = !this.markChanges;
+    this.preferences.setMarkChanges(this.markChanges);
+    this.grid.refreshMarks();
+    this.tellStorageProblem();
   }
 
   private async messageCommand(): Promise<void> {

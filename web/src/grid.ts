@@ -34,6 +34,8 @@ export interface GridHost {
   choose(channel: number, field: ChannelField, position: number): void;
   openContextMenu(at: { x: number; y: number }): void;
   moveSelected(step: number): void;
+  // Whether the cells changed since the document's reference are marked.
+  markingChanges(): boolean;
 }
 
 const kColumns = kChannelFieldCount; // Rx Freq to BCL; column n is field n - 1
@@ -130,6 +132,24 @@ export class ChannelGrid {
         (cell.querySelector('.cell-text') as HTMLElement).textContent = texts[col - 1] ?? '';
       }
     }
+    this.refreshMarks();
+  }
+
+  // Tints the cells whose text differs from the document's reference, with
+  // the text they showed there in their tooltip; no cell when marking is off.
+  refreshMarks(): void {
+    const tips = new Map<number, string>();
+    if (this.host.markingChanges())
+      for (const changed of this.host.document().changedCells(this.host.texts().language))
+        tips.set(changed.channel * (kColumns + 1) + changed.field + 1, changed.tip);
+    for (let row = 1; row <= this.channelCount; ++row)
+      for (let col = 1; col <= kColumns; ++col) {
+        const cell = this.cells[row][col];
+        const tip = tips.get(row * (kColumns + 1) + col);
+        cell.classList.toggle('changed', tip !== undefined);
+        if (tip === undefined) cell.removeAttribute('title');
+        else cell.title = tip;
+      }
   }
 
   // The selected channels, or the current one when none is selected.

@@ -41,6 +41,11 @@ export class LinkCommands {
     const outcome = await this.clone(direction, radioDocument.image(), preview);
     if (!outcome.completed) return;
     if (direction === 'read' && outcome.image) this.context.refresh(radioDocument.takeRead(outcome.image) ?? undefined);
+    // What was written becomes the grid's reference: its marks go.
+    if (direction === 'write') {
+      radioDocument.noteWritten();
+      grid.refreshMarks();
+    }
     await this.backUp(direction);
   }
 

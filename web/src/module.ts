@@ -121,6 +121,15 @@ export interface DifferenceRow {
   b: string;
 }
 
+// A grid cell whose text differs from the document's reference image: the
+// text it showed there and its tooltip.
+export interface ChangedCell {
+  channel: number;
+  field: number;
+  before: string;
+  tip: string;
+}
+
 export interface Comparison {
   same: boolean;
   rows: DifferenceRow[];
@@ -142,6 +151,8 @@ export interface RadioDocument extends ModuleObject {
   fileBytes(): Uint8Array;
   programmedChannels(): number[];
   rowTexts(channel: number, language: Language): string[];
+  // The cells changed since the document was created, opened, read, saved or written.
+  changedCells(language: Language): ChangedCell[];
   cellItems(channels: number[], field: number, language: Language): CellItems;
   channelMenu(channels: number[], language: Language): ChannelMenuOffers;
   choose(channels: number[], field: number, position: number, language: Language): EditAnswer;
@@ -166,6 +177,8 @@ export interface RadioDocument extends ModuleObject {
   open(bytes: Uint8Array, name: string): Changes | null;
   takeRead(image: Uint8Array): Changes | null;
   saved(name: string): void;
+  // After a completed write to the radio: the grid's reference becomes the image.
+  noteWritten(): void;
   undo(): Changes;
   redo(): Changes;
   exportCsv(): string;

@@ -1,5 +1,6 @@
 // What the page remembers between visits, in the browser's localStorage: the
-// language, the port, Verify transfers and the virtual radio's memory.
+// language, the port, Verify transfers, Mark changes and the virtual radio's
+// memory.
 // Storage may be blocked (touching it throws), full (writing throws) or hold
 // a value this page did not write: nothing here throws, a value that cannot
 // be read counts as absent and is replaced at the next write, and the first
@@ -15,6 +16,7 @@ const kPortKindKey = 'zq614.port';
 const kPortInfoKey = 'zq614.portInfo';
 const kVerifyKey = 'zq614.verifyTransfers';
 const kShowChangesFirstKey = 'zq614.showChangesFirst';
+const kMarkChangesKey = 'zq614.markChanges';
 const kVirtualRadioKey = 'zq614.virtualRadio';
 
 function isUsbId(value: unknown): value is number {
@@ -114,6 +116,15 @@ export class Preferences {
 
   setShowChangesFirst(show: boolean): void {
     this.write(kShowChangesFirstKey, show ? 'on' : 'off');
+  }
+
+  // The grid marks changed cells unless the user turned it off.
+  markChanges(): boolean {
+    return this.read(kMarkChangesKey) !== 'off';
+  }
+
+  setMarkChanges(mark: boolean): void {
+    this.write(kMarkChangesKey, mark ? 'on' : 'off');
   }
 
   // The virtual radio's memory as written to it, when it has `size` bytes.
