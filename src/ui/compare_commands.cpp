@@ -3,7 +3,6 @@
 #include "differences_dialog.h"
 #include "document_commands.h"
 #include "edited_document.h"
-#include "ui_text.h"
 #include "user_prompts.h"
 
 #include <QFileInfo>
@@ -18,27 +17,29 @@ void CompareCommands::CompareWithFile()
 {
     const std::optional<ChosenDataFile> file = m_documents.ChooseDataFile();
     if (file)
-        ShowDifferences(file->image, QFileInfo(file->path).fileName(), DifferencesMode::kCompare);
+        ShowDifferences(
+            file->image, QFileInfo(file->path).fileName().toStdString(), DifferencesMode::kCompare);
 }
 
 void CompareCommands::CompareWithRadio(const MemoryImage& radio)
 {
-    ShowDifferences(radio, QtText(kTextColumnRadio, m_context.language), DifferencesMode::kCompare);
+    ShowDifferences(radio, std::nullopt, DifferencesMode::kCompare);
 }
 
 bool CompareCommands::ConfirmWrite(const MemoryImage& radio)
 {
-    return ShowDifferences(
-               radio, QtText(kTextColumnRadio, m_context.language), DifferencesMode::kWritePreview)
+    return ShowDifferences(radio, std::nullopt, DifferencesMode::kWritePreview)
         == QDialog::Accepted;
 }
 
 int CompareCommands::ShowDifferences(
-    const MemoryImage& other, const QString& otherColumn, DifferencesMode mode)
+    const MemoryImage& other, const std::optional<std::string>& otherFile, DifferencesMode mode)
 {
     const Document& document = m_context.document.Get();
+    const Language language = m_context.language;
     DifferencesDialog dialog(
-        CompareShown(document.Image(), other, document.Profile(), m_context.language),
-        m_context.language, otherColumn, mode, &m_context.window);
+        ViewDifferences(CompareShown(document.Image(), other, document.Profile(), language),
+            language, otherFile, mode),
+        &m_context.window);
     return m_context.prompts.RunDialog(dialog);
 }

@@ -7,7 +7,10 @@
 
 #include "command_context.h"
 #include "core/memory_image.h"
-#include "differences_dialog.h"
+#include "session/differences_view.h"
+
+#include <optional>
+#include <string>
 
 class DocumentCommands;
 
@@ -25,8 +28,10 @@ public:
     bool ConfirmWrite(const MemoryImage& radio);
 
 private:
-    // The dialog's result.
-    int ShowDifferences(const MemoryImage& other, const QString& otherColumn, DifferencesMode mode);
+    // The dialog's result. The other side is the data file named
+    // `otherFile`, or the radio.
+    int ShowDifferences(const MemoryImage& other, const std::optional<std::string>& otherFile,
+        DifferencesMode mode);
 
     CommandContext m_context;
     DocumentCommands& m_documents;

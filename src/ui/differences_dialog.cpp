@@ -1,7 +1,6 @@
 #include "differences_dialog.h"
 
 #include "ui/title_width.h"
-#include "ui_text.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -28,16 +27,17 @@ constexpr Qt::WindowFlags kDialogFlags
 // kVisibleRows rows (no wider than most of the screen); a longer table scrolls.
 class DifferenceTable : public QTableWidget {
 public:
-    DifferenceTable(const std::vector<DifferenceRow>& rows, Language language,
-        const QString& otherColumn, QWidget* parent)
-        : QTableWidget(static_cast<int>(rows.size()), 4, parent)
+    DifferenceTable(const DifferencesView& view, QWidget* parent)
+        : QTableWidget(
+            static_cast<int>(view.rows.size()), static_cast<int>(view.columns.size()), parent)
     {
         setObjectName(QStringLiteral("DifferenceTable"));
-        setHorizontalHeaderLabels(
-            { QtText(kTextColumnWhere, language), QtText(kTextColumnField, language),
-                QtText(kTextColumnThisDocument, language), otherColumn });
+        QStringList captions;
+        for (const std::string& caption : view.columns)
+            captions << QString::fromStdString(caption);
+        setHorizontalHeaderLabels(captions);
         int row = 0;
-        for (const DifferenceRow& difference : rows) {
+        for (const DifferenceRow& difference : view.rows) {
             int column = 0;
             for (const std::string* text :
                 { &difference.where, &difference.field, &difference.a, &difference.b })
@@ -77,55 +77,53 @@ private:
     QSize m_fitted;
 };
 
+// The button's object name, by which tests find it.
+QString ButtonName(DifferencesAnswer answer)
+{
+    switch (answer) {
+    case DifferencesAnswer::kWrite:
+        return QStringLiteral("WriteButton");
+    case DifferencesAnswer::kCancel:
+        return QStringLiteral("CancelButton");
+    case DifferencesAnswer::kClose:
+        break;
+    }
+    return QStringLiteral("CloseButton");
+}
+
 } // namespace
 
-DifferencesDialog::DifferencesDialog(const ShownDifferences& differences, Language language,
-    const QString& otherColumn, DifferencesMode mode, QWidget* parent)
+DifferencesDialog::DifferencesDialog(const DifferencesView& view, QWidget* parent)
     : QDialog(parent, kDialogFlags)
 {
     setObjectName(QStringLiteral("Differences"));
-    setWindowTitle(
-        QtText(mode == DifferencesMode::kCompare ? kTextDifferencesTitle : kTextWriteChangesTitle,
-            language));
+    setWindowTitle(QString::fromStdString(view.title));
     auto* layout = new QVBoxLayout(this);
-    // Before a write that changes nothing the radio already holds it: the
-    // write happens only when the user insists.
-    const bool holds = mode == DifferencesMode::kWritePreview && differences.Same();
 
-    if (differences.Same()) {
-        auto* same
-            = new QLabel(QtText(holds ? kTextRadioHoldsThis : kTextNoDifferences, language), this);
+    if (view.rows.empty()) {
+        auto* same = new QLabel(QString::fromStdString(view.sentence), this);
         same->setObjectName(QStringLiteral("NoDifferences"));
         same->setTextFormat(Qt::PlainText);
         layout->addWidget(same);
     } else {
-        auto* table = new DifferenceTable(
-            DifferenceRows(differences, language), language, otherColumn, this);
+        auto* table = new DifferenceTable(view, this);
         table->setAccessibleName(windowTitle());
         layout->addWidget(table);
     }
 
-    auto* note = new QLabel(QtText(kTextComparedAsShown, language), this);
+    auto* note = new QLabel(QString::fromStdString(view.note), this);
     note->setObjectName(QStringLiteral("ComparedAsShown"));
     note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);
     layout->addWidget(note);
 
     auto* buttons = new QDialogButtonBox(this);
-    if (mode == DifferencesMode::kCompare) {
-        QPushButton* close
-            = buttons->addButton(QtText(kTextCloseButton, language), QDialogButtonBox::RejectRole);
-        close->setObjectName(QStringLiteral("CloseButton"));
-        close->setDefault(true);
-    } else {
-        QPushButton* write
-            = buttons->addButton(QtText(holds ? kTextWriteAnyway : kTextWriteButton, language),
-                QDialogButtonBox::AcceptRole);
-        write->setObjectName(QStringLiteral("WriteButton"));
-        QPushButton* cancel
-            = buttons->addButton(QtText(kTextCancel, language), QDialogButtonBox::RejectRole);
-        cancel->setObjectName(QStringLiteral("CancelButton"));
-        (holds ? cancel : write)->setDefault(true);
+    for (const DifferencesButton& button : view.buttons) {
+        QPushButton* pushButton = buttons->addButton(QString::fromStdString(button.caption),
+            button.answer == DifferencesAnswer::kWrite ? QDialogButtonBox::AcceptRole
+                                                       : QDialogButtonBox::RejectRole);
+        pushButton->setObjectName(ButtonName(button.answer));
+        pushButton->setDefault(button.answer == view.defaultAnswer);
     }
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

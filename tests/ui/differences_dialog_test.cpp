@@ -38,7 +38,7 @@ private slots:
         ShownDifferences differences;
         differences.message.push_back({ 1, "", "HELLO" });
         DifferencesDialog dialog(
-            differences, Language::kEnglish, QStringLiteral("The radio"), mode);
+            ViewDifferences(differences, Language::kEnglish, std::nullopt, mode));
         dialog.setResult(-1);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
