@@ -1,12 +1,12 @@
 // Two programmings compared as the window shows them, for the page's
 // differences dialog: the document against a data file or the radio's memory,
-// answered as the rows the dialog lists.
+// answered as what the dialog shows (the session's view of it).
 #include "bytes.h"
 
 #include "core/radio_profile.h"
-#include "core/shown_comparison.h"
 #include "files/data_file.h"
 #include "files/file_size_limit.h"
+#include "session/differences_view.h"
 
 #include <emscripten/bind.h>
 
@@ -26,22 +26,55 @@ val RowObject(const DifferenceRow& row)
     return object;
 }
 
-// What `b` shows differently from `a`: { same, rows }; null when either is
-// not a whole memory image, so that nothing half-read is ever compared.
-val CompareImages(const val& a, const val& b, const std::string& languageName)
+const char* AnswerName(DifferencesAnswer answer)
 {
-    const std::optional<MemoryImage> first = ImageFrom(a);
-    const std::optional<MemoryImage> second = ImageFrom(b);
+    switch (answer) {
+    case DifferencesAnswer::kWrite:
+        return "write";
+    case DifferencesAnswer::kCancel:
+        return "cancel";
+    case DifferencesAnswer::kClose:
+        break;
+    }
+    return "close";
+}
+
+// What the differences dialog shows of what `other` shows differently from
+// `document`, the other side being the data file `otherFile` (a text) or the
+// radio (null), in mode "compare" or "writePreview"; null when either is not
+// a whole memory image, so that nothing half-read is ever compared.
+val DifferencesViewOf(const val& document, const val& other, const std::string& languageName,
+    const val& otherFile, const std::string& mode)
+{
+    const std::optional<MemoryImage> first = ImageFrom(document);
+    const std::optional<MemoryImage> second = ImageFrom(other);
     if (!first || !second)
         return val::null();
     const Language language = LanguageFrom(languageName);
-    const ShownDifferences differences = CompareShown(*first, *second, kZq614, language);
+    const DifferencesView view
+        = ViewDifferences(CompareShown(*first, *second, kZq614, language), language,
+            otherFile.isString() ? std::optional<std::string>(otherFile.as<std::string>())
+                                 : std::nullopt,
+            mode == "writePreview" ? DifferencesMode::kWritePreview : DifferencesMode::kCompare);
     val rows = val::array();
-    for (const DifferenceRow& row : DifferenceRows(differences, language))
+    for (const DifferenceRow& row : view.rows)
         rows.call<void>("push", RowObject(row));
+    val buttons = val::array();
+    for (const DifferencesButton& button : view.buttons) {
+        val object = val::object();
+        object.set("answer", std::string(AnswerName(button.answer)));
+        object.set("caption", button.caption);
+        buttons.call<void>("push", object);
+    }
     val object = val::object();
-    object.set("same", differences.Same());
+    object.set("title", view.title);
+    object.set("columns", val::array(view.columns.begin(), view.columns.end()));
     object.set("rows", rows);
+    object.set("sentence", view.sentence);
+    object.set("note", view.note);
+    object.set("buttons", buttons);
+    object.set("defaultAnswer", std::string(AnswerName(view.defaultAnswer)));
+    object.set("escapeAnswer", std::string(AnswerName(view.escapeAnswer)));
     return object;
 }
 
@@ -60,6 +93,6 @@ val DataFileImage(const val& bytes)
 
 EMSCRIPTEN_BINDINGS(zq614_comparison)
 {
-    emscripten::function("compareImages", &CompareImages);
+    emscripten::function("differencesView", &DifferencesViewOf);
     emscripten::function("dataFileImage", &DataFileImage);
 }

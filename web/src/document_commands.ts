@@ -170,9 +170,8 @@ export class DocumentCommands {
     const { module, document: radioDocument } = this.context;
     const image = await this.acceptFile(file, (bytes) => module.dataFileImage(bytes));
     if (!image) return;
-    const texts = this.context.texts();
-    const comparison = module.compareImages(radioDocument.image(), image, texts.language);
-    if (comparison) await showDifferences(texts, comparison, { mode: 'compare', otherColumn: file.name });
+    const view = module.differencesView(radioDocument.image(), image, this.context.texts().language, file.name, 'compare');
+    if (view) await showDifferences(view);
   }
 
   // Reads a chosen file and hands its bytes to `accept`, as Open takes a

@@ -5,7 +5,6 @@ import { runClone, showPortProblem, type CloneDirection, type CloneOutcome, type
 import type { CommandContext } from './command_context';
 import { showDifferences } from './differences_dialog';
 import { PortError, problemOf, usbIds, webSerial, type SerialPortInfo, type SerialPortLike } from './serial';
-import { kTextColumnRadio } from './texts';
 import { VirtualSerialPort } from './virtual_port';
 import { choosePort, type PortKind } from './windows';
 
@@ -56,9 +55,8 @@ export class LinkCommands {
     await grid.commitOpenEditor();
     const outcome = await this.clone('read', radioDocument.image());
     if (!outcome.completed || !outcome.image) return;
-    const texts = this.context.texts();
-    const comparison = module.compareImages(radioDocument.image(), outcome.image, texts.language);
-    if (comparison) await showDifferences(texts, comparison, { mode: 'compare', otherColumn: texts.table(kTextColumnRadio) });
+    const view = module.differencesView(radioDocument.image(), outcome.image, this.context.texts().language, null, 'compare');
+    if (view) await showDifferences(view);
   }
 
   showingChangesFirst(): boolean {
@@ -77,10 +75,9 @@ export class LinkCommands {
     return {
       keep: (radio) => this.backUpRadio(radio),
       confirm: async (radio) => {
-        const texts = this.context.texts();
-        const comparison = this.context.module.compareImages(this.context.document.image(), radio, texts.language);
-        if (!comparison) return false;
-        return (await showDifferences(texts, comparison, { mode: 'writePreview', otherColumn: texts.table(kTextColumnRadio) })) === 'write';
+        const { module, document: radioDocument } = this.context;
+        const view = module.differencesView(radioDocument.image(), radio, this.context.texts().language, null, 'writePreview');
+        return view !== null && (await showDifferences(view)) === 'write';
       },
     };
   }

@@ -130,9 +130,20 @@ export interface ChangedCell {
   tip: string;
 }
 
-export interface Comparison {
-  same: boolean;
+export type DifferencesAnswer = 'write' | 'cancel' | 'close';
+
+// What the differences dialog shows (the window's dialog too): the rows, or
+// the sentence in their place when nothing differs; the buttons with their
+// access keys, the default's answer and Escape's.
+export interface DifferencesView {
+  title: string;
+  columns: string[]; // where, field, this document, the other side
   rows: DifferenceRow[];
+  sentence: string;
+  note: string;
+  buttons: { answer: DifferencesAnswer; caption: string }[];
+  defaultAnswer: DifferencesAnswer;
+  escapeAnswer: DifferencesAnswer;
 }
 
 export interface ModuleObject {
@@ -332,9 +343,10 @@ export interface Zq614Module {
   // window's decision too).
   saveFirstQuestion(command: 'new' | 'open' | 'close', differsFromSaved: boolean, hasUnsavedEdits: boolean): SaveFirstQuestion;
   saveFirstStep(question: SaveFirstQuestion, answer: SaveFirstAnswer): 'goOn' | 'saveThenGoOn' | 'stop';
-  // What image `b` shows differently from image `a`, worded in `language`;
-  // null when either is not a whole memory image.
-  compareImages(a: Uint8Array, b: Uint8Array, language: Language): Comparison | null;
+  // What the differences dialog shows of what `other` shows differently from
+  // `document`, the other side a data file's name or the radio (null); null
+  // when either is not a whole memory image.
+  differencesView(document: Uint8Array, other: Uint8Array, language: Language, otherFile: string | null, mode: 'compare' | 'writePreview'): DifferencesView | null;
   // A data file's memory image as Open accepts the file; null when Open
   // refuses it.
   dataFileImage(bytes: Uint8Array): Uint8Array | null;
