@@ -23,12 +23,14 @@ bool UserConfirms()
     return answer == "y" || answer == "yes";
 }
 
-// Reads the radio and prints what the write would change. True when the
-// write should go on; otherwise `status` is the exit code.
-bool PreviewAccepted(const Arguments& parsed, const MemoryImage& image, int retries, int& status)
+// Reads the radio on `device` and prints what the write would change. True
+// when the write should go on; otherwise `status` is the exit code.
+bool PreviewAccepted(const Arguments& parsed, const std::string& device, const MemoryImage& image,
+    int retries, int& status)
 {
-    MemoryImage radio;
-    status = ReadRadio("write", *parsed.Value("--port"), retries, radio);
+    MemoryImage radio = DefaultImage();
+    status = RunCloneTransfer(
+        { "write", device, CloneDirection::kRead, retries, false }, kZq614, radio);
     if (status != kExitOk)
         return false;
     const ShownDifferences differences = CompareShown(radio, image, kZq614, Language::kEnglish);
@@ -74,6 +76,8 @@ int RunWrite(const VerbArgs& args)
     const std::optional<int> retries = ParseRetries(parsed.Value("--retries").value_or("0"));
     if (!retries)
         return UsageError("write", "--retries takes a number 0-99");
+    if (parsed.Has("--yes") && !parsed.Has("--preview"))
+        return UsageError("write", "--yes goes with --preview");
     int status = kExitOk;
     std::optional<MemoryImage> image = LoadDataFile(parsed.Operands().front(), status);
     if (!image)
@@ -87,9 +91,7 @@ int RunWrite(const VerbArgs& args)
         PrintError("write: " + error);
         return kExitFailure;
     }
-    if (parsed.Has("--yes") && !parsed.Has("--preview"))
-        return UsageError("write", "--yes goes with --preview");
-    if (parsed.Has("--preview") && !PreviewAccepted(parsed, *image, *retries, status))
+    if (parsed.Has("--preview") && !PreviewAccepted(parsed, *device, *image, *retries, status))
         return status;
     return RunCloneTransfer(
         { "write", *device, CloneDirection::kWrite, *retries, parsed.Has("--verify") }, kZq614,
