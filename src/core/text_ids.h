@@ -149,6 +149,9 @@ constexpr int kTextCsvExported = 1587;
 constexpr int kTextPdfExported = 1588;
 constexpr int kTextPdfNotMade = 1589;
 constexpr int kTextPasteTooLarge = 1590;
+// The serial ports that do exist, after a port that does not.
+constexpr int kTextPortsFound = 1591;
+constexpr int kTextNoPortsFound = 1592;
 // Why a file cannot be read or written.
 constexpr int kTextFileUnreadable = 1600;
 constexpr int kTextCannotCreate = 1601;
@@ -197,3 +200,31 @@ constexpr int kTextWriteAnyway = 1675;
 constexpr int kTextNothingWritten = 1676;
 // The channel grid's mark of a changed cell: %1 is the text it showed.
 constexpr int kTextChangedBefore = 1677;
+// Why the radio did not answer as it should, and what to do.
+constexpr int kTextRadioSilent = 1680;
+constexpr int kTextCheckSwitchedOn = 1681;
+constexpr int kTextCheckPlug = 1682;
+constexpr int kTextCheckPortWithChip = 1683;
+constexpr int kTextCheckPort = 1684;
+constexpr int kTextCheckKnobs = 1685;
+constexpr int kTextForeignAnswer = 1686;
+constexpr int kTextStoppedReading = 1687;
+constexpr int kTextStoppedWriting = 1688;
+constexpr int kTextPortLostReading = 1689;
+constexpr int kTextPortLostWriting = 1690;
+// The port test: what it found, step by step, and its verdict.
+constexpr int kTextCheckupPort = 1700;
+constexpr int kTextCheckupAdapter = 1701;
+constexpr int kTextCheckupAdapterSerial = 1702;
+constexpr int kTextCheckupNoAdapter = 1703;
+constexpr int kTextCheckupOpened = 1704;
+constexpr int kTextCheckupNotOpened = 1705;
+constexpr int kTextCheckupHandshake = 1706;
+constexpr int kTextCheckupNoHandshake = 1707;
+constexpr int kTextCheckupEnquiry = 1708;
+constexpr int kTextCheckupBlocksRead = 1709;
+constexpr int kTextCheckupBlocksStopped = 1710;
+constexpr int kTextCheckupPassed = 1711;
+constexpr int kTextCheckupVerdict = 1712;
+constexpr int kTextTestButton = 1713;
+constexpr int kTextTestingPort = 1714;

@@ -191,8 +191,11 @@ constexpr TextEntry kTexts[] = {
     { 1580,
         "port %1: no such device — check that the cable is plugged in and that the port names it",
         "端口 %1：没有这个设备——请检查写频线是否插好，以及所选端口是否正是它" },
-    { 1581, "port %1: permission denied — add yourself to the %2 group and log in again",
-        "端口 %1：没有使用权限——请把自己加入 %2 组，然后重新登录" },
+    { 1581,
+        "port %1: permission denied — add yourself to its group with the command "
+        "sudo usermod -aG %2 $USER, then log out and in again",
+        "端口 %1：没有使用权限——请用命令 sudo usermod -aG %2 $USER 把自己加入它的用户组，"
+        "然后注销并重新登录" },
     { 1582, "port %1: permission denied — ask an administrator for read and write access to it",
         "端口 %1：没有使用权限——请让管理员给您读写它的权限" },
     { 1583, "port %1: in use by another program — close that program and try again",
@@ -209,6 +212,10 @@ constexpr TextEntry kTexts[] = {
         "无法生成 %1 的 PDF 文档，未写入任何内容。请重试。" },
     { 1590, "The clipboard holds more than 1 MiB, so it holds no channel rows; nothing was pasted.",
         "剪贴板中的内容大于 1 MiB，不是信道行，未粘贴任何内容。" },
+    // The serial ports that do exist, after a port that does not.
+    { 1591, "Serial ports found: %1.", "找到的串口：%1。" },
+    { 1592, "No serial port was found: the cable is not plugged in, or its driver is missing.",
+        "没有找到串口：写频线没有插上，或者没有安装它的驱动程序。" },
     // Files that cannot be read or written: %1 is the path, %2 the system's
     // description of why.
     { 1600, "%1: %2", "%1: %2" },
@@ -273,6 +280,67 @@ constexpr TextEntry kTexts[] = {
     { 1676, "Nothing was written to the radio.", "未向对讲机写入任何内容。" },
     // A changed cell's tooltip: %1 is what the cell showed before.
     { 1677, "Before: %1", "原为：%1" },
+    // Why the radio did not answer as it should, and what to do. %1 is the
+    // port, %2 the model or the adapter's chip, %3 what answered.
+    { 1680, "The radio does not answer on port %1. Check, in this order:",
+        "端口 %1 上的对讲机没有应答。请依次检查：" },
+    { 1681, "• the radio is switched on;", "• 对讲机已经开机；" },
+    { 1682, "• the cable's plug is pushed fully into the radio's socket (the most common cause);",
+        "• 写频线的插头已完全插入对讲机的插孔（最常见的原因）；" },
+    { 1683, "• port %1 is the programming cable's (its adapter: %2);",
+        "• 端口 %1 正是写频线的端口（其转换芯片：%2）；" },
+    { 1684, "• port %1 is the programming cable's;", "• 端口 %1 正是写频线的端口；" },
+    { 1685, "• the volume knob and the channel are set as the radio's manual asks for programming.",
+        "• 音量旋钮和信道已按对讲机说明书对写频的要求设置。" },
+    { 1686,
+        "Something on port %1 answers, but not as a %2 does (%3): another radio model or "
+        "another device is on this port. Choose the port of this radio's cable.",
+        "端口 %1 上有设备应答，但不是 %2 的应答方式（%3）：此端口上是其他型号的对讲机或其他设备。"
+        "请选择此对讲机写频线的端口。" },
+    { 1687,
+        "The radio stopped answering during the transfer (%1): the plug moved or the battery is "
+        "low. Push the plug fully in, check the battery and try again. Nothing was changed in "
+        "the document.",
+        "传输过程中对讲机停止了应答（%"
+        "1）：插头松动或电池电量不足。请把插头完全插入、检查电池后重试。"
+        "文档没有任何改动。" },
+    { 1688,
+        "The radio stopped answering during the transfer (%1): the plug moved or the battery is "
+        "low. The radio may now hold a partial programming: push the plug fully in, check the "
+        "battery and write again.",
+        "传输过程中对讲机停止了应答（%1）：插头松动或电池电量不足。对讲机中现在可能只有部分编程："
+        "请把插头完全插入、检查电池后重新写入。" },
+    { 1689,
+        "Port %1 stopped working during the transfer: the cable was unplugged or its "
+        "adapter dropped out. Plug it in again and try again. Nothing was changed in the "
+        "document.",
+        "传输过程中端口 %1 停止工作：写频线被拔出或其转换器掉线。请重新插好后重试。"
+        "文档没有任何改动。" },
+    { 1690,
+        "Port %1 stopped working during the transfer: the cable was unplugged or its "
+        "adapter dropped out. The radio may now hold a partial programming: plug the cable in "
+        "again and write again.",
+        "传输过程中端口 %1 停止工作：写频线被拔出或其转换器掉线。对讲机中现在可能只有部分编程："
+        "请重新插好写频线后重新写入。" },
+    // The port test: what it found, step by step, and its verdict.
+    { 1700, "Port: %1", "端口：%1" },
+    { 1701, "Adapter: %1 (USB %2)", "转换芯片：%1（USB %2）" },
+    { 1702, "Adapter: %1 (USB %2), serial number %3", "转换芯片：%1（USB %2），序列号 %3" },
+    { 1703, "Adapter: not a USB serial adapter the system names",
+        "转换芯片：系统未识别为 USB 串口转换器" },
+    { 1704, "Opened at %1 baud, 8 data bits, no parity, %2 stop bits",
+        "已打开：%1 波特，8 个数据位，无校验，%2 个停止位" },
+    { 1705, "Not opened: %1", "未能打开：%1" },
+    { 1706, "Handshake answered (%1)", "握手已应答（%1）" },
+    { 1707, "Handshake: %1", "握手：%1" },
+    { 1708, "Enquiry reply: %1 \"%2\"", "询问应答：%1 \"%2\"" },
+    { 1709, "%1 blocks read in %2 s", "%2 秒内读取了 %1 个数据块" },
+    { 1710, "%1 of %2 blocks read, then: %3", "读取了 %2 个数据块中的 %1 个，然后：%3" },
+    { 1711, "Verdict: the radio answered completely; the cable and port %1 work.",
+        "结论：对讲机完整应答；写频线和端口 %1 工作正常。" },
+    { 1712, "Verdict: %1", "结论：%1" },
+    { 1713, "&Test", "测试(&T)" },
+    { 1714, "Testing port %1...", "正在测试端口 %1..." },
 };
 
 constexpr bool Ascending(const TextEntry* begin, const TextEntry* end)

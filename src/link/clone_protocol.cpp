@@ -104,6 +104,7 @@ CloneActions CloneProtocol::Start(CloneDirection direction, const MemoryImage& i
     m_wrongHandshakeByte = -1;
     m_rejection.reset();
     m_received.clear();
+    m_enquiryReply.clear();
     return { Simple(CloneAction::Kind::kStopFailureTimer), Simple(CloneAction::Kind::kProgress, 0),
         Simple(CloneAction::Kind::kArmStepTimer, kStartDelayMs) };
 }
@@ -268,6 +269,7 @@ CloneActions CloneProtocol::TakeReplies()
     case Phase::kEnquiry:
         if (m_received.size() < kEnquiryReplySize)
             return {};
+        m_enquiryReply.assign(m_received.begin(), m_received.begin() + kEnquiryReplySize);
         m_received.erase(m_received.begin(), m_received.begin() + kEnquiryReplySize);
         m_phase = Phase::kBlocks;
         m_awaiting = false;
@@ -342,6 +344,7 @@ CloneActions CloneProtocol::FailByTimeout()
     case Phase::kEnquiry:
         if (nothing)
             return Fail(CloneFailure::kEnquiry, { ErrorCode::kCloneEnquiryUnanswered, {} });
+        m_enquiryReply = m_received;
         return Fail(CloneFailure::kEnquiry,
             { ErrorCode::kCloneEnquiryShort, { got, std::to_string(kEnquiryReplySize) } });
     default: {

@@ -146,6 +146,9 @@ public:
     // The working copy: after a completed read it holds the radio's blocks.
     const MemoryImage& Image() const { return m_image; }
     const RadioProfile& Profile() const { return *m_profile; }
+    // The radio's answer to the enquiry since the last start: its five bytes,
+    // the fewer that came before it failed, or nothing.
+    const CloneBytes& EnquiryReply() const { return m_enquiryReply; }
 
 private:
     CloneActions SendRequest();
@@ -167,4 +170,5 @@ private:
     int m_wrongHandshakeByte = -1;
     std::optional<Error> m_rejection;
     CloneBytes m_received;
+    CloneBytes m_enquiryReply;
 };

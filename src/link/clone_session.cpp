@@ -36,7 +36,6 @@ CloneSession::CloneSession(QIODevice& port, const RadioProfile& profile, QObject
 
 void CloneSession::Start(CloneDirection direction, const MemoryImage& image, bool verify)
 {
-    m_lastFailure.reset();
     if (m_port.isOpen()) {
         if (auto* serial = qobject_cast<QSerialPort*>(&m_port))
             serial->clear();
@@ -137,7 +136,6 @@ void CloneSession::Apply(const CloneActions& actions)
     if (outcome->kind == CloneAction::Kind::kCompleted) {
         emit Completed();
     } else {
-        m_lastFailure = outcome->failure;
         emit Failed();
     }
 }

@@ -32,7 +32,9 @@ public:
     // The blocks of one pass.
     int PassBlocks() const { return m_transfer.PassBlocks(); }
     // Why the last transfer failed; nothing after a start or a completion.
-    const std::optional<CloneError>& LastFailure() const { return m_lastFailure; }
+    const std::optional<CloneError>& LastFailure() const { return m_transfer.LastFailure(); }
+    // The radio's answer to the enquiry in the latest pass.
+    const CloneBytes& EnquiryReply() const { return m_transfer.EnquiryReply(); }
     // Where the verification of the last failed transfer found a difference.
     const std::optional<CloneDifference>& Difference() const { return m_transfer.Difference(); }
 
@@ -56,6 +58,5 @@ private:
     CloneTransfer m_transfer;
     QTimer m_stepTimer;
     QTimer m_failureTimer;
-    std::optional<CloneError> m_lastFailure;
     bool m_portLost = false;
 };

@@ -28,6 +28,7 @@ CloneActions CloneTransfer::Start(CloneDirection direction, const MemoryImage& i
     m_expected = image;
     m_handshakeWaitedMs = 0;
     m_difference.reset();
+    m_failure.reset();
     m_outcome = Outcome::kRunning;
     return Follow(m_pass.Start(direction, image));
 }
@@ -104,6 +105,7 @@ void CloneTransfer::FollowCompletion(CloneActions& out)
             { HexText(m_difference->found, 2), HexText(m_difference->address, 4),
                 HexText(m_difference->expected, 2) } } };
     m_outcome = Outcome::kFailed;
+    m_failure = failed.failure;
     out.push_back(std::move(failed));
 }
 
@@ -121,6 +123,7 @@ void CloneTransfer::FollowFailure(const CloneAction& failed, CloneActions& out)
     CloneAction reported = failed;
     reported.failure->inVerificationRead = m_verifying;
     m_outcome = Outcome::kFailed;
+    m_failure = reported.failure;
     out.push_back(std::move(reported));
 }
 

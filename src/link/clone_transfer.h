@@ -50,6 +50,10 @@ public:
     const MemoryImage& Image() const { return m_verifying ? m_expected : m_pass.Image(); }
     // Set when the transfer failed because the verification found a difference.
     const std::optional<CloneDifference>& Difference() const { return m_difference; }
+    // Why the transfer failed; nothing after a start, a completion or a cancel.
+    const std::optional<CloneError>& LastFailure() const { return m_failure; }
+    // The radio's answer to the enquiry in the latest pass (see CloneProtocol).
+    const CloneBytes& EnquiryReply() const { return m_pass.EnquiryReply(); }
 
 private:
     // Turns the actions of the running pass into the transfer's.
@@ -69,4 +73,5 @@ private:
     int m_handshakeWaitedMs = 0;
     Outcome m_outcome = Outcome::kNone;
     std::optional<CloneDifference> m_difference;
+    std::optional<CloneError> m_failure;
 };

@@ -108,3 +108,16 @@ QString PortPanelText(const QString& prefix, int number)
         return text;
     return text + QStringLiteral(" (%1)").arg(device);
 }
+
+std::optional<UsbAdapter> PortAdapter(const QString& device)
+{
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        if (info.systemLocation() != device && info.portName() != device)
+            continue;
+        if (!info.hasVendorIdentifier() || !info.hasProductIdentifier())
+            return std::nullopt;
+        return UsbAdapter { info.vendorIdentifier(), info.productIdentifier(),
+            info.serialNumber().toStdString() };
+    }
+    return std::nullopt;
+}

@@ -4,9 +4,12 @@
 // separated by ':' (its first entry is port 1).
 #pragma once
 
+#include "core/usb_chip.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 constexpr int kFirstPort = 1;
@@ -33,3 +36,8 @@ QString PortDeviceName(int number);
 // device in parentheses where the number alone does not say it
 // ("COM3 (/dev/ttyUSB0)", but "COM3" on Windows or without a device).
 QString PortPanelText(const QString& prefix, int number);
+
+// The USB adapter behind `device` (a path or a name) as the system describes
+// it; nothing for a device that is no USB adapter or that the system does
+// not list.
+std::optional<UsbAdapter> PortAdapter(const QString& device);

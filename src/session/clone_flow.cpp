@@ -92,10 +92,11 @@ CloneSteps CloneFlow::OkChosen()
     return { Buttons(false, false), Simple(CloneStep::Kind::kOpenPort) };
 }
 
-CloneSteps CloneFlow::PortOpened()
+CloneSteps CloneFlow::PortOpened(const LinkPlace& place)
 {
     if (m_state != State::kOpening && m_state != State::kReopening)
         return {};
+    m_place = place;
     m_state = State::kRunning;
     return { StartStep() };
 }
@@ -156,18 +157,15 @@ CloneSteps CloneFlow::TransferCompleted()
     return steps;
 }
 
-std::string CloneFlow::QuestionText(const std::optional<CloneDifference>& difference) const
+std::string CloneFlow::QuestionText(const CloneError& failure) const
 {
-    if (!difference)
-        return Text(kTextCheckConnections);
-    // A verification that found other bytes names the first address.
-    const int text = m_direction == CloneDirection::kWrite ? kTextWriteDiffers : kTextReadDiffers;
-    return FormatText(text, m_language,
-        { HexText(difference->found, 2), HexText(difference->address, 4),
-            HexText(difference->expected, 2) });
+    // What failed and what to do, then the dialog's own request to check.
+    const CloneDirection direction = m_readingFirst ? CloneDirection::kRead : m_direction;
+    return DiagnosisText(failure, direction, m_place, m_profile, m_language) + "\n\n"
+        + Text(kTextCheckConnections);
 }
 
-CloneSteps CloneFlow::TransferFailed(const std::optional<CloneDifference>& difference)
+CloneSteps CloneFlow::TransferFailed(const CloneError& failure)
 {
     if (m_state != State::kRunning)
         return {};
@@ -175,7 +173,7 @@ CloneSteps CloneFlow::TransferFailed(const std::optional<CloneDifference>& diffe
     // cannot move the transfer on before the user has chosen.
     m_state = State::kAsking;
     return { Simple(CloneStep::Kind::kPause, kQuestionPauseMs),
-        Message(CloneStep::Kind::kAskRetry, Text(kTextError), QuestionText(difference)) };
+        Message(CloneStep::Kind::kAskRetry, Text(kTextError), QuestionText(failure)) };
 }
 
 CloneSteps CloneFlow::Answered(bool retry)

@@ -1,6 +1,6 @@
 // The clone dialog's flow, the same for the window and the page: OK opens
 // the port and starts the transfer, the bar follows it, a failure pauses and
-// asks Retry or Cancel (with the first difference a verification found), a
+// asks Retry or Cancel, saying what failed and what to do, a
 // port that went away is waited for on Retry, and a completed transfer closes
 // the port, pauses and says so before the dialog closes. A write shown first
 // reads the radio, keeps what it held, and writes only once the user has seen
@@ -19,6 +19,7 @@
 #include "core/radio_profile.h"
 #include "link/clone_protocol.h"
 #include "link/clone_transfer.h"
+#include "session/link_diagnosis.h"
 
 #include <optional>
 #include <string>
@@ -87,13 +88,14 @@ public:
     bool MayClose() const;
 
     CloneSteps OkChosen();
-    CloneSteps PortOpened();
+    // `place`: the port and its adapter, as a failure's question names them.
+    CloneSteps PortOpened(const LinkPlace& place);
     CloneSteps PortFailed();
     CloneSteps Progress(int blocks) const;
     CloneSteps Verifying() const;
     CloneSteps TransferCompleted();
-    // `difference`: where a verification found other bytes, if it did.
-    CloneSteps TransferFailed(const std::optional<CloneDifference>& difference);
+    // The question says what failed and what to do (see DiagnosisLines).
+    CloneSteps TransferFailed(const CloneError& failure);
     CloneSteps Answered(bool retry);
     CloneSteps ConfirmAnswered(bool write);
     CloneSteps CompletionShown();
@@ -114,7 +116,7 @@ private:
     };
 
     std::string Text(int base) const;
-    std::string QuestionText(const std::optional<CloneDifference>& difference) const;
+    std::string QuestionText(const CloneError& failure) const;
 
     CloneStep StartStep() const;
 
@@ -123,6 +125,7 @@ private:
     const bool m_verify;
     const int m_totalBlocks;
     const Language m_language;
+    LinkPlace m_place;
     State m_state = State::kReady;
     bool m_readingFirst; // the read before a write shown first is running
     int m_barStart = 0; // where the current pass's blocks start on the bar

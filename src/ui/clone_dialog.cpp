@@ -1,5 +1,7 @@
 #include "clone_dialog.h"
 
+#include "session/port_checkup.h"
+
 #include "core/text_ids.h"
 #include "core/texts.h"
 #include "link/port_names.h"
@@ -85,7 +87,7 @@ CloneDialog::CloneDialog(const CloneRequest& request, MemoryImage& image, QWidge
     connect(
         &m_session, &CloneSession::Completed, this, [this] { Carry(m_flow.TransferCompleted()); });
     connect(&m_session, &CloneSession::Failed, this,
-        [this] { Carry(m_flow.TransferFailed(m_session.Difference())); });
+        [this] { Carry(m_flow.TransferFailed(*m_session.LastFailure())); });
 }
 
 CloneDialog::~CloneDialog() = default;
@@ -181,14 +183,19 @@ CloneSteps CloneDialog::OpenPort()
     m_device = PortDeviceName(m_portNumber);
     m_portProblem = m_device.isEmpty() ? MissingDevice(m_portNumber)
                                        : OpenSerialPort(m_port, m_device, CloneLine(m_profile));
-    return m_portProblem.Failed() ? m_flow.PortFailed() : m_flow.PortOpened();
+    return m_portProblem.Failed() ? m_flow.PortFailed() : m_flow.PortOpened(Place());
 }
 
 CloneSteps CloneDialog::ReopenLostPort(int waitMs)
 {
     if (!m_port.isOpen())
         m_portProblem = ReopenSerialPort(m_port, m_device, CloneLine(m_profile), waitMs);
-    return m_port.isOpen() ? m_flow.PortOpened() : m_flow.PortFailed();
+    return m_port.isOpen() ? m_flow.PortOpened(Place()) : m_flow.PortFailed();
+}
+
+LinkPlace CloneDialog::Place() const
+{
+    return PlaceOf(m_device.toStdString(), PortAdapter(m_device));
 }
 
 void CloneDialog::ShowPortProblem()

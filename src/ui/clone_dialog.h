@@ -82,6 +82,8 @@ private:
         const CloneStep& step, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons);
     CloneSteps OpenPort();
     CloneSteps ReopenLostPort(int waitMs);
+    // The open port and its adapter, as a failure's question names them.
+    LinkPlace Place() const;
     void ShowPortProblem();
     QString Text(int base) const;
 

@@ -73,8 +73,20 @@ std::string Written(const CloneSteps& steps)
     return out.str();
 }
 
-const std::string kCheck
-    = "ask(Error|please check all connections and communication port settings.)";
+const LinkPlace kPlace { "/dev/ttyUSB0", "WCH CH340" };
+const CloneError kSilence { CloneFailure::kHandshake,
+    { ErrorCode::kCloneHandshakeUnanswered, {} } };
+
+const std::string kCheck = "ask(Error|The radio does not answer on port /dev/ttyUSB0. Check, in "
+                           "this order:\n"
+                           "• the radio is switched on;\n"
+                           "• the cable's plug is pushed fully into the radio's socket (the most "
+                           "common cause);\n"
+                           "• port /dev/ttyUSB0 is the programming cable's (its adapter: WCH "
+                           "CH340);\n"
+                           "• the volume knob and the channel are set as the radio's manual asks "
+                           "for programming.\n\n"
+                           "please check all connections and communication port settings.)";
 
 struct Exchange {
     std::function<CloneSteps(CloneFlow&)> event;
@@ -91,11 +103,11 @@ struct Scenario {
 };
 
 CloneSteps Ok(CloneFlow& flow) { return flow.OkChosen(); }
-CloneSteps Opened(CloneFlow& flow) { return flow.PortOpened(); }
+CloneSteps Opened(CloneFlow& flow) { return flow.PortOpened(kPlace); }
 CloneSteps NotOpened(CloneFlow& flow) { return flow.PortFailed(); }
 CloneSteps Verifying(CloneFlow& flow) { return flow.Verifying(); }
 CloneSteps Completed(CloneFlow& flow) { return flow.TransferCompleted(); }
-CloneSteps Failed(CloneFlow& flow) { return flow.TransferFailed(std::nullopt); }
+CloneSteps Failed(CloneFlow& flow) { return flow.TransferFailed(kSilence); }
 CloneSteps Retry(CloneFlow& flow) { return flow.Answered(true); }
 CloneSteps GiveUp(CloneFlow& flow) { return flow.Answered(false); }
 CloneSteps Shown(CloneFlow& flow) { return flow.CompletionShown(); }
@@ -204,26 +216,63 @@ TEST(CloneFlowTest, FollowsTheDialogFromOkToItsEnd)
     }
 }
 
-TEST(CloneFlowTest, AskingAfterAVerificationDifferenceNamesItsFirstAddress)
+TEST(CloneFlowTest, TheQuestionSaysWhatFailedAndWhatToDo)
 {
+    const std::string check = "\n\nplease check all connections and communication port settings.";
     const struct {
         CloneDirection direction;
         Language language;
+        CloneError failure;
         std::string question;
     } kCases[] = {
         { CloneDirection::kWrite, Language::kEnglish,
-            "ask(Error|Verification failed: the radio holds 0x01 at address 0x0200, but 0x00 "
-            "was written. Retry writes again.)" },
+            { CloneFailure::kVerification,
+                { ErrorCode::kCloneWrittenDiffers, { "0x01", "0x0200", "0x00" } } },
+            "Verification failed: the radio holds 0x01 at address 0x0200, but 0x00 was written. "
+            "Retry writes again."
+                + check },
         { CloneDirection::kRead, Language::kChinese,
-            "ask(错误|校验失败：第二次读取在地址 0x0200 处为 0x01，但第一次为 0x00。"
-            "请检查连接线后重试。)" },
+            { CloneFailure::kVerification,
+                { ErrorCode::kCloneReadDiffers, { "0x01", "0x0200", "0x00" } } },
+            "校验失败：第二次读取在地址 0x0200 处为 0x01，但第一次为 0x00。请检查连接线后重试。"
+            "\n\n检查所有连接及通信端口设置。" },
+        { CloneDirection::kRead, Language::kEnglish,
+            { CloneFailure::kHandshake, { ErrorCode::kCloneHandshakeWrong, { "0x15", "0x06" } } },
+            "Something on port /dev/ttyUSB0 answers, but not as a ZQ-614 does (wrong answer to "
+            "the handshake (0x15 instead of 0x06)): another radio model or another device is on "
+            "this port. Choose the port of this radio's cable."
+                + check },
+        { CloneDirection::kRead, Language::kEnglish,
+            { CloneFailure::kEnquiry, { ErrorCode::kCloneEnquiryShort, { "4", "5" } } },
+            "Something on port /dev/ttyUSB0 answers, but not as a ZQ-614 does (short answer to "
+            "the enquiry (4 of 5 bytes)): another radio model or another device is on this port. "
+            "Choose the port of this radio's cable."
+                + check },
+        { CloneDirection::kRead, Language::kEnglish,
+            { CloneFailure::kBlockTimeout, { ErrorCode::kCloneBlockUnanswered, { "0x0200" } } },
+            "The radio stopped answering during the transfer (no answer to block 0x0200): the "
+            "plug moved or the battery is low. Push the plug fully in, check the battery and try "
+            "again. Nothing was changed in the document."
+                + check },
+        { CloneDirection::kWrite, Language::kChinese,
+            { CloneFailure::kBlockTimeout, { ErrorCode::kCloneBlockUnanswered, { "0x0200" } } },
+            "传输过程中对讲机停止了应答（数据块 0x0200 没有应答）：插头松动或电池电量不足。"
+            "对讲机中现在可能只有部分编程：请把插头完全插入、检查电池后重新写入。"
+            "\n\n检查所有连接及通信端口设置。" },
+        { CloneDirection::kWrite, Language::kEnglish,
+            { CloneFailure::kPort, { ErrorCode::kClonePortStopped, {} } },
+            "Port /dev/ttyUSB0 stopped working during the transfer: the cable was unplugged or its "
+            "adapter dropped out. The radio may now hold a partial programming: plug the cable in "
+            "again and write again."
+                + check },
     };
     for (const auto& test : kCases) {
         CloneFlow flow(kZq614, test.direction, true, false, test.language);
         flow.OkChosen();
-        flow.PortOpened();
-        EXPECT_EQ(Written(flow.TransferFailed(CloneDifference { 0x200, 0x00, 0x01 })),
-            "pause(100) " + test.question);
+        flow.PortOpened(kPlace);
+        EXPECT_EQ(Written(flow.TransferFailed(test.failure)),
+            "pause(100) ask(" + std::string(test.language == Language::kEnglish ? "Error" : "错误")
+                + '|' + test.question + ')');
     }
 }
 

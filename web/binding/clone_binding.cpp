@@ -152,8 +152,8 @@ public:
     val Cancel() { return ActionsArray(m_transfer.Cancel()); }
     // After a completed read: the radio's blocks in the image it started from.
     val Image() const { return ToUint8Array(m_transfer.Image()); }
-    // Where a failed verification found other bytes, if it did.
-    const std::optional<CloneDifference>& Difference() const { return m_transfer.Difference(); }
+    // Why the transfer failed, once it has.
+    const std::optional<CloneError>& LastFailure() const { return m_transfer.LastFailure(); }
 
 private:
     CloneTransfer m_transfer { kZq614 };
@@ -172,14 +172,20 @@ public:
     std::string Caption() const { return m_flow.Caption(); }
     int TotalBlocks() const { return m_flow.TotalBlocks(); }
     val OkChosen() { return StepsArray(m_flow.OkChosen()); }
-    val PortOpened() { return StepsArray(m_flow.PortOpened()); }
+    // `port` as messages name it, `chip` its adapter's ("" when unknown).
+    val PortOpened(const std::string& port, const std::string& chip)
+    {
+        return StepsArray(m_flow.PortOpened({ port, chip }));
+    }
     val PortFailed() { return StepsArray(m_flow.PortFailed()); }
     val Progress(int blocks) const { return StepsArray(m_flow.Progress(blocks)); }
     val Verifying() const { return StepsArray(m_flow.Verifying()); }
     val TransferCompleted() { return StepsArray(m_flow.TransferCompleted()); }
     val TransferFailed(const PageTransfer& transfer)
     {
-        return StepsArray(m_flow.TransferFailed(transfer.Difference()));
+        if (!transfer.LastFailure())
+            return val::array();
+        return StepsArray(m_flow.TransferFailed(*transfer.LastFailure()));
     }
     val Answered(bool retry) { return StepsArray(m_flow.Answered(retry)); }
     val ConfirmAnswered(bool write) { return StepsArray(m_flow.ConfirmAnswered(write)); }

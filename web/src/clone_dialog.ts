@@ -243,7 +243,7 @@ class CloneDialog {
       this.portProblem = problemOfFailure(error);
       return this.flow.portFailed();
     }
-    return this.flow.portOpened();
+    return this.flow.portOpened(this.request.portName(this.port), '');
   }
 
   private async openLink(): Promise<void> {
@@ -263,7 +263,7 @@ class CloneDialog {
   // A port that went away (a pulled cable) may be back by now, or soon: it
   // is opened again once it is back, trying for up to `waitMs`.
   private async reopenLostPort(waitMs: number): Promise<CloneStep[]> {
-    if (!this.linkLost) return this.flow.portOpened();
+    if (!this.linkLost) return this.flow.portOpened(this.request.portName(this.port), '');
     await this.link?.close();
     const deadline = performance.now() + waitMs;
     for (;;) {
@@ -274,7 +274,7 @@ class CloneDialog {
         if (port) {
           this.port = port;
           await this.openLink();
-          return this.flow.portOpened();
+          return this.flow.portOpened(this.request.portName(this.port), '');
         }
       } catch (error) {
         this.portProblem = problemOfFailure(error);

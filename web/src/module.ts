@@ -269,7 +269,7 @@ export interface CloneFlow extends ModuleObject {
   caption(): string;
   totalBlocks(): number;
   okChosen(): CloneStep[];
-  portOpened(): CloneStep[];
+  portOpened(port: string, chip: string): CloneStep[];
   portFailed(): CloneStep[];
   progress(blocks: number): CloneStep[];
   verifying(): CloneStep[];
