@@ -330,7 +330,7 @@ constexpr TextEntry kTexts[] = {
         "转换芯片：系统未识别为 USB 串口转换器" },
     { 1704, "Opened at %1 baud, 8 data bits, no parity, %2 stop bits",
         "已打开：%1 波特，8 个数据位，无校验，%2 个停止位" },
-    { 1705, "Not opened: %1", "未能打开：%1" },
+    { 1705, "Not opened", "未能打开" },
     { 1706, "Handshake answered (%1)", "握手已应答（%1）" },
     { 1707, "Handshake: %1", "握手：%1" },
     { 1708, "Enquiry reply: %1 \"%2\"", "询问应答：%1 \"%2\"" },

@@ -68,7 +68,7 @@ CheckupReport ReportCheckup(
     lines.push_back(FormatText(kTextCheckupPort, language, { findings.port }));
     lines.push_back(AdapterLine(findings.adapter, language));
     if (!findings.openProblem.empty()) {
-        lines.push_back(FormatText(kTextCheckupNotOpened, language, { findings.openProblem }));
+        lines.push_back(Text(kTextCheckupNotOpened, language));
         lines.push_back(FormatText(kTextCheckupVerdict, language, { findings.openProblem }));
         return report;
     }

@@ -37,7 +37,7 @@ TEST(PortCheckupTest, TellsEachStepAndEndsWithOneVerdict)
         { "not opened, with the serial number",
             { "/dev/ttyUSB1", kPl2303, "port /dev/ttyUSB1: in use", 0, 0, {}, std::nullopt }, false,
             "Port: /dev/ttyUSB1\nAdapter: Prolific PL2303 (USB 067b:2303), serial number A1B2\n"
-            "Not opened: port /dev/ttyUSB1: in use\nVerdict: port /dev/ttyUSB1: in use\n" },
+            "Not opened\nVerdict: port /dev/ttyUSB1: in use\n" },
         { "silence",
             { "/dev/ttyUSB0", kCh340, "", 0, 0.8, {},
                 CloneError {
