@@ -1,9 +1,12 @@
 #include "clone_runner.h"
 
 #include "cli_common.h"
+#include "core/text_ids.h"
+#include "core/texts.h"
 #include "link/clone_session.h"
 #include "link/port_names.h"
 #include "qt_application.h"
+#include "session/port_checkup.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -18,28 +21,6 @@ namespace {
 
 constexpr int kMaxRetries = 99;
 constexpr int kEndByteSettleMs = 30; // lets the end byte leave before the port closes
-
-// What to check after each kind of failure.
-const char* Advice(CloneFailure failure)
-{
-    switch (failure) {
-    case CloneFailure::kHandshake:
-        return "check that the radio is switched on, that its programming cable is plugged in at "
-               "both ends "
-               "and that the port is the cable's";
-    case CloneFailure::kEnquiry:
-    case CloneFailure::kBlockTimeout:
-    case CloneFailure::kBlockRejected:
-        return "the link broke off during the transfer: check the cable's plugs and try again "
-               "(--retries N tries again by itself)";
-    case CloneFailure::kPort:
-        return "check that the cable is still plugged in, then try again";
-    case CloneFailure::kVerification:
-        return "the radio's memory did not match: check the cable's plugs and try again "
-               "(--retries N tries again by itself)";
-    }
-    return "check the cable and the port";
-}
 
 // One line per pass: "Reading", "Writing", then "Verifying"; a mark per block.
 void DrawProgress(const char* pass, int blocks, int passBlocks)
@@ -84,7 +65,7 @@ std::optional<std::string> ResolvePortArgument(
     const QString device = PortDeviceName(static_cast<int>(number));
     if (device.isEmpty()) {
         error = PortProblemText(MissingDevice(static_cast<int>(number)))
-            + " (zq614 ports lists them; ZQ614_PORTS names them)";
+            + " (zq614 ports lists them; ZQ614_PORTS names them). " + PortsFoundText();
         return std::nullopt;
     }
     return device.toStdString();
@@ -93,6 +74,23 @@ std::optional<std::string> ResolvePortArgument(
 std::string PortProblemText(const PortProblem& problem)
 {
     return DescribePortProblem(problem, Language::kEnglish).toStdString();
+}
+
+std::string PortsFoundText()
+{
+    const QStringList devices = PortDevices();
+    if (devices.isEmpty())
+        return Text(kTextNoPortsFound, Language::kEnglish);
+    return FormatText(
+        kTextPortsFound, Language::kEnglish, { devices.join(QStringLiteral(", ")).toStdString() });
+}
+
+std::string OpenProblemText(const PortProblem& problem)
+{
+    const std::string text = PortProblemText(problem);
+    const bool missing = problem.kind == PortProblem::Kind::kNotFound
+        || problem.kind == PortProblem::Kind::kNoDevice;
+    return missing ? text + ". " + PortsFoundText() : text;
 }
 
 std::optional<int> ParseRetries(const std::string& text)
@@ -111,7 +109,7 @@ int RunCloneTransfer(const CloneRun& run, const RadioProfile& profile, MemoryIma
     QSerialPort port;
     const PortProblem openProblem = OpenSerialPort(port, portName, CloneLine(profile));
     if (openProblem.Failed()) {
-        PrintError(run.verb + ": " + PortProblemText(openProblem));
+        PrintError(run.verb + ": " + OpenProblemText(openProblem));
         return kExitFailure;
     }
 
@@ -160,9 +158,15 @@ int RunCloneTransfer(const CloneRun& run, const RadioProfile& profile, MemoryIma
                 session.Start(run.direction, image, run.verify);
                 return;
             }
-            failure = PortProblemText(reopenProblem);
+            failure = OpenProblemText(reopenProblem);
         } else {
-            failure = what + " — " + Advice(error.kind);
+            // One line: the checklist's items follow each other.
+            for (const std::string& line : DiagnosisLines(error, run.direction,
+                     PlaceOf(run.device, PortAdapter(portName)), profile, Language::kEnglish))
+                failure += (failure.empty() ? "" : " ") + line;
+            const LinkFault fault = FaultOf(error);
+            if (run.retries == 0 && fault != LinkFault::kSilent && fault != LinkFault::kForeign)
+                failure += " (--retries N tries again by itself)";
         }
         loop.quit();
     });

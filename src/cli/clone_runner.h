@@ -36,6 +36,10 @@ int RunCloneTransfer(const CloneRun& run, const RadioProfile& profile, MemoryIma
 
 // Why a port cannot be used, as the command line says it: in English.
 std::string PortProblemText(const PortProblem& problem);
+// The same, followed for a port that does not exist by the ports that do.
+std::string OpenProblemText(const PortProblem& problem);
+// "Serial ports found: /dev/ttyUSB0, /dev/ttyS0.", or that there is none.
+std::string PortsFoundText();
 
 // Reads the radio on PORT (a port number or a device) into `image`, which
 // keeps a new document's content outside the transferred ranges, for a verb

@@ -31,7 +31,10 @@ constexpr Verb kVerbs[] = {
 #ifdef ZQ614_RADIO_VERBS
     { "read", RunRead, "read --port PORT -o FILE.dat", "read the radio into a data file" },
     { "write", RunWrite, "write --port PORT FILE.dat", "write a data file into the radio" },
-    { "ports", RunPorts, "ports", "list the serial ports 1-20 and their devices" },
+    { "ports", RunPorts, "ports [--json]",
+        "list the serial ports 1-20, their devices and adapters" },
+    { "doctor", RunDoctor, "doctor --port PORT",
+        "test the cable and the port, and say what is wrong" },
     { "simulate", RunSimulate, "simulate [--link PATH] [--fault KIND]",
         "serve a virtual radio on a pseudo-terminal" },
 #endif

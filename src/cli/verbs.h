@@ -18,5 +18,6 @@ int RunImportCsv(const VerbArgs& args);
 int RunRead(const VerbArgs& args);
 int RunWrite(const VerbArgs& args);
 int RunPorts(const VerbArgs& args);
+int RunDoctor(const VerbArgs& args);
 int RunSimulate(const VerbArgs& args);
 #endif

@@ -185,8 +185,8 @@ TEST_F(CliClone, FailureSaysWhatDidNotAnswerAndLeavesTheOutputAlone)
     std::ofstream(Path("kept.dat")) << "old";
     const CliRun run = Zq614("read --port radio -o kept.dat");
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(
-        run.err.find("/radio: no answer to the handshake — check that the radio is switched on"),
+    EXPECT_NE(run.err.find("/radio. Check, in this order: • the radio is switched on; • the "
+                           "cable's plug is pushed fully into the radio's socket"),
         std::string::npos)
         << run.err;
     EXPECT_LT(run.seconds, 1.5);
@@ -218,11 +218,11 @@ TEST_F(CliClone, VerifyReadsTheRadioAgainAndFailsOnADifference)
     } cases[] = {
         { "", "read --verify --port radio -o read.dat", 0, "" },
         { "corrupt-block:5", "write --verify --port radio new.dat", 1,
-            "/radio: verification failed: the radio holds 0xC3 at 0x0040 where 0xC2 was written "
-            "— the radio's memory did not match" },
+            "Verification failed: the radio holds 0xC3 at address 0x0040, but 0xC2 was written. "
+            "Retry writes again. (--retries N tries again by itself)" },
         { "corrupt-block:7", "read --verify --port radio -o read.dat", 1,
-            "/radio: verification failed: the second read found 0x21 at 0x0060 where the first "
-            "found 0x20" },
+            "Verification failed: the second read found 0x21 at address 0x0060, but the first "
+            "found 0x20." },
         { "corrupt-block:5", "write --verify --retries 1 --port radio new.dat", 0,
             "trying again (1 of 1)" },
     };
@@ -301,7 +301,8 @@ TEST_F(CliClone, DiffAndPreviewCompareWithTheRadioFirst)
     ASSERT_FALSE(silent.Device().empty());
     const CliRun failed = Zq614("diff new.dat --port silent");
     EXPECT_EQ(failed.status, 2);
-    EXPECT_NE(failed.err.find("no answer to the handshake"), std::string::npos) << failed.err;
+    EXPECT_NE(failed.err.find("The radio does not answer on port"), std::string::npos)
+        << failed.err;
 }
 
 TEST_F(CliClone, PortsAndBadArgumentsAreExplained)
@@ -311,7 +312,11 @@ TEST_F(CliClone, PortsAndBadArgumentsAreExplained)
     const std::string ports = "ZQ614_PORTS=" + Path("radio").string() + ":/dev/zq614-no-such-port";
     ASSERT_EQ(Zq614("ports", ports).status, 0);
     const std::string out = Out();
-    EXPECT_NE(out.find("1     " + Path("radio").string() + "  opens"), std::string::npos) << out;
+    EXPECT_NE(out.find("PORT  DEVICE"), std::string::npos) << out;
+    EXPECT_NE(out.find("CHIP  SERIAL  STATUS"), std::string::npos) << out;
+    EXPECT_NE(
+        out.find("1     " + Path("radio").string() + "  -     -       opens"), std::string::npos)
+        << out;
     EXPECT_NE(out.find("2     /dev/zq614-no-such-port"), std::string::npos) << out;
     EXPECT_NE(out.find("no such device"), std::string::npos) << out;
     EXPECT_NE(out.find("20    -"), std::string::npos) << out;
@@ -335,7 +340,9 @@ TEST_F(CliClone, PortsAndBadArgumentsAreExplained)
         { "write --port radio", 2, "missing FILE.dat" },
         { "write --port radio out.txt", 2, "not a ZQ-614 data file" },
         { "read --port /dev/zq614-no-such-port -o x.dat", 1,
-            "port /dev/zq614-no-such-port: no such device — check that the cable is plugged in" },
+            "port /dev/zq614-no-such-port: no such device — check that the cable is plugged in "
+            "and that the port names it. Serial ports found: "
+                + Path("radio").string() + ", /dev/zq614-no-such-port." },
         { "read --port plain.txt -o x.dat", 1,
             "port " + Path("plain.txt").string()
                 + ": not a serial port — choose the serial device" },
@@ -347,6 +354,88 @@ TEST_F(CliClone, PortsAndBadArgumentsAreExplained)
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << '\n' << run.err;
     }
     EXPECT_FALSE(fs::exists(Path("x.dat")));
+
+    ASSERT_EQ(Zq614("ports --json", ports).status, 0);
+    EXPECT_EQ(Out(),
+        "[\n  {\"port\": 1, \"device\": \"" + Path("radio").string()
+            + "\", \"chip\": null, \"vid\": null, \"pid\": null, \"serial\": null},\n"
+              "  {\"port\": 2, \"device\": \"/dev/zq614-no-such-port\", \"chip\": null, "
+              "\"vid\": null, \"pid\": null, \"serial\": null}\n]\n");
+}
+
+// zq614 doctor reads the radio once, keeps nothing and tells each failure
+// apart, with what to do.
+TEST_F(CliClone, DoctorTellsTheFailuresApart)
+{
+    const struct {
+        const char* fault; // of the simulator; empty for none
+        const char* arguments;
+        int status;
+        std::vector<std::string> lines; // in the output, in this order
+    } kCases[] = {
+        { "", "doctor --port radio", 0,
+            { "Opened at 9600 baud, 8 data bits, no parity, 2 stop bits",
+                "Handshake answered (0x06)", "Enquiry reply: 5A 51 36 31 34 \"ZQ614\"",
+                "49 blocks read in ", "Verdict: the radio answered completely" } },
+        { "no-handshake", "doctor --port radio", 1,
+            { "Handshake: no answer to the handshake",
+                "Verdict: The radio does not answer on port ", "• the radio is switched on;" } },
+        { "bad-handshake", "doctor --port radio", 1,
+            { "Handshake: wrong answer to the handshake (0x15 instead of 0x06)",
+                "answers, but not as a ZQ-614 does" } },
+        { "short-enquiry", "doctor --port radio", 1,
+            { "Handshake answered (0x06)", "Enquiry reply: 5A 51 36 31 \"ZQ61\"",
+                "(short answer to the enquiry (4 of 5 bytes)): another radio model or another "
+                "device is on this port." } },
+        { "no-block:10", "doctor --port radio", 1,
+            { "9 of 49 blocks read, then: no answer to block 0x0090",
+                "Verdict: The radio stopped answering during the transfer" } },
+        { "hangup:10", "doctor --port radio", 1,
+            { " of 49 blocks read, then: the port stopped working",
+                "stopped working during the transfer: the cable was unplugged" } },
+        { "", "doctor --port /dev/zq614-no-such-port", 1,
+            { "Not opened", "Verdict: port /dev/zq614-no-such-port: no such device",
+                "Serial ports found: " } },
+        { "", "doctor --port radio --lang zh", 0,
+            { "握手已应答（0x06）", "结论：对讲机完整应答" } },
+        { "", "doctor", 2, {} },
+    };
+    for (const auto& c : kCases) {
+        std::vector<std::string> options;
+        if (*c.fault)
+            options = { "--fault", c.fault };
+        Simulator simulator(Path("radio"), options);
+        ASSERT_FALSE(simulator.Device().empty());
+        const CliRun run = Zq614(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.fault << '\n' << run.err;
+        const std::string out = Out();
+        std::size_t at = 0;
+        for (const std::string& line : c.lines) {
+            at = out.find(line, at);
+            ASSERT_NE(at, std::string::npos) << c.fault << ": " << line << '\n' << out;
+        }
+    }
+}
+
+// A user outside the device's group is told which group to join.
+TEST_F(CliClone, DoctorNamesTheGroupOfADeviceTheUserMayNotOpen)
+{
+    if (::geteuid() != 0 || !fs::exists("/usr/bin/setpriv"))
+        GTEST_SKIP() << "needs root to make a device node and drop to another user";
+    const fs::path device = Path("ttyTest");
+    // The first serial port's device numbers, owned by dialout as on Debian.
+    ASSERT_EQ(
+        std::system(("mknod '" + device.string() + "' c 4 64 && chgrp dialout '" + device.string()
+            + "' && chmod 660 '" + device.string() + "' && chmod 755 '" + Path("").string() + "'")
+                        .c_str()),
+        0);
+    const CliRun run = Zq614("doctor --port " + device.string(),
+        "setpriv --reuid=nobody --regid=nogroup --clear-groups");
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(Out().find("permission denied — add yourself to its group with the command sudo "
+                         "usermod -aG dialout $USER, then log out and in again"),
+        std::string::npos)
+        << Out();
 }
 
 } // namespace
