@@ -25,8 +25,15 @@ MemoryImage AfterRead(const MemoryImage& document, const MemoryImage& radio)
 
 RadioFault Fault(RadioFault::Kind kind, int block = 1) { return { kind, block }; }
 
-const QString kQuestion
-    = QStringLiteral("please check all connections and communication port settings.");
+// The failure question: what failed and what to do, then the dialog's own
+// request to check.
+QString Question(const QString& diagnosis, Language language)
+{
+    return diagnosis + QStringLiteral("\n\n")
+        + (language == Language::kChinese
+                ? QStringLiteral("检查所有连接及通信端口设置。")
+                : QStringLiteral("please check all connections and communication port settings."));
+}
 
 } // namespace
 
@@ -98,7 +105,6 @@ private slots:
         QVERIFY(image == Pattern(2));
         QCOMPARE(prompt.asked.size(), size_t { 1 });
         const MessageRequest& question = prompt.asked[0].request;
-        QCOMPARE(question.text, kQuestion);
         QCOMPARE(question.title, QStringLiteral("Error"));
         QCOMPARE(question.icon, QMessageBox::Critical);
         QCOMPARE(question.buttons, QMessageBox::Retry | QMessageBox::Cancel);
@@ -121,7 +127,6 @@ private slots:
         QVERIFY(dialog.Completed());
         QCOMPARE(prompt.asked.size(), size_t { 2 });
         QCOMPARE(prompt.asked[0].request.title, QStringLiteral("错误"));
-        QCOMPARE(prompt.asked[0].request.text, QStringLiteral("检查所有连接及通信端口设置。"));
         // 30 ms to the handshake, 800 ms without an answer, a 100 ms pause.
         QVERIFY(prompt.asked[0].atMs >= 930);
         QVERIFY(prompt.asked[0].atMs < 1500);
@@ -151,26 +156,89 @@ private slots:
         QCOMPARE(radio.Radio().EndedSessions(), 2);
     }
 
-    // The second read finds a different byte: the question says where, and
-    // Cancel leaves the image as it was.
-    void verificationDifferenceIsTheFailureQuestion()
+    // The question names the failure and what to do about it, in the
+    // window's language; %1 in the diagnosis is the radio's device. Cancel
+    // leaves the image as it was.
+    void failureQuestionSaysWhatFailed_data()
     {
-        m_language = Language::kChinese;
-        RadioThread radio(Pattern(1), { Fault(RadioFault::Kind::kCorruptBlock, 30) });
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<bool>("verify");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("block");
+        QTest::addColumn<QString>("diagnosis");
+        const int read = int(CloneDirection::kRead);
+        const int write = int(CloneDirection::kWrite);
+        const int english = int(Language::kEnglish);
+        const int chinese = int(Language::kChinese);
+        using Kind = RadioFault::Kind;
+        QTest::newRow("silence")
+            << english << read << false << int(Kind::kNoHandshake) << 1
+            << "The radio does not answer on port %1. Check, in this order:\n"
+               "• the radio is switched on;\n"
+               "• the cable's plug is pushed fully into the radio's socket (the most common "
+               "cause);\n"
+               "• port %1 is the programming cable's;\n"
+               "• the volume knob and the channel are set as the radio's manual asks for "
+               "programming.";
+        QTest::newRow("silence, Chinese")
+            << chinese << write << false << int(Kind::kNoHandshake) << 1
+            << "端口 %1 上的对讲机没有应答。请依次检查：\n"
+               "• 对讲机已经开机；\n"
+               "• 写频线的插头已完全插入对讲机的插孔（最常见的原因）；\n"
+               "• 端口 %1 正是写频线的端口；\n"
+               "• 音量旋钮和信道已按对讲机说明书对写频的要求设置。";
+        QTest::newRow("wrong handshake byte")
+            << english << read << false << int(Kind::kBadHandshake) << 1
+            << "Something on port %1 answers, but not as a ZQ-614 does (wrong answer to the "
+               "handshake (0x15 instead of 0x06)): another radio model or another device is on "
+               "this port. Choose the port of this radio's cable.";
+        QTest::newRow("wrong handshake byte, Chinese")
+            << chinese << write << false << int(Kind::kBadHandshake) << 1
+            << "端口 %1 上有设备应答，但不是 ZQ-614 的应答方式（握手应答错误（收到 0x15，应为 "
+               "0x06））：此端口上是其他型号的对讲机或其他设备。请选择此对讲机写频线的端口。";
+        QTest::newRow("stopped midway, reading")
+            << english << read << false << int(Kind::kNoBlock) << 30
+            << "The radio stopped answering during the transfer (no answer to block 0x0200): "
+               "the plug moved or the battery is low. Push the plug fully in, check the battery "
+               "and try again. Nothing was changed in the document.";
+        QTest::newRow("stopped midway, writing, Chinese")
+            << chinese << write << false << int(Kind::kNoBlock) << 30
+            << "传输过程中对讲机停止了应答（数据块 0x0200 没有应答）：插头松动或电池电量不足。"
+               "对讲机中现在可能只有部分编程：请把插头完全插入、检查电池后重新写入。";
+        QTest::newRow("port lost, writing")
+            << english << write << false << int(Kind::kHangUp) << 5
+            << "Port %1 stopped working during the transfer: the cable was unplugged or its "
+               "adapter dropped out. The radio may now hold a partial programming: plug the "
+               "cable in again and write again.";
+        // The radio holds 0x01 at 0x0200; the first read found 0x00.
+        QTest::newRow("verification differs, Chinese")
+            << chinese << read << true << int(Kind::kCorruptBlock) << 30
+            << "校验失败：第二次读取在地址 0x0200 处为 0x01，但第一次为 0x00。请检查连接线后重试。";
+    }
+
+    void failureQuestionSaysWhatFailed()
+    {
+        QFETCH(int, language);
+        QFETCH(int, direction);
+        QFETCH(bool, verify);
+        QFETCH(int, fault);
+        QFETCH(int, block);
+        QFETCH(QString, diagnosis);
+        m_language = static_cast<Language>(language);
+        RadioThread radio(Pattern(1), { Fault(static_cast<RadioFault::Kind>(fault), block) });
         qputenv("ZQ614_PORTS", radio.DevicePath().toLocal8Bit());
         ScriptedPrompt prompt;
         prompt.answers = { QMessageBox::Cancel };
         MemoryImage image = Pattern(2);
-        CloneDialog dialog(Request(CloneDirection::kRead, true), image);
+        CloneDialog dialog(Request(static_cast<CloneDirection>(direction), verify), image);
         QVERIFY(RunDialog(dialog));
 
         QVERIFY(!dialog.Completed());
         QVERIFY(image == Pattern(2));
         QCOMPARE(prompt.asked.size(), size_t { 1 });
-        // The radio holds 0x01 at 0x0200; the first read found 0x00.
         QCOMPARE(prompt.asked[0].request.text,
-            QStringLiteral("校验失败：第二次读取在地址 0x0200 处为 0x01，但第一次为 0x00。"
-                           "请检查连接线后重试。"));
+            Question(diagnosis.replace(QStringLiteral("%1"), radio.DevicePath()), m_language));
         QCOMPARE(prompt.asked[0].request.buttons, QMessageBox::Retry | QMessageBox::Cancel);
     }
 
@@ -282,7 +350,13 @@ private slots:
             },
             8000));
         QCOMPARE(prompt.asked.size(), size_t { 2 });
-        QCOMPARE(prompt.asked[0].request.text, kQuestion);
+        // The question names the port as chosen, not the device it led to.
+        QCOMPARE(prompt.asked[0].request.text,
+            Question(QStringLiteral("Port %1 stopped working during the transfer: the cable was "
+                                    "unplugged or its adapter dropped out. Plug it in again and "
+                                    "try again. Nothing was changed in the document.")
+                         .arg(link),
+                Language::kEnglish));
         if (comesBack) {
             QVERIFY(dialog.Completed());
             QCOMPARE(prompt.asked[1].request.text, QStringLiteral("Reading Completed"));
