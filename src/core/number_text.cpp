@@ -1,5 +1,6 @@
 #include "number_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -80,4 +81,10 @@ std::optional<double> ParseNumber(const std::string& text)
     if (!std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+std::string SecondsText(double seconds)
+{
+    const long tenths = std::lround(std::max(0.0, seconds) * 10);
+    return std::to_string(tenths / 10) + '.' + std::to_string(tenths % 10);
 }

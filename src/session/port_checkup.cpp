@@ -1,10 +1,8 @@
 #include "port_checkup.h"
 
+#include "core/number_text.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -37,13 +35,6 @@ std::string PrintableBytes(const CloneBytes& bytes)
     for (const std::uint8_t byte : bytes)
         text += byte >= 0x20 && byte < 0x7F ? static_cast<char>(byte) : '.';
     return text;
-}
-
-// Seconds with one decimal, whatever the locale.
-std::string SecondsText(double seconds)
-{
-    const long tenths = std::lround(std::max(0.0, seconds) * 10);
-    return std::to_string(tenths / 10) + '.' + std::to_string(tenths % 10);
 }
 
 bool HandshakeFailed(const CloneError& failure)
