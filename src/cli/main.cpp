@@ -35,6 +35,8 @@ constexpr Verb kVerbs[] = {
         "list the serial ports 1-20, their devices and adapters" },
     { "doctor", RunDoctor, "doctor --port PORT",
         "test the cable and the port, and say what is wrong" },
+    { "fleet", RunFleet, "fleet FILE.dat --port PORT [--port PORT2 ...]",
+        "program many radios, round after round, with a log" },
     { "simulate", RunSimulate, "simulate [--link PATH] [--fault KIND]",
         "serve a virtual radio on a pseudo-terminal" },
 #endif

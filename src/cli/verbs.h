@@ -19,5 +19,6 @@ int RunRead(const VerbArgs& args);
 int RunWrite(const VerbArgs& args);
 int RunPorts(const VerbArgs& args);
 int RunDoctor(const VerbArgs& args);
+int RunFleet(const VerbArgs& args);
 int RunSimulate(const VerbArgs& args);
 #endif
