@@ -47,6 +47,15 @@ constexpr std::array<UsbChip, 21> kChips { {
     { 0x10c4, 0xea71, "Silicon Labs CP2108" }, // usb.ids "CP2108 Quad UART Bridge"
 } };
 
+const UsbChip* FindChip(std::uint16_t vendor, std::uint16_t product)
+{
+    for (const UsbChip& chip : kChips) {
+        if (chip.vendor == vendor && chip.product == product)
+            return &chip;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 std::string UsbIdText(std::uint16_t id)
@@ -63,9 +72,13 @@ std::string UsbIdsText(std::uint16_t vendor, std::uint16_t product)
 
 std::string UsbChipName(std::uint16_t vendor, std::uint16_t product)
 {
-    for (const UsbChip& chip : kChips) {
-        if (chip.vendor == vendor && chip.product == product)
-            return chip.name;
-    }
-    return "USB serial (" + UsbIdsText(vendor, product) + ")";
+    const UsbChip* chip = FindChip(vendor, product);
+    return chip ? chip->name : "USB serial (" + UsbIdsText(vendor, product) + ")";
+}
+
+std::string UsbAdapterName(std::uint16_t vendor, std::uint16_t product)
+{
+    const UsbChip* chip = FindChip(vendor, product);
+    return chip ? std::string(chip->name) + " (" + UsbIdsText(vendor, product) + ")"
+                : UsbChipName(vendor, product);
 }

@@ -17,6 +17,11 @@ struct UsbAdapter {
 // for ids the table does not hold.
 std::string UsbChipName(std::uint16_t vendor, std::uint16_t product);
 
+// The adapter by its chip and ids, "WCH CH340 (1a86:7523)", or
+// "USB serial (vvvv:pppp)" for ids the table does not hold: the name of a
+// port that has no device name of its own (the browser's).
+std::string UsbAdapterName(std::uint16_t vendor, std::uint16_t product);
+
 // The ids as "1a86:7523"; each as four lower-case hex digits.
 std::string UsbIdText(std::uint16_t id);
 std::string UsbIdsText(std::uint16_t vendor, std::uint16_t product);

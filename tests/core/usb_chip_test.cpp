@@ -24,4 +24,7 @@ TEST(UsbChipTest, NamesWellKnownCableChipsAndShowsTheIdsOfOthers)
     for (const auto& test : kCases)
         EXPECT_EQ(UsbChipName(test.vendor, test.product), test.name);
     EXPECT_EQ(UsbIdsText(0x067b, 0xaaa3), "067b:aaa3");
+    // Without a device name the adapter names the port: its ids once.
+    EXPECT_EQ(UsbAdapterName(0x1a86, 0x7523), "WCH CH340 (1a86:7523)");
+    EXPECT_EQ(UsbAdapterName(0x2341, 0x0043), "USB serial (2341:0043)");
 }
