@@ -2,7 +2,9 @@
 // whose bytes go to the test, where a virtual radio answers them. The test
 // decides whether opening fails and when the line hangs up. As a browser's
 // port, it offers a new readable stream once one has been cancelled, and
-// what the old one had queued is gone.
+// what the old one had queued is gone. A test's earlier script may give the
+// port other USB ids (zq614FakePortInfo) and have it allowed from the start,
+// as on a later visit (zq614FakePortAllowed).
 (() => {
   class FakePort extends EventTarget {
     constructor() {
@@ -14,7 +16,7 @@
     }
 
     getInfo() {
-      return { usbVendorId: 0x1a86, usbProductId: 0x7523 };
+      return window.zq614FakePortInfo ?? { usbVendorId: 0x1a86, usbProductId: 0x7523 };
     }
 
     get readable() {
@@ -80,6 +82,6 @@
     window.zq614PortRequests = (window.zq614PortRequests ?? 0) + 1;
     return port;
   };
-  serial.getPorts = async () => (granted ? [port] : []);
+  serial.getPorts = async () => (granted || window.zq614FakePortAllowed ? [port] : []);
   Object.defineProperty(Navigator.prototype, 'serial', { get: () => serial, configurable: true });
 })();

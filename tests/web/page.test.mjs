@@ -105,7 +105,7 @@ describe('read, edit and write through Web Serial', () => {
     await page.waitForSelector('#app[aria-busy=false]');
     assert.equal(await menuChecked(page, 'miTVerify'), false);
     line.setFaults('bad-block:5');
-    assert.equal(await transfer(page, 'miTRead', { untilMessage: true }), 'please check all connections and communication port settings.');
+    assert.match(await transfer(page, 'miTRead', { untilMessage: true }), /^The radio stopped answering during the transfer \(.+\n\nplease check all connections and communication port settings\.$/);
     assert.equal((await progress(page)).max, 49);
     await answer(page, 'cancel');
     await page.waitForFunction(() => !document.querySelector('#frmClone'));
@@ -135,7 +135,7 @@ describe('read, edit and write through Web Serial', () => {
     line.refuseOpen = 'Failed to open serial port.';
     await runTool(page, 'miTWrite');
     await page.click('#cmdOK');
-    assert.equal(await messageText(page), '端口 USB 1a86:7523：正被另一个程序使用——请关闭那个程序后重试');
+    assert.match(await messageText(page), /^端口 WCH CH340 \(1a86:7523\)：正被另一个程序或此页面的另一个标签页使用——请关闭它后重试/);
     await answer(page, 'ok');
     await page.click('#cmdCancel');
     await context.close();

@@ -158,7 +158,7 @@ test('without Web Serial the banner names the browsers that can, and the virtual
   assert.equal(await page.evaluate(() => 'serial' in navigator), false);
   const banner = await page.$eval('#no-serial', (note) => ({ shown: note.checkVisibility(), text: note.textContent }));
   assert.ok(banner.shown);
-  assert.match(banner.text, /^This browser cannot talk to the radio: .*Chrome, Edge, Opera or another Chromium browser/);
+  assert.match(banner.text, /^This browser gives this page no serial ports, .*Chrome, Edge and Opera on /);
   assert.equal(await page.$eval('#msBarPanel1', (status) => status.textContent), 'Port: virtual radio');
 
   // The cable cannot be chosen here.

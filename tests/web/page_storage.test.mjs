@@ -60,7 +60,7 @@ test('a remembered port that is damaged is ignored and replaced when a port is u
     const { page, context, errors } = await site.open({ line, init });
     assert.equal(await page.$eval('#msBarPanel1', (panel) => panel.textContent), 'Port: USB programming cable', value);
     assert.equal(await transfer(page, 'miTRead'), 'Reading Completed', value);
-    assert.equal(await page.$eval('#msBarPanel1', (panel) => panel.textContent), 'Port: USB programming cable 1a86:7523', value);
+    assert.equal(await page.$eval('#msBarPanel1', (panel) => panel.textContent), 'Port: USB programming cable WCH CH340 (1a86:7523)', value);
     assert.deepEqual(await page.evaluate(() => JSON.parse(localStorage.getItem('zq614.portInfo'))), { usbVendorId: 0x1a86, usbProductId: 0x7523 });
     assert.deepEqual(errors, [], value);
     await context.close();

@@ -3,8 +3,8 @@
 // flow, and the virtual radio, which answers it inside the page when there is
 // no radio.
 #include "bytes.h"
+#include "page_transfer.h"
 
-#include "link/clone_transfer.h"
 #include "session/clone_flow.h"
 #include "sim/radio_model.h"
 
@@ -124,40 +124,32 @@ CloneDirection DirectionFrom(const std::string& name)
 
 } // namespace
 
-// One transfer, read or write, verified or not; its events come in, the
-// actions its driver must take go out.
-class PageTransfer {
-public:
-    val Start(const std::string& direction, const val& image, bool verify)
-    {
-        const std::optional<MemoryImage> start = ImageFrom(image);
-        if (!start)
-            return val::array();
-        return ActionsArray(m_transfer.Start(DirectionFrom(direction), *start, verify));
-    }
+val PageTransfer::Start(const std::string& direction, const val& image, bool verify)
+{
+    const std::optional<MemoryImage> start = ImageFrom(image);
+    if (!start)
+        return val::array();
+    return ActionsArray(m_transfer.Start(DirectionFrom(direction), *start, verify));
+}
 
-    val Received(const val& bytes)
-    {
-        const std::vector<std::uint8_t> data = BytesFrom(bytes);
-        return ActionsArray(m_transfer.OnReceived(data.data(), data.size()));
-    }
+val PageTransfer::Received(const val& bytes)
+{
+    const std::vector<std::uint8_t> data = BytesFrom(bytes);
+    return ActionsArray(m_transfer.OnReceived(data.data(), data.size()));
+}
 
-    val StepTimer() { return ActionsArray(m_transfer.OnStepTimer()); }
-    val FailureTimer() { return ActionsArray(m_transfer.OnFailureTimer()); }
-    // The port stopped working (the browser's words are not shown).
-    val PortError()
-    {
-        return ActionsArray(m_transfer.OnPortError({ ErrorCode::kClonePortStopped, {} }));
-    }
-    val Cancel() { return ActionsArray(m_transfer.Cancel()); }
-    // After a completed read: the radio's blocks in the image it started from.
-    val Image() const { return ToUint8Array(m_transfer.Image()); }
-    // Why the transfer failed, once it has.
-    const std::optional<CloneError>& LastFailure() const { return m_transfer.LastFailure(); }
+val PageTransfer::StepTimer() { return ActionsArray(m_transfer.OnStepTimer()); }
 
-private:
-    CloneTransfer m_transfer { kZq614 };
-};
+val PageTransfer::FailureTimer() { return ActionsArray(m_transfer.OnFailureTimer()); }
+
+val PageTransfer::PortError()
+{
+    return ActionsArray(m_transfer.OnPortError({ ErrorCode::kClonePortStopped, {} }));
+}
+
+val PageTransfer::Cancel() { return ActionsArray(m_transfer.Cancel()); }
+
+val PageTransfer::Image() const { return ToUint8Array(m_transfer.Image()); }
 
 // The clone dialog's flow: the dialog's events in, the steps its view takes
 // out.

@@ -1,14 +1,14 @@
 // The clone dialog: reads the radio's memory or writes the image to the
 // radio through a port, with a progress bar, the failure question (Retry or
 // Cancel) and the completion message. The protocol and the dialog's flow run
-// in the module; this dialog feeds the transfer the port's bytes and the
-// expiry of its two timers, both browser timers, and carries out what the
-// transfer and the flow answer.
+// in the module; the transfer runs over the port through a TransferDriver,
+// and this dialog carries out what the flow answers.
 import { askUser, bindAccessKeys, createButton, createDialog, pause } from './dialogs';
-import type { CloneAction, CloneFlow, CloneStep, Transfer, Zq614Module } from './module';
-import { PreciseTimer } from './precise_timer';
-import { cloneLine, PortError, PortLink, type PortProblem, type SerialPortLike } from './serial';
-import { kTextCancel, kTextOk, kTextPortInUse, kTextPortNoSuchDevice, kTextPortOtherFailure, kTextVerifying, type Texts } from './texts';
+import type { CloneFlow, CloneStep, Zq614Module } from './module';
+import { problemOfFailure, showPortProblem } from './port_problems';
+import type { PortProblem, SerialPortLike } from './serial';
+import { kTextCancel, kTextOk, kTextVerifying, type Texts } from './texts';
+import { TransferDriver } from './transfer_driver';
 
 export type CloneDirection = 'read' | 'write';
 
@@ -39,42 +39,12 @@ export interface CloneRequest {
   findPort(): Promise<SerialPortLike | undefined>;
   // How messages name a port, or the port that would be used.
   portName(port?: SerialPortLike): string;
+  // The chip of the port's USB adapter ("WCH CH340"), "" where unknown.
+  portChip(port: SerialPortLike): string;
 }
 
 // Retry waits for a port that went away, trying every kReopenStepMs.
 const kReopenStepMs = 100;
-
-// "port NAME: what failed — what to do", from the text table where the
-// window has the text.
-export function portProblemText(texts: Texts, problem: PortProblem, port: string): string {
-  switch (problem.kind) {
-    case 'notChosen':
-      return texts.page('portNotChosen');
-    case 'blocked':
-      return texts.page('portBlocked', port);
-    case 'notFound':
-      return texts.table(kTextPortNoSuchDevice, port);
-    case 'inUse':
-      return texts.table(kTextPortInUse, port);
-    case 'other':
-      return texts.table(kTextPortOtherFailure, port, problem.detail);
-  }
-}
-
-export function showPortProblem(texts: Texts, problem: PortProblem, port: string): Promise<string> {
-  return askUser({
-    title: texts.modelName(),
-    text: portProblemText(texts, problem, port),
-    icon: 'critical',
-    buttons: [{ id: 'ok', caption: texts.table(kTextOk) }],
-    defaultButton: 'ok',
-    escapeButton: 'ok',
-  });
-}
-
-function problemOfFailure(error: unknown): PortProblem {
-  return error instanceof PortError ? error.problem : { kind: 'other', detail: String(error) };
-}
 
 export function runClone(request: CloneRequest): Promise<CloneOutcome> {
   return new Promise((resolve) => new CloneDialog(request, resolve).show());
@@ -87,20 +57,12 @@ class CloneDialog {
   private readonly cancel: HTMLButtonElement;
   private readonly progress: HTMLProgressElement;
   private readonly progressText: HTMLElement;
-  private transfer: Transfer | undefined;
+  private readonly driver: TransferDriver;
   private port: SerialPortLike | undefined;
-  private link: PortLink | undefined;
-  private linkLost = false;
   // Why the port could not be opened, for the message that says so.
   private portProblem: PortProblem = { kind: 'notFound' };
   // After a completed read: the radio's memory.
   private image: Uint8Array | undefined;
-  // The pauses between requests, a few milliseconds each, set the pace.
-  private readonly stepTimer = new PreciseTimer();
-  private failureTimer: ReturnType<typeof setTimeout> | undefined;
-  // While the failure question is open the radio is not listened to, so a
-  // late answer cannot move the transfer on before the user has chosen.
-  private listening = false;
 
   constructor(
     private readonly request: CloneRequest,
@@ -108,6 +70,12 @@ class CloneDialog {
   ) {
     const { texts, direction } = request;
     this.flow = new request.module.CloneFlow(direction, request.verify, request.preview !== undefined, texts.language);
+    this.driver = new TransferDriver(request.module, {
+      progress: (blocks) => void this.carry(this.flow.progress(blocks)),
+      verifying: () => void this.carry(this.flow.verifying()),
+      completed: () => void this.carry(this.flow.transferCompleted()),
+      failed: (transfer) => void this.carry(this.flow.transferFailed(transfer)),
+    });
     const caption = this.flow.caption();
     const { dialog, body } = createDialog(caption, 'clone-dialog');
     this.dialog = dialog;
@@ -179,19 +147,21 @@ class CloneDialog {
         this.progressText.hidden = false;
         break;
       case 'takeImage':
-        this.image = this.transfer?.image();
+        this.image = this.driver.image();
         break;
-      case 'keepRadioImage':
-        if (this.transfer) await this.request.preview?.keep(this.transfer.image());
+      case 'keepRadioImage': {
+        const radio = this.driver.image();
+        if (radio) await this.request.preview?.keep(radio);
         break;
+      }
       case 'confirmWrite': {
-        const radio = this.transfer?.image();
+        const radio = this.driver.image();
         const write = radio !== undefined && (await this.request.preview?.confirm(radio)) === true;
         await this.carry(this.flow.confirmAnswered(write));
         break;
       }
       case 'closePort':
-        await this.link?.close();
+        await this.driver.closePort();
         break;
       case 'pause':
         await pause(step.value);
@@ -212,7 +182,7 @@ class CloneDialog {
         break;
       }
       case 'cancelTransfer':
-        if (this.transfer) this.follow(this.transfer.cancel());
+        this.driver.cancel();
         break;
       case 'reopenLostPort':
         await this.carry(await this.reopenLostPort(step.value));
@@ -237,34 +207,26 @@ class CloneDialog {
   private async openPort(): Promise<CloneStep[]> {
     try {
       this.port = await this.request.acquirePort();
-      await this.openLink();
+      await this.driver.open(this.port);
     } catch (error) {
       // Nothing was sent; the user may choose OK again or Cancel.
       this.portProblem = problemOfFailure(error);
       return this.flow.portFailed();
     }
-    return this.flow.portOpened(this.request.portName(this.port), '');
+    return this.portOpened(this.port);
   }
 
-  private async openLink(): Promise<void> {
-    if (!this.port) return;
-    this.link = await PortLink.open(this.port, cloneLine(this.request.module.profile()), {
-      data: (bytes) => {
-        if (this.listening && this.transfer) this.follow(this.transfer.received(bytes));
-      },
-      lost: () => {
-        this.linkLost = true;
-        if (this.listening && this.transfer) this.follow(this.transfer.portError());
-      },
-    });
-    this.linkLost = false;
+  // The flow told where the transfer runs: the port as messages name it and
+  // its adapter's chip.
+  private portOpened(port: SerialPortLike): CloneStep[] {
+    return this.flow.portOpened(this.request.portName(port), this.request.portChip(port));
   }
 
   // A port that went away (a pulled cable) may be back by now, or soon: it
   // is opened again once it is back, trying for up to `waitMs`.
   private async reopenLostPort(waitMs: number): Promise<CloneStep[]> {
-    if (!this.linkLost) return this.flow.portOpened(this.request.portName(this.port), '');
-    await this.link?.close();
+    if (this.port && !this.driver.portLost()) return this.portOpened(this.port);
+    await this.driver.closePort();
     const deadline = performance.now() + waitMs;
     for (;;) {
       this.portProblem = { kind: 'notFound' };
@@ -273,8 +235,8 @@ class CloneDialog {
         const port = await this.request.findPort();
         if (port) {
           this.port = port;
-          await this.openLink();
-          return this.flow.portOpened(this.request.portName(this.port), '');
+          await this.driver.open(port);
+          return this.portOpened(port);
         }
       } catch (error) {
         this.portProblem = problemOfFailure(error);
@@ -285,72 +247,14 @@ class CloneDialog {
   }
 
   private begin(step: CloneStep): void {
-    this.transfer?.delete();
-    this.transfer = new this.request.module.Transfer();
     this.progress.value = step.value;
     this.progressText.hidden = true;
-    this.listening = true;
-    performance.mark('zq614-transfer-start');
-    this.follow(this.transfer.start(step.direction, this.request.image, step.verify));
-  }
-
-  private follow(actions: CloneAction[]): void {
-    for (const action of actions) {
-      switch (action.kind) {
-        case 'discardInput':
-          void this.link?.discardInput();
-          break;
-        case 'send':
-          void this.link?.write(action.bytes ?? new Uint8Array());
-          break;
-        case 'armStep':
-          this.stepTimer.start(action.value, () => this.transfer && this.follow(this.transfer.stepTimer()));
-          break;
-        case 'stopStep':
-          this.stepTimer.stop();
-          break;
-        case 'armFailure':
-          clearTimeout(this.failureTimer);
-          this.failureTimer = setTimeout(
-            () => this.transfer && this.follow(this.transfer.failureTimer()),
-            action.value,
-          );
-          break;
-        case 'stopFailure':
-          clearTimeout(this.failureTimer);
-          break;
-        case 'progress':
-          void this.carry(this.flow.progress(action.value));
-          break;
-        case 'verifying':
-          void this.carry(this.flow.verifying());
-          break;
-        case 'completed':
-          performance.mark('zq614-transfer-completed');
-          this.listening = false;
-          this.stopTimers();
-          void this.carry(this.flow.transferCompleted());
-          break;
-        case 'failed':
-          this.listening = false;
-          this.stopTimers();
-          if (this.transfer) void this.carry(this.flow.transferFailed(this.transfer));
-          break;
-      }
-    }
-  }
-
-  private stopTimers(): void {
-    this.stepTimer.stop();
-    clearTimeout(this.failureTimer);
+    this.driver.start(step.direction, this.request.image, step.verify);
   }
 
   private finish(outcome: CloneOutcome): void {
-    this.stopTimers();
-    this.transfer?.delete();
-    this.transfer = undefined;
+    void this.driver.finish();
     this.flow.delete();
-    void this.link?.close();
     this.dialog.close();
     this.dialog.remove();
     this.resolve(outcome);

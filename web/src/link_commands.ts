@@ -1,12 +1,19 @@
 // The radio link's commands: Read, Write and Compare with Radio through the
 // clone dialog, Verify transfers, Show changes before writing, and the port:
 // the virtual radio or the cable's port, which the status line names.
-import { runClone, showPortProblem, type CloneDirection, type CloneOutcome, type WritePreview } from './clone_dialog';
+import { runClone, type CloneDirection, type CloneOutcome, type WritePreview } from './clone_dialog';
 import type { CommandContext } from './command_context';
 import { showDifferences } from './differences_dialog';
-import { PortError, problemOf, usbIds, webSerial, type SerialPortInfo, type SerialPortLike } from './serial';
+import { choosePort, type PortKind } from './port_dialog';
+import { showPortProblem } from './port_problems';
+import { testPort, type PortTestOutcome } from './port_test';
+import { PortError, problemOf, webSerial, type SerialPortInfo, type SerialPortLike } from './serial';
 import { VirtualSerialPort } from './virtual_port';
-import { choosePort, type PortKind } from './windows';
+
+// How the port was chosen among those the page may use: the status line
+// says so when there were several, or when the cable used before is not
+// there.
+type PortChoice = { kind: 'only' } | { kind: 'ofSeveral'; count: number } | { kind: 'instead'; before: SerialPortInfo };
 
 export class LinkCommands {
   private portKind: PortKind;
@@ -90,13 +97,21 @@ export class LinkCommands {
 
   async choosePort(): Promise<void> {
     const serial = webSerial();
-    const kind = await choosePort(this.context.texts(), this.portKind, !!serial, () => this.theVirtualPort().restoreSample());
+    // A test of the cable in the dialog has asked the browser for its port.
+    let cableTested = false;
+    const kind = await choosePort(this.context.texts(), this.portKind, !!serial, this.context.module.profile().blockCount, {
+      restoreSample: () => this.theVirtualPort().restoreSample(),
+      test: (tested, shown) => {
+        cableTested ||= tested === 'cable';
+        return this.testPort(tested, shown);
+      },
+    });
     if (!kind) return;
     this.portKind = kind;
     this.context.preferences.setPortKind(kind);
     this.showPort();
     this.context.tellStorageProblem();
-    if (kind !== 'cable' || !serial) return;
+    if (kind !== 'cable' || !serial || cableTested) return;
     // Choosing the cable asks the browser for its port now (OK is the
     // user's gesture the browser wants); the next transfer uses it.
     try {
@@ -107,19 +122,40 @@ export class LinkCommands {
     }
   }
 
-  // Names the port on the status line: the virtual radio, or the cable with
-  // the USB ids of its port where they are known.
-  showPort(info?: SerialPortInfo): void {
+  // The port test on the port of `kind` (Test is the user's gesture the
+  // browser wants, should it have to ask for the cable's port).
+  private testPort(kind: PortKind, shown: { testing(port: string): void; progress(blocks: number): void }): Promise<PortTestOutcome> {
+    return testPort({
+      module: this.context.module,
+      texts: this.context.texts(),
+      acquirePort: () => this.acquirePort(kind),
+      portName: (port) => this.portName(port, kind),
+      testing: (port) => shown.testing(port),
+      progress: (blocks) => shown.progress(blocks),
+    });
+  }
+
+  // Names the port on the status line: the virtual radio, or the cable by
+  // its adapter's chip and USB ids where they are known, and how it was
+  // chosen when the page had to choose.
+  showPort(info?: SerialPortInfo, choice: PortChoice = { kind: 'only' }): void {
     const texts = this.context.texts();
     if (this.portKind === 'virtual') {
       this.portStatus.textContent = texts.page('portStatusVirtual');
       return;
     }
-    const known = info ?? this.context.preferences.portInfo();
-    this.portStatus.textContent =
-      known?.usbVendorId !== undefined && known.usbProductId !== undefined
-        ? texts.page('portStatusCableNamed', usbIds(known.usbVendorId, known.usbProductId))
-        : texts.page('portStatusCable');
+    const cable = this.cableName(info ?? this.context.preferences.portInfo());
+    switch (choice.kind) {
+      case 'only':
+        this.portStatus.textContent = texts.page('portStatus', cable);
+        break;
+      case 'ofSeveral':
+        this.portStatus.textContent = texts.page('portStatusOfSeveral', cable, String(choice.count));
+        break;
+      case 'instead':
+        this.portStatus.textContent = texts.page('portStatusInstead', cable, this.adapterName(choice.before) ?? '');
+        break;
+    }
   }
 
   // A transfer through the clone dialog on the chosen port, with the Verify
@@ -132,9 +168,10 @@ export class LinkCommands {
       image,
       verify: this.verifyTransfers,
       preview,
-      acquirePort: () => this.acquirePort(),
-      findPort: () => this.knownPort(),
+      acquirePort: () => this.acquirePort(this.portKind),
+      findPort: () => this.knownPort(this.portKind),
       portName: (port) => this.portName(port),
+      portChip: (port) => this.portChip(port),
     });
     this.context.grid.focus();
     return outcome;
@@ -142,8 +179,8 @@ export class LinkCommands {
 
   // The virtual radio, or the cable's port: the one used last, else the one
   // the user chooses in the browser's list.
-  private async acquirePort(): Promise<SerialPortLike> {
-    return (await this.knownPort()) ?? this.requestPort();
+  private async acquirePort(kind: PortKind): Promise<SerialPortLike> {
+    return (await this.knownPort(kind)) ?? this.requestPort();
   }
 
   // Asks for a port in the browser's list (a click of the user must have
@@ -162,10 +199,10 @@ export class LinkCommands {
   }
 
   // The virtual radio, or a cable's port the page may use without asking:
-  // the one used last if it is plugged in, else any.
-  private async knownPort(): Promise<SerialPortLike | undefined> {
+  // the one used last if it is plugged in (by its USB ids), else the first.
+  private async knownPort(kind: PortKind): Promise<SerialPortLike | undefined> {
     const serial = webSerial();
-    if (this.portKind === 'virtual' || !serial) {
+    if (kind === 'virtual' || !serial) {
       return this.theVirtualPort();
     }
     let ports: SerialPortLike[];
@@ -178,7 +215,15 @@ export class LinkCommands {
     const same = (info: SerialPortInfo) =>
       !!known && info.usbVendorId === known.usbVendorId && info.usbProductId === known.usbProductId;
     const port = ports.find((candidate) => same(candidate.getInfo())) ?? ports[0];
-    if (port) this.rememberPort(port.getInfo());
+    if (!port) return undefined;
+    const info = port.getInfo();
+    const choice: PortChoice =
+      known && this.adapterName(known) !== undefined && !same(info)
+        ? { kind: 'instead', before: known }
+        : ports.length > 1
+          ? { kind: 'ofSeveral', count: ports.length }
+          : { kind: 'only' };
+    this.rememberPort(info, choice);
     return port;
   }
 
@@ -187,18 +232,36 @@ export class LinkCommands {
     return this.virtualPort;
   }
 
-  // A cable's port by its USB ids ("USB 1a86:7523") where it has them.
-  private portName(port?: SerialPortLike): string {
-    if (this.portKind === 'virtual' || !webSerial()) return this.context.texts().page('virtualPortName');
-    const info = port?.getInfo() ?? this.context.preferences.portInfo();
-    return info?.usbVendorId !== undefined && info.usbProductId !== undefined
-      ? `USB ${usbIds(info.usbVendorId, info.usbProductId)}`
-      : this.context.texts().page('cablePortName');
+  // How messages name a port: the virtual radio, or a cable's by its
+  // adapter ("WCH CH340 (1a86:7523)") where it has USB ids.
+  private portName(port?: SerialPortLike, kind = this.portKind): string {
+    const texts = this.context.texts();
+    if (kind === 'virtual' || !webSerial()) return texts.page('virtualPortName');
+    return this.adapterName(port?.getInfo() ?? this.context.preferences.portInfo()) ?? texts.page('cablePortName');
   }
 
-  private rememberPort(info: SerialPortInfo): void {
+  // The chip of a port's USB adapter, "" for a port without USB ids.
+  private portChip(port: SerialPortLike): string {
+    const { usbVendorId, usbProductId } = port.getInfo();
+    return usbVendorId !== undefined && usbProductId !== undefined ? this.context.module.usbChipName(usbVendorId, usbProductId) : '';
+  }
+
+  private adapterName(info: SerialPortInfo | undefined): string | undefined {
+    return info?.usbVendorId !== undefined && info.usbProductId !== undefined
+      ? this.context.module.usbAdapterName(info.usbVendorId, info.usbProductId)
+      : undefined;
+  }
+
+  // The cable as the status line names it.
+  private cableName(info: SerialPortInfo | undefined): string {
+    const texts = this.context.texts();
+    const adapter = this.adapterName(info);
+    return adapter !== undefined ? texts.page('cableNamed', adapter) : texts.page('cablePortName');
+  }
+
+  private rememberPort(info: SerialPortInfo, choice?: PortChoice): void {
     this.context.preferences.setPortInfo(info);
-    this.showPort(info);
+    this.showPort(info, choice);
     this.context.tellStorageProblem();
   }
 }

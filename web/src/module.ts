@@ -293,6 +293,24 @@ export interface VirtualRadio extends ModuleObject {
   endedSessions(): number;
 }
 
+// What the port test found: the port as messages name it, its USB ids
+// (none for a port that is no USB adapter), why it did not open (worded;
+// empty when it opened), and how far the read got.
+export interface CheckupFindings {
+  port: string;
+  vendor?: number;
+  product?: number;
+  openProblem: string;
+  blocksRead: number;
+  seconds: number;
+}
+
+// The port test's steps, then its verdict and what to do.
+export interface CheckupReport {
+  lines: string[];
+  passed: boolean;
+}
+
 export interface Profile {
   modelName: string;
   bandLowMhz: number;
@@ -350,6 +368,13 @@ export interface Zq614Module {
   // A data file's memory image as Open accepts the file; null when Open
   // refuses it.
   dataFileImage(bytes: Uint8Array): Uint8Array | null;
+  // A USB serial adapter's chip by its ids ("WCH CH340"), and the adapter
+  // as it names a port ("WCH CH340 (1a86:7523)").
+  usbChipName(vendor: number, product: number): string;
+  usbAdapterName(vendor: number, product: number): string;
+  // The port test's report of a trial read (`transfer`, null when the port
+  // did not open).
+  portCheckup(findings: CheckupFindings, transfer: Transfer | null, language: Language): CheckupReport;
 }
 
 export interface ModuleOptions {

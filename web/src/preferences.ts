@@ -7,7 +7,7 @@
 // failure of each kind waits to be told once.
 import type { Language } from './module';
 import type { SerialPortInfo } from './serial';
-import type { PortKind } from './windows';
+import type { PortKind } from './port_dialog';
 
 export type StorageProblem = 'blocked' | 'full';
 

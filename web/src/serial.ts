@@ -35,12 +35,6 @@ export function webSerial(): SerialLike | undefined {
   return (navigator as Navigator & { serial?: SerialLike }).serial;
 }
 
-// A port's USB vendor and product ids as "1a86:7523".
-export function usbIds(vendor: number, product: number): string {
-  const hex = (value: number) => value.toString(16).padStart(4, '0');
-  return `${hex(vendor)}:${hex(product)}`;
-}
-
 // The clone exchange's line as the profile gives it: 8 data bits, no
 // parity, no flow control.
 export function cloneLine(profile: Profile): SerialOptions {

@@ -13,12 +13,19 @@ const kPageTexts = {
   // The port: a cable through the browser, or the virtual radio.
   portCable: ['USB programming cable (Web Serial)', 'USB 写频线（Web Serial）'],
   portVirtual: ['Virtual radio: try without a radio', '虚拟对讲机：无需对讲机即可试用'],
-  portStatusCable: ['Port: USB programming cable', '端口：USB 写频线'],
-  portStatusCableNamed: ['Port: USB programming cable %1', '端口：USB 写频线 %1'],
+  // The status line's port: %1 names it, %2 the ports the page may use or
+  // the cable used before.
+  portStatus: ['Port: %1', '端口：%1'],
+  portStatusOfSeveral: ['Port: %1, chosen of the %2 ports this page may use', '端口：%1，从此页面可用的 %2 个端口中选出'],
+  portStatusInstead: ['Port: %1, in place of %2 used before, which is not plugged in', '端口：%1，代替之前使用、现未插入的 %2'],
+  cableNamed: ['USB programming cable %1', 'USB 写频线 %1'],
   portStatusVirtual: ['Port: virtual radio', '端口：虚拟对讲机'],
+  // Where Web Serial is: caniuse.com/web-serial and MDN's browser-compat-data
+  // (api.Navigator.serial: Chrome 89, Edge 89, Opera 75); the cable is
+  // offered wherever navigator.serial is, whatever the browser's name.
   noSerial: [
-    'This browser cannot talk to the radio: reading and writing need Chrome, Edge, Opera or another Chromium browser on Windows, macOS, Linux or ChromeOS. Files, editing, CSV, printing and the virtual radio work here too.',
-    '此浏览器无法与对讲机通信：读写对讲机需要 Windows、macOS、Linux 或 ChromeOS 上的 Chrome、Edge、Opera 或其他 Chromium 浏览器。文件、编辑、CSV、打印和虚拟对讲机在此浏览器中同样可用。',
+    'This browser gives this page no serial ports, so it cannot read or write the radio. Chrome, Edge and Opera on Windows, macOS, Linux and ChromeOS have them. Files, editing, CSV, printing and the virtual radio work here too.',
+    '此浏览器不向此页面提供串口，因此无法读写对讲机。Windows、macOS、Linux 和 ChromeOS 上的 Chrome、Edge 和 Opera 提供串口。文件、编辑、CSV、打印和虚拟对讲机在此浏览器中同样可用。',
   ],
   // How messages name a port without USB ids of its own.
   cablePortName: ['USB programming cable', 'USB 写频线'],
@@ -27,6 +34,16 @@ const kPageTexts = {
   portNotChosen: [
     'No port was chosen. Plug in the programming cable, choose it in the list the browser shows, or choose the virtual radio under Setup ▸ Communication Port.',
     '未选择端口。请插入写频线并在浏览器显示的列表中选择它，或在“设置 ▸ 通信端口”中选择虚拟对讲机。',
+  ],
+  portInUse: [
+    'port %1: in use by another program or by another tab of this page — close it and try again',
+    '端口 %1：正被另一个程序或此页面的另一个标签页使用——请关闭它后重试',
+  ],
+  // Added to an opening failure on Linux, where a port the user may not use
+  // fails to open as one in use does.
+  linuxPortAccess: [
+    "On Linux only the members of the port's group, usually dialout, may use it: add yourself with the command sudo usermod -aG dialout $USER, then log out and in again. A Chromium installed as a snap also needs the command snap connect chromium:raw-usb.",
+    '在 Linux 上，只有端口所属用户组（通常是 dialout）的成员才能使用它：请用命令 sudo usermod -aG dialout $USER 把自己加入该组，然后注销并重新登录。以 snap 安装的 Chromium 还需要执行命令 snap connect chromium:raw-usb。',
   ],
   portBlocked: [
     "port %1: the browser does not let this page use serial ports — allow them for this site in the browser's settings and try again",

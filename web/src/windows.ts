@@ -1,9 +1,9 @@
-// The page's small dialogs: the about box, the embedded message, the port
-// choice, the backups and the tone for the selected channels.
+// The page's small dialogs: the about box, the embedded message, the
+// backups and the tone for the selected channels.
 import { askUser, createButton, runDialog } from './dialogs';
 import { backupProblem, type Backup, type StoredBackups } from './backups';
 import type { BackupKind } from './module';
-import { kTextAbout, kTextCancel, kTextClose, kTextCommunicationPort, kTextEmbeddedMessage, kTextOk, kTextProduct, kTextReleased, kTextVersion, type PageTextKey, type Texts } from './texts';
+import { kTextAbout, kTextCancel, kTextClose, kTextEmbeddedMessage, kTextOk, kTextProduct, kTextReleased, kTextVersion, type PageTextKey, type Texts } from './texts';
 import appIcon from '../../src/ui/icons/zq614.svg';
 
 // How the backups dialog names what a backup holds.
@@ -104,67 +104,6 @@ export function editMessage(texts: Texts, lines: string[], check: (first: string
       );
       body.append(...boxes, buttonRow(close));
       return boxes[0];
-    },
-    undefined,
-  );
-}
-
-export type PortKind = 'cable' | 'virtual';
-
-// The cable or the virtual radio; the virtual radio's sample programming
-// can be put back from here.
-export function choosePort(texts: Texts, current: PortKind, cableAvailable: boolean, restoreSample: () => void): Promise<PortKind | undefined> {
-  return runDialog<PortKind | undefined>(
-    texts.table(kTextCommunicationPort),
-    'port-dialog',
-    (body, finish) => {
-      const group = document.createElement('fieldset');
-      group.id = 'fraPort';
-      const legend = document.createElement('legend');
-      legend.textContent = texts.table(kTextCommunicationPort);
-      group.append(legend);
-      const options: HTMLInputElement[] = [];
-      for (const [kind, caption] of [
-        ['cable', texts.page('portCable')],
-        ['virtual', texts.page('portVirtual')],
-      ] as const) {
-        const label = document.createElement('label');
-        const option = document.createElement('input');
-        option.type = 'radio';
-        option.name = 'port';
-        option.value = kind;
-        option.checked = kind === current;
-        option.disabled = kind === 'cable' && !cableAvailable;
-        label.append(option, ` ${caption}`);
-        group.append(label);
-        options.push(option);
-      }
-      const sample = document.createElement('div');
-      sample.className = 'port-sample';
-      const restored = document.createElement('p');
-      restored.setAttribute('role', 'status');
-      restored.hidden = true;
-      const restore = createButton(texts.page('restoreSample'), () => {
-        restoreSample();
-        restored.textContent = texts.page('sampleRestored');
-        restored.hidden = false;
-      });
-      restore.id = 'CmdSample';
-      sample.append(restore, restored);
-      group.append(sample);
-      const ok = createButton(texts.table(kTextOk), () =>
-        finish(options.find((option) => option.checked)?.value as PortKind | undefined),
-      );
-      const cancel = createButton(texts.table(kTextCancel), () => finish(undefined));
-      // OK is the default button: Enter on a choice is OK.
-      for (const option of options)
-        option.addEventListener('keydown', (event) => {
-          if (event.key !== 'Enter') return;
-          event.preventDefault();
-          ok.click();
-        });
-      body.append(group, buttonRow(ok, cancel));
-      return options.find((option) => option.checked) ?? ok;
     },
     undefined,
   );
