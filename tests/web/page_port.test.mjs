@@ -31,7 +31,7 @@ async function testReport(page, kind) {
     const report = document.querySelector('dialog[open] #PortTestReport');
     return report && !report.hidden;
   });
-  return page.$eval('dialog[open] #PortTestReport', (report) => ({ text: report.textContent, passed: report.className === 'port-test-passed' }));
+  return page.$eval('dialog[open] #PortTestReport', (report) => ({ text: report.textContent, passed: report.classList.contains('port-test-passed') }));
 }
 
 test('the status line names the cable by the chip of its USB ids, and the one chosen in place of the cable used before', async () => {

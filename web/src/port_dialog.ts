@@ -113,7 +113,7 @@ export function choosePort(
         });
         testing.hidden = bar.hidden = true;
         report.textContent = [outcome.lines.join('\n'), ...(outcome.hint ? [outcome.hint] : [])].join('\n\n');
-        report.className = outcome.passed ? 'port-test-passed' : 'port-test-failed';
+        report.classList.toggle('port-test-passed', outcome.passed);
         report.hidden = false;
         hold(false);
         test.focus();
