@@ -6,7 +6,7 @@ import type { CommandContext } from './command_context';
 import { showDifferences } from './differences_dialog';
 import { choosePort, type PortKind } from './port_dialog';
 import { showPortProblem } from './port_problems';
-import { testPort, type PortTestOutcome } from './port_test';
+import { testPort, type PortTestOutcome, type PortTestProgress } from './port_test';
 import { PortError, problemOf, webSerial, type SerialPortInfo, type SerialPortLike } from './serial';
 import { VirtualSerialPort } from './virtual_port';
 
@@ -124,7 +124,7 @@ export class LinkCommands {
 
   // The port test on the port of `kind` (Test is the user's gesture the
   // browser wants, should it have to ask for the cable's port).
-  private testPort(kind: PortKind, shown: { testing(port: string): void; progress(blocks: number): void }): Promise<PortTestOutcome> {
+  private testPort(kind: PortKind, shown: PortTestProgress): Promise<PortTestOutcome> {
     return testPort({
       module: this.context.module,
       texts: this.context.texts(),

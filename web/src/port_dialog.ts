@@ -2,7 +2,7 @@
 // sample programming put back, and the port test on the port chosen here
 // with its progress and its report.
 import { createButton, runDialog } from './dialogs';
-import type { PortTestOutcome } from './port_test';
+import type { PortTestOutcome, PortTestProgress } from './port_test';
 import { kTextCancel, kTextCommunicationPort, kTextOk, kTextTestButton, kTextTestingPort, type Texts } from './texts';
 
 export type PortKind = 'cable' | 'virtual';
@@ -10,7 +10,7 @@ export type PortKind = 'cable' | 'virtual';
 export interface PortDialogActions {
   restoreSample(): void;
   // Tests the port of `kind`, telling `shown` which port and how far.
-  test(kind: PortKind, shown: { testing(port: string): void; progress(blocks: number): void }): Promise<PortTestOutcome>;
+  test(kind: PortKind, shown: PortTestProgress): Promise<PortTestOutcome>;
 }
 
 function buttonRow(...buttons: HTMLButtonElement[]): HTMLElement {

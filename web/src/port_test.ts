@@ -11,16 +11,20 @@ import { TransferDriver } from './transfer_driver';
 // Lets the end byte after a failed read leave before the port closes.
 const kEndByteSettleMs = 30;
 
-export interface PortTestRequest {
+// What the dialog shows while the test runs: the port being opened and
+// read, and the blocks of the read done.
+export interface PortTestProgress {
+  testing(port: string): void;
+  progress(blocks: number): void;
+}
+
+export interface PortTestRequest extends PortTestProgress {
   module: Zq614Module;
   texts: Texts;
   // The port to test: remembered, asked for, or the virtual radio.
   acquirePort(): Promise<SerialPortLike>;
   // How messages name a port, or the port that would be used.
   portName(port?: SerialPortLike): string;
-  // The port is being opened and read; `blocks` of the read are done.
-  testing(port: string): void;
-  progress(blocks: number): void;
 }
 
 // The report, with how to be let in to a port that did not open where the
