@@ -65,7 +65,8 @@ std::optional<std::string> ResolvePortArgument(
     const QString device = PortDeviceName(static_cast<int>(number));
     if (device.isEmpty()) {
         error = PortProblemText(MissingDevice(static_cast<int>(number)))
-            + " (zq614 ports lists them; ZQ614_PORTS names them). " + PortsFoundText();
+            + " (zq614 ports lists them; ZQ614_PORTS names them). "
+            + PortsFoundText(Language::kEnglish).toStdString();
         return std::nullopt;
     }
     return device.toStdString();
@@ -76,21 +77,9 @@ std::string PortProblemText(const PortProblem& problem)
     return DescribePortProblem(problem, Language::kEnglish).toStdString();
 }
 
-std::string PortsFoundText()
-{
-    const QStringList devices = PortDevices();
-    if (devices.isEmpty())
-        return Text(kTextNoPortsFound, Language::kEnglish);
-    return FormatText(
-        kTextPortsFound, Language::kEnglish, { devices.join(QStringLiteral(", ")).toStdString() });
-}
-
 std::string OpenProblemText(const PortProblem& problem)
 {
-    const std::string text = PortProblemText(problem);
-    const bool missing = problem.kind == PortProblem::Kind::kNotFound
-        || problem.kind == PortProblem::Kind::kNoDevice;
-    return missing ? text + ". " + PortsFoundText() : text;
+    return DescribeOpenProblem(problem, Language::kEnglish).toStdString();
 }
 
 std::optional<int> ParseRetries(const std::string& text)

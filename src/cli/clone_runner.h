@@ -38,8 +38,6 @@ int RunCloneTransfer(const CloneRun& run, const RadioProfile& profile, MemoryIma
 std::string PortProblemText(const PortProblem& problem);
 // The same, followed for a port that does not exist by the ports that do.
 std::string OpenProblemText(const PortProblem& problem);
-// "Serial ports found: /dev/ttyUSB0, /dev/ttyS0.", or that there is none.
-std::string PortsFoundText();
 
 // Reads the radio on PORT (a port number or a device) into `image`, which
 // keeps a new document's content outside the transferred ranges, for a verb

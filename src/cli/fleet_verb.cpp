@@ -3,7 +3,7 @@
 #include "cli_common.h"
 #include "clone_runner.h"
 #include "core/number_text.h"
-#include "fleet_port.h"
+#include "link/fleet_port.h"
 #include "qt_application.h"
 #include "session/fleet_log.h"
 #include "terminal_text.h"

@@ -228,3 +228,5 @@ constexpr int kTextCheckupPassed = 1711;
 constexpr int kTextCheckupVerdict = 1712;
 constexpr int kTextTestButton = 1713;
 constexpr int kTextTestingPort = 1714;
+// A fleet's radio whose memory could not be kept.
+constexpr int kTextFleetBackupFailed = 1750;

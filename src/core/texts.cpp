@@ -341,6 +341,9 @@ constexpr TextEntry kTexts[] = {
     { 1712, "Verdict: %1", "结论：%1" },
     { 1713, "&Test", "测试(&T)" },
     { 1714, "Testing port %1...", "正在测试端口 %1..." },
+    // A fleet's radio whose memory could not be kept: %1 says why.
+    { 1750, "the radio's memory could not be kept, so nothing was written to it: %1",
+        "无法保存对讲机原有的内容，因此没有向它写入任何内容：%1" },
 };
 
 constexpr bool Ascending(const TextEntry* begin, const TextEntry* end)

@@ -2,6 +2,7 @@
 
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "link/port_names.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -144,4 +145,22 @@ QString DescribePortProblem(const PortProblem& problem, Language language)
         return text(kTextPortOtherFailure).arg(problem.port, problem.detail);
     }
     return {};
+}
+
+QString DescribeOpenProblem(const PortProblem& problem, Language language)
+{
+    const QString text = DescribePortProblem(problem, language);
+    if (problem.kind != PortProblem::Kind::kNotFound
+        && problem.kind != PortProblem::Kind::kNoDevice)
+        return text;
+    return text + QStringLiteral(". ") + PortsFoundText(language);
+}
+
+QString PortsFoundText(Language language)
+{
+    const QStringList devices = PortDevices();
+    return QString::fromStdString(devices.isEmpty()
+            ? Text(kTextNoPortsFound, language)
+            : FormatText(
+                kTextPortsFound, language, { devices.join(QStringLiteral(", ")).toStdString() }));
 }

@@ -60,3 +60,9 @@ PortProblem MissingDevice(int number);
 
 // "port DEVICE: what failed — what to do" in `language`.
 QString DescribePortProblem(const PortProblem& problem, Language language);
+
+// The same, followed for a port that does not exist by PortsFoundText.
+QString DescribeOpenProblem(const PortProblem& problem, Language language);
+
+// "Serial ports found: /dev/ttyUSB0, /dev/ttyS0.", or that there is none.
+QString PortsFoundText(Language language);

@@ -79,8 +79,8 @@ std::string FleetBackupName(const LocalTime& time, const std::string& port, int 
             return !(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_');
         },
         '-');
-    return CompactTime(time) + '-' + (name.empty() ? "port" : name) + "-unit" + std::to_string(unit)
-        + ".dat";
+    const std::string base = CompactTime(time) + '-' + (name.empty() ? "port" : name);
+    return (unit > 0 ? base + "-unit" + std::to_string(unit) : base) + ".dat";
 }
 
 std::string FleetLogName(const LocalTime& time)

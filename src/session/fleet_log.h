@@ -35,7 +35,8 @@ struct FleetLogEntry {
 std::string FleetLogLine(const FleetLogEntry& entry);
 
 // The backup's file name: "20261218-140309-ttyUSB0-unit3.dat", the port's
-// characters that do not belong in a file name as '-'.
+// characters that do not belong in a file name as '-'; unit 0, a unit that
+// has not ended yet, has no "-unit" part.
 std::string FleetBackupName(const LocalTime& time, const std::string& port, int unit);
 
 // The default log's file name: "zq614-fleet-20261218-140309.csv".

@@ -39,6 +39,7 @@ TEST(FleetLogTest, NamesTheFilesAndSumsUp)
 {
     EXPECT_EQ(FleetBackupName(At(14, 0), "/dev/ttyUSB0", 3), "20261218-140309-ttyUSB0-unit3.dat");
     EXPECT_EQ(FleetBackupName(At(14, 0), "COM3", 1), "20261218-140309-COM3-unit1.dat");
+    EXPECT_EQ(FleetBackupName(At(14, 0), "COM3", 0), "20261218-140309-COM3.dat");
     EXPECT_EQ(FleetBackupName(At(14, 0), "my radio:1", 2), "20261218-140309-my-radio-1-unit2.dat");
     EXPECT_EQ(FleetLogName(At(14, 0)), "zq614-fleet-20261218-140309.csv");
 

@@ -1,10 +1,12 @@
 #include "fleet_port.h"
 
-#include "clone_runner.h"
 #include "core/radio_profile.h"
+#include "core/text_ids.h"
+#include "core/texts.h"
 #include "files/atomic_write.h"
 #include "files/data_file.h"
 #include "link/port_names.h"
+#include "link/serial_open.h"
 #include "session/port_checkup.h"
 
 #include <QDir>
@@ -53,10 +55,10 @@ void FleetPort::Start()
     m_passBlocks = 0;
     const QString device = QString::fromStdString(m_setup.device);
     m_unit.emplace(kZq614, m_programming, m_setup.options,
-        PlaceOf(m_setup.device, PortAdapter(device)), Language::kEnglish);
+        PlaceOf(m_setup.device, PortAdapter(device)), m_setup.language);
     const PortProblem problem = OpenSerialPort(m_serial, device, CloneLine(kZq614));
     if (problem.Failed()) {
-        End(OpenProblemText(problem));
+        End(DescribeOpenProblem(problem, m_setup.language).toStdString());
         return;
     }
     Carry(m_unit->Start());
@@ -101,8 +103,8 @@ void FleetPort::KeepBackup(const MemoryImage& radio)
     CopyClonedRanges(kZq614.clone, radio, image);
     const Result<void> written = ReplaceFileAtomically(path, EncodeDataFile(image));
     if (!written) {
-        m_detail = "the radio's memory could not be kept, so nothing was written: "
-            + ErrorText(written.Failure(), Language::kEnglish);
+        m_detail = FormatText(kTextFleetBackupFailed, m_setup.language,
+            { ErrorText(written.Failure(), m_setup.language) });
         return;
     }
     m_backup = path;

@@ -1,6 +1,7 @@
 // One cable of a fleet round: opens its port, runs one unit (session's
 // FleetUnit) over it with a CloneSession, keeps the radio's memory as a
-// backup at once, and closes the port when the unit ends.
+// backup at once, and closes the port when the unit ends. The command line
+// and the window drive their rounds with it.
 #pragma once
 
 #include "core/memory_image.h"
@@ -24,6 +25,7 @@ public:
         std::string device;
         FleetUnit::Options options;
         std::string backupFolder; // where the radios' memories are kept
+        Language language = Language::kEnglish; // of the failures' words
     };
 
     // `programming` must outlive the port.
