@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "about_dialog.h"
+#include "cable_identity.h"
 #include "channel_table.h"
 #include "channel_table_model.h"
 #include "channel_view.h"
@@ -204,6 +205,20 @@ void MainWindow::NamePortDevice()
         m_portPanel->setText(PortPanelText(prefix, m_port));
 }
 
+// A transfer goes to the cable chosen with the port dialog, also when the
+// system has given it another device since (see PortOfCable); the panel then
+// names the port it went to.
+void MainWindow::FollowCable()
+{
+    if (!m_cable)
+        return;
+    const int port = PortOfCable(*m_cable, m_port, PresentCables());
+    if (port == m_port)
+        return;
+    m_port = port;
+    m_portPanel->setText(PortPanelText(QtText(kTextPortPrefix, m_language), m_port));
+}
+
 void MainWindow::paintEvent(QPaintEvent* event)
 {
     QMainWindow::paintEvent(event);
@@ -231,6 +246,7 @@ void MainWindow::UpdateUndoTools()
 // leaves it as it was. The backup keeps the image as the radio sent it.
 void MainWindow::ReadCommand()
 {
+    FollowCable();
     MemoryImage image = m_document.Get().Image();
     if (!m_link.RunClone(CloneDirection::kRead, m_port, image, m_verifyTransfers, m_language, this))
         return;
@@ -241,6 +257,7 @@ void MainWindow::ReadCommand()
 // A completed write makes what was written the grid's reference: its marks go.
 void MainWindow::WriteCommand()
 {
+    FollowCable();
     MemoryImage image = m_document.Get().Image();
     if (!m_showChangesFirst) {
         if (m_link.RunClone(
@@ -267,6 +284,7 @@ void MainWindow::WriteCommand()
 // the document stays as it was and nothing is backed up.
 void MainWindow::CompareRadioCommand()
 {
+    FollowCable();
     MemoryImage radio = m_document.Get().Image();
     if (m_link.RunClone(CloneDirection::kRead, m_port, radio, m_verifyTransfers, m_language, this))
         m_compareCommands.CompareWithRadio(radio);
@@ -312,6 +330,7 @@ void MainWindow::PortCommand()
     if (!port)
         return;
     m_port = *port;
+    m_cable = CableIdentityOf(PortDeviceName(m_port));
     m_portPanel->setText(PortPanelText(QStringLiteral("COM"), m_port));
 }
 

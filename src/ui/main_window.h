@@ -17,11 +17,13 @@
 #include "export_commands.h"
 #include "main_bar.h"
 #include "row_commands.h"
+#include "session/cable_port.h"
 
 #include <QMainWindow>
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class ChannelTable;
 class ChannelTableModel;
@@ -74,6 +76,7 @@ private:
     void SetupMainBar();
     void ShowPort();
     void NamePortDevice();
+    void FollowCable();
     void ShowChanges(const DocumentChanges& changes);
     void UpdateUndoTools();
     void CommitPendingEdits();
@@ -116,6 +119,9 @@ private:
     EditedDocument m_document;
     Language m_language;
     int m_port;
+    // The USB identity of the port chosen with the port dialog, for this run
+    // only: transfers follow the cable when the system moves it.
+    std::optional<CableIdentity> m_cable;
     UserPrompts& m_prompts;
     LinkDialogs& m_link;
     MainBar* m_mainBar;
