@@ -137,7 +137,7 @@ test('Compare with Radio reads through the clone dialog into a copy: a failed re
   await runTool(page, 'miTCompare');
   await page.waitForSelector('#frmClone[open] #cmdOK');
   await page.click('#cmdOK');
-  assert.equal(await messageText(page), 'please check all connections and communication port settings.');
+  assert.match(await messageText(page), /^The radio stopped answering during the transfer .+\n\nplease check all connections and communication port settings\.$/);
   await answer(page, 'cancel');
   await page.waitForFunction(() => !document.querySelector('#frmClone'));
   assert.equal(await page.$('dialog.differences-dialog'), null);

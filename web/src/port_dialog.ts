@@ -104,19 +104,22 @@ export function choosePort(
         testing.hidden = bar.hidden = true;
         report.hidden = true;
         bar.value = 0;
-        const outcome = await actions.test(kind, {
-          testing: (port) => {
-            testing.textContent = texts.table(kTextTestingPort, port);
-            testing.hidden = bar.hidden = false;
-          },
-          progress: (blocks) => (bar.value = blocks),
-        });
-        testing.hidden = bar.hidden = true;
-        report.textContent = [outcome.lines.join('\n'), ...(outcome.hint ? [outcome.hint] : [])].join('\n\n');
-        report.classList.toggle('port-test-passed', outcome.passed);
-        report.hidden = false;
-        hold(false);
-        test.focus();
+        try {
+          const outcome = await actions.test(kind, {
+            testing: (port) => {
+              testing.textContent = texts.table(kTextTestingPort, port);
+              testing.hidden = bar.hidden = false;
+            },
+            progress: (blocks) => (bar.value = blocks),
+          });
+          report.textContent = [outcome.lines.join('\n'), ...(outcome.hint ? [outcome.hint] : [])].join('\n\n');
+          report.classList.toggle('port-test-passed', outcome.passed);
+          report.hidden = false;
+        } finally {
+          testing.hidden = bar.hidden = true;
+          hold(false);
+          test.focus();
+        }
       };
       // OK is the default button: Enter on a choice is OK.
       for (const option of options)
