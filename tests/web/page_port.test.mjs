@@ -17,6 +17,9 @@ before(async () => {
 
 const portInfo = (vendor, product) => `window.zq614FakePortInfo = { usbVendorId: ${vendor}, usbProductId: ${product} };`;
 const platform = (name) => `Object.defineProperty(Navigator.prototype, 'userAgentData', { get: () => ({ platform: '${name}' }), configurable: true });`;
+// A browser without userAgentData, known by its user agent alone.
+const userAgent = (text) =>
+  `delete Navigator.prototype.userAgentData; Object.defineProperty(Navigator.prototype, 'userAgent', { get: () => '${text}', configurable: true });`;
 
 const statusLine = (page) => page.$eval('#msBarPanel1', (panel) => panel.textContent);
 
@@ -93,23 +96,29 @@ test('the failure question says which failure it was, with the virtual radio beh
 test('a port held elsewhere names another tab, and on Linux how to be let in, in the message and in the test', async () => {
   const inUse = 'port WCH CH340 (1a86:7523): in use by another program or by another tab of this page — close it and try again';
   const hint = /^On Linux only the members of the port's group, usually dialout, may use it: .+ sudo usermod -aG dialout \$USER, .+ snap connect chromium:raw-usb\.$/;
-  for (const system of ['Linux', 'Windows']) {
+  const systems = [
+    { system: 'Linux', init: platform('Linux'), linux: true },
+    { system: 'Windows', init: platform('Windows'), linux: false },
+    { system: 'a Linux user agent', init: userAgent('Mozilla/5.0 (X11; Linux x86_64) Chrome/120.0'), linux: true },
+    { system: 'an Android user agent', init: userAgent('Mozilla/5.0 (Linux; Android 14) Chrome/120.0'), linux: false },
+  ];
+  for (const { system, init, linux } of systems) {
     const line = new RadioLine(module, new module.Document().image());
     line.refuseOpen = 'Failed to open serial port.';
-    const { page, context } = await site.open({ line, init: [platform(system)] });
+    const { page, context } = await site.open({ line, init: [init] });
     await runTool(page, 'miTRead');
     await page.click('#frmClone #cmdOK');
     const [message, ...rest] = (await messageText(page)).split('\n\n');
     assert.equal(message, inUse, system);
-    if (system === 'Linux') assert.match(rest.join('\n\n'), hint);
-    else assert.deepEqual(rest, []);
+    if (linux) assert.match(rest.join('\n\n'), hint, system);
+    else assert.deepEqual(rest, [], system);
     await answer(page, 'ok');
     await page.click('#frmClone #cmdCancel');
 
     const report = await testReport(page, 'cable');
     const [lines, ...hints] = report.text.split('\n\n');
     assert.equal(lines.split('\n').at(-1), `Verdict: ${inUse}`, system);
-    assert.equal(hints.length, system === 'Linux' ? 1 : 0, system);
+    assert.equal(hints.length, linux ? 1 : 0, system);
     assert.equal(report.passed, false);
     await context.close();
   }
