@@ -3,6 +3,8 @@
 #include "text_ids.h"
 #include "texts.h"
 
+#include <cstdlib>
+
 namespace {
 
 int TextOf(ErrorCode code)
@@ -56,6 +58,10 @@ int TextOf(ErrorCode code)
         return kTextCloneWrittenDiffers;
     case ErrorCode::kCloneReadDiffers:
         return kTextCloneReadDiffers;
+    case ErrorCode::kJsonInvalid:
+        return kTextJsonInvalid;
+    case ErrorCode::kPlanInvalid:
+        return kTextPlanInvalid;
     }
     return 0;
 }
@@ -69,5 +75,11 @@ bool operator==(const Error& left, const Error& right)
 
 std::string ErrorText(const Error& error, Language language)
 {
-    return FormatText(TextOf(error.code), language, error.details);
+    if (error.code != ErrorCode::kJsonInvalid && error.code != ErrorCode::kPlanInvalid)
+        return FormatText(TextOf(error.code), language, error.details);
+    // The reason is a text of its own, in the same language.
+    std::vector<std::string> details = error.details;
+    if (!details.empty())
+        details.back() = Text(std::atoi(details.back().c_str()), language);
+    return FormatText(TextOf(error.code), language, details);
 }

@@ -230,3 +230,37 @@ constexpr int kTextTestButton = 1713;
 constexpr int kTextTestingPort = 1714;
 // A fleet's radio whose memory could not be kept.
 constexpr int kTextFleetBackupFailed = 1750;
+// A plan file that is refused, and why.
+constexpr int kTextJsonInvalid = 1780;
+constexpr int kTextPlanInvalid = 1781;
+constexpr int kTextJsonUnexpected = 1782;
+constexpr int kTextJsonEnded = 1783;
+constexpr int kTextJsonTooDeep = 1784;
+constexpr int kTextJsonTooLarge = 1785;
+constexpr int kTextJsonTrailing = 1786;
+constexpr int kTextJsonExpectedName = 1787;
+constexpr int kTextJsonExpectedColon = 1788;
+constexpr int kTextJsonExpectedObjectEnd = 1789;
+constexpr int kTextJsonExpectedArrayEnd = 1790;
+constexpr int kTextJsonBadEscape = 1791;
+constexpr int kTextJsonDuplicateName = 1792;
+constexpr int kTextPlanMissing = 1793;
+constexpr int kTextPlanNotText = 1794;
+constexpr int kTextPlanNotObject = 1795;
+constexpr int kTextPlanNotList = 1796;
+constexpr int kTextPlanNotBool = 1797;
+constexpr int kTextPlanNotNumber = 1798;
+constexpr int kTextPlanNotFrequency = 1799;
+constexpr int kTextPlanOutOfBand = 1800;
+constexpr int kTextPlanNotWidth = 1801;
+constexpr int kTextPlanNotPower = 1802;
+constexpr int kTextPlanChannelCount = 1803;
+constexpr int kTextPlanNotId = 1804;
+constexpr int kTextPlanNotDate = 1805;
+constexpr int kTextPlanDuplicateNumber = 1806;
+// What a check against a plan finds.
+constexpr int kTextFindingNotInPlan = 1810;
+constexpr int kTextFindingDuplex = 1811;
+constexpr int kTextFindingWide = 1812;
+constexpr int kTextFindingPower = 1813;
+constexpr int kTextFindingReceiveOnly = 1814;
