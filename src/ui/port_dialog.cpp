@@ -131,7 +131,6 @@ PortDialog::PortDialog(int port, Language language, QWidget* parent, AdapterLook
     m_cancelButton->setObjectName(QStringLiteral("cmdCancel"));
     m_testButton = new QPushButton(Caption(kTextTestButton, language), this);
     m_testButton->setObjectName(QStringLiteral("cmdTest"));
-    m_testButton->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_okButton);
