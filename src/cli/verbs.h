@@ -14,6 +14,8 @@ int RunDecode(const VerbArgs& args);
 int RunEncode(const VerbArgs& args);
 int RunExportCsv(const VerbArgs& args);
 int RunImportCsv(const VerbArgs& args);
+int RunPlans(const VerbArgs& args);
+int RunCheck(const VerbArgs& args);
 #ifdef ZQ614_RADIO_VERBS
 int RunRead(const VerbArgs& args);
 int RunWrite(const VerbArgs& args);

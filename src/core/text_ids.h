@@ -264,3 +264,5 @@ constexpr int kTextFindingDuplex = 1811;
 constexpr int kTextFindingWide = 1812;
 constexpr int kTextFindingPower = 1813;
 constexpr int kTextFindingReceiveOnly = 1814;
+// What the list of plans says of them all.
+constexpr int kTextPlansCaveat = 1815;

@@ -387,6 +387,13 @@ constexpr TextEntry kTexts[] = {
         "大功率，但 %1（%2）只允许 %3 W 有效辐射功率：请选择小功率（程序不知道对讲机的瓦数）" },
     { 1814, "transmits on %1 (%2), which is for receiving only",
         "在只可接收的 %1（%2）上发射" },
+    { 1815,
+        "Licence-free services also require certified equipment (a fixed antenna, limited "
+        "power): a programmable radio set to their channels is the user's responsibility. The "
+        "program checks what it can set: the frequencies, the bandwidth, simplex and the power "
+        "level.",
+        "免执照业务还要求经过认证的设备（固定天线、限定功率）：把可编程对讲机设为其信道，责任在使用者。"
+        "本程序只检查它能设置的内容：频率、带宽、单工和功率档位。" },
 };
 
 constexpr bool Ascending(const TextEntry* begin, const TextEntry* end)
