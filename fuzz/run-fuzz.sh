@@ -13,7 +13,7 @@
 # decoded pass). The input that caused it is left in build-fuzz/artifacts/.
 set -eu
 
-targets="data_file csv clipboard clone_protocol"
+targets="data_file csv clipboard clone_protocol plan"
 
 usage() {
     echo "usage: $0 TARGET|all [SECONDS]   (targets: $targets)" >&2
@@ -52,6 +52,7 @@ limits() {
     csv) echo "16384 64" ;;
     clipboard) echo "8192 64" ;;
     clone_protocol) echo "8192 64" ;;
+    plan) echo "65536 64" ;;
     esac
 }
 

@@ -205,6 +205,7 @@ private:
         if (list->items.empty() || list->items.size() > kPlanMaxChannels)
             return Fail(*list, "channels", kTextPlanChannelCount);
         std::set<int> numbers;
+        std::set<std::int64_t> frequencies;
         for (std::size_t i = 0; i < list->items.size(); ++i) {
             const std::string field = "channels[" + std::to_string(i) + "]";
             PlanChannel channel;
@@ -213,6 +214,9 @@ private:
             if (!numbers.insert(channel.number).second)
                 return Fail(
                     *list->items[i].Member("number"), field + ".number", kTextPlanDuplicateNumber);
+            if (!frequencies.insert(channel.frequency.tenHertz).second)
+                return Fail(
+                    *list->items[i].Member("mhz"), field + ".mhz", kTextPlanDuplicateFrequency);
             channels.push_back(std::move(channel));
         }
         return true;

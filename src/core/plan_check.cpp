@@ -32,6 +32,10 @@ std::vector<Channel> PlanChannels(
         Channel channel = NewChannel(source.frequency);
         channel.decode = tone;
         channel.encode = tone;
+        if (!source.transmit) {
+            channel.tx.reset();
+            channel.encode = Tone::None();
+        }
         channel.bandwidth = source.narrow ? Bandwidth::kNarrow : Bandwidth::kWide;
         channel.power = LowPowerLimit(source) ? Power::kLow : Power::kHigh;
         channels[slot] = channel;

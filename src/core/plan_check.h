@@ -14,7 +14,8 @@
 // The radio's channels 1, 2, ... as the plan's channels from the one at
 // position `from` (1 = the first) on, as many as the plan has left (the rest
 // empty): simplex, Narrow on a 12.5 kHz channel, Low power where the plan's
-// limit is under 5 W, `tone` as both Dec. and Enc.
+// limit is under 5 W, `tone` as both Dec. and Enc.; a channel the plan
+// allows only to receive has no transmit frequency.
 std::vector<Channel> PlanChannels(
     const ChannelPlan& plan, int from, const Tone& tone, const RadioProfile& profile);
 

@@ -258,6 +258,7 @@ constexpr int kTextPlanChannelCount = 1803;
 constexpr int kTextPlanNotId = 1804;
 constexpr int kTextPlanNotDate = 1805;
 constexpr int kTextPlanDuplicateNumber = 1806;
+constexpr int kTextPlanDuplicateFrequency = 1807;
 // What a check against a plan finds.
 constexpr int kTextFindingNotInPlan = 1810;
 constexpr int kTextFindingDuplex = 1811;

@@ -374,6 +374,7 @@ constexpr TextEntry kTexts[] = {
         "不是由小写字母、数字和“-”组成的标识（最多 32 个）" },
     { 1805, "not a date YYYY-MM-DD", "不是 YYYY-MM-DD 格式的日期" },
     { 1806, "a channel number given twice", "信道编号重复" },
+    { 1807, "a frequency given twice", "频率重复" },
     // What a check against a plan finds: %1 a frequency, %2 the plan's name,
     // %3 its channel's name or its power limit in watts.
     { 1810, "%1 MHz is no channel of %2", "%1 MHz 不是 %2 的信道" },

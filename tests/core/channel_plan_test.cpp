@@ -99,6 +99,9 @@ TEST(ChannelPlanTest, RefusesMalformedAndHostilePlansNamingTheLineAndField)
             "channels[0].erp_w: not a power in watts" },
         { OneChannelPlan(std::string(kGoodChannel) + "," + kGoodChannel),
             "channels[1].number: a channel number given twice." },
+        { OneChannelPlan(std::string(kGoodChannel) + R"(, {"number": 2, "name": "b",
+            "mhz": 450.10000, "width_khz": 25, "erp_w": 1, "simplex": true, "transmit": true})"),
+            "line 6, channels[1].mhz: a frequency given twice." },
         { OneChannelPlan(tenThousand), "line 4, channels: not 1 to 1000 channels." },
         { OneChannelPlan(""), "channels: not 1 to 1000 channels." },
         { deep, "nested too deeply" },
@@ -138,6 +141,19 @@ TEST(ChannelPlanTest, ANewProgrammingFollowsThePlan)
     }
     for (std::size_t slot = 12; slot < 16; ++slot)
         EXPECT_FALSE(channels[slot].Programmed()) << "the plan has no more channels";
+
+    // A channel the plan allows only to receive gets no transmit frequency.
+    const Result<ChannelPlan> listening = ParseChannelPlan(
+        OneChannelPlan(R"({"number": 1, "name": "Weather", "mhz": 450.1, "width_khz": 25,
+            "erp_w": 25, "simplex": true, "transmit": false})"),
+        kZq614.band);
+    ASSERT_TRUE(listening);
+    const Channel weather = PlanChannels(listening.Value(), 1, Tone::Ctcss(670), kZq614)[0];
+    EXPECT_EQ(weather.rx, Mhz(45010000));
+    EXPECT_FALSE(weather.tx.has_value());
+    EXPECT_EQ(weather.encode, Tone::None());
+    EXPECT_EQ(weather.power, Power::kHigh) << "25 W allows High";
+    EXPECT_EQ(weather.bandwidth, Bandwidth::kWide);
 }
 
 TEST(ChannelPlanTest, ACheckFindsEachKindOfProblem)
