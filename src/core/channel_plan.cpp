@@ -173,6 +173,9 @@ private:
             return Fail(*mhz, field + ".mhz", kTextPlanNotFrequency);
         if (*frequency < m_band.low || *frequency > m_band.high)
             return Fail(*mhz, field + ".mhz", kTextPlanOutOfBand);
+        // The radio holds frequencies of the 5 kHz and 6.25 kHz rasters only.
+        if (FitFrequency(*frequency, m_band) != *frequency)
+            return Fail(*mhz, field + ".mhz", kTextPlanOffRaster);
         channel.frequency = *frequency;
         const JsonValue* width = Need(item, "width_khz", field + ".width_khz");
         if (!width)

@@ -259,6 +259,7 @@ constexpr int kTextPlanNotId = 1804;
 constexpr int kTextPlanNotDate = 1805;
 constexpr int kTextPlanDuplicateNumber = 1806;
 constexpr int kTextPlanDuplicateFrequency = 1807;
+constexpr int kTextPlanOffRaster = 1808;
 // What a check against a plan finds.
 constexpr int kTextFindingNotInPlan = 1810;
 constexpr int kTextFindingDuplex = 1811;
@@ -267,3 +268,19 @@ constexpr int kTextFindingPower = 1813;
 constexpr int kTextFindingReceiveOnly = 1814;
 // What the list of plans says of them all.
 constexpr int kTextPlansCaveat = 1815;
+// New from Channel Plan and Check Against Plan.
+constexpr int kTextNewFromPlan = 1830;
+constexpr int kTextCheckAgainstPlan = 1831;
+constexpr int kTextPlanChoice = 1832;
+constexpr int kTextPlanRegion = 1833;
+constexpr int kTextPlanRule = 1834;
+constexpr int kTextPlanDate = 1835;
+constexpr int kTextPlanFrom = 1836;
+constexpr int kTextPlanTone = 1837;
+constexpr int kTextOpenPlan = 1838;
+constexpr int kTextPlanChannelName = 1839;
+constexpr int kTextNoFindings = 1840;
+constexpr int kTextFindingsAgainst = 1841;
+constexpr int kTextFinding = 1842;
+constexpr int kTextPlanFileRefused = 1843;
+constexpr int kTextCheckPlan = 1844;

@@ -375,6 +375,8 @@ constexpr TextEntry kTexts[] = {
     { 1805, "not a date YYYY-MM-DD", "不是 YYYY-MM-DD 格式的日期" },
     { 1806, "a channel number given twice", "信道编号重复" },
     { 1807, "a frequency given twice", "频率重复" },
+    { 1808, "not a frequency the radio can hold (steps of 5 or 6.25 kHz)",
+        "不是对讲机能存储的频率（5 或 6.25 kHz 步进）" },
     // What a check against a plan finds: %1 a frequency, %2 the plan's name,
     // %3 its channel's name or its power limit in watts.
     { 1810, "%1 MHz is no channel of %2", "%1 MHz 不是 %2 的信道" },
@@ -395,6 +397,22 @@ constexpr TextEntry kTexts[] = {
         "level.",
         "免执照业务还要求经过认证的设备（固定天线、限定功率）：把可编程对讲机设为其信道，责任在使用者。"
         "本程序只检查它能设置的内容：频率、带宽、单工和功率档位。" },
+    { 1830, "New from Channel P&lan...", "按信道方案新建(&L)..." },
+    { 1831, "Check Against &Plan...", "对照信道方案检查(&P)..." },
+    { 1832, "Channel plan:", "信道方案：" },
+    { 1833, "Region: %1", "地区：%1" },
+    { 1834, "Rule: %1", "规则：%1" },
+    { 1835, "Date: %1", "日期：%1" },
+    { 1836, "First plan channel:", "起始方案信道：" },
+    { 1837, "Tone (Dec. and Enc.):", "亚音（解码和编码）：" },
+    { 1838, "&Open Plan...", "打开方案(&O)..." },
+    { 1839, "Plan channel", "方案信道" },
+    { 1840, "No findings against %1.", "对照%1没有发现问题。" },
+    { 1841, "Findings against %1: %2", "对照%1发现的问题：%2" },
+    { 1842, "Finding", "问题" },
+    { 1843, "%1: %2 Correct the file, or choose a built-in plan.",
+        "%1：%2请修改该文件，或选择内置方案。" },
+    { 1844, "&Check", "检查(&C)" },
 };
 
 constexpr bool Ascending(const TextEntry* begin, const TextEntry* end)

@@ -92,6 +92,8 @@ TEST(ChannelPlanTest, RefusesMalformedAndHostilePlansNamingTheLineAndField)
             "channels[0].mhz: not a frequency in MHz with at most 5 decimals." },
         { OneChannelPlan(R"({"number": 1, "name": "a", "mhz": 446.000001, "width_khz": 25})"),
             "channels[0].mhz: not a frequency" },
+        { OneChannelPlan(R"({"number": 1, "name": "a", "mhz": 446.05635})"),
+            "channels[0].mhz: not a frequency the radio can hold (steps of 5 or 6.25 kHz)." },
         { OneChannelPlan(R"({"number": 1, "name": "a", "mhz": 446, "width_khz": 20})"),
             "channels[0].width_khz: not 12.5 or 25." },
         { OneChannelPlan(R"({"number": 1, "name": "a", "mhz": 446, "width_khz": 25,
@@ -190,6 +192,13 @@ TEST(ChannelPlanTest, ACheckFindsEachKindOfProblem)
         "simplex\n"
         "CH 3 power: High power, but FRS 8 (FRS (Family Radio Service)) allows 0.5 W e.r.p.: "
         "choose Low (the program does not know the radio's power in watts)\n");
+    // The cell each finding is about, for the grid's marks.
+    std::vector<ChannelField> fields;
+    for (const PlanFinding& finding : CheckAgainstPlan(image, frs, kZq614, Language::kEnglish))
+        fields.push_back(finding.field);
+    EXPECT_EQ(fields,
+        (std::vector<ChannelField> { ChannelField::kPower, ChannelField::kRxFrequency,
+            ChannelField::kTxFrequency, ChannelField::kPower }));
 
     const Result<ChannelPlan> listening = ParseChannelPlan(
         OneChannelPlan(R"({"number": 1, "name": "Weather", "mhz": 450.1, "width_khz": 12.5,
@@ -201,8 +210,9 @@ TEST(ChannelPlanTest, ACheckFindsEachKindOfProblem)
     std::string text;
     for (const PlanFinding& finding :
         CheckAgainstPlan(radio, listening.Value(), kZq614, Language::kEnglish))
-        text += std::string(PlanFindingKey(finding.kind)) + ": " + finding.text + "\n";
+        text += std::string(PlanFindingKey(finding.kind)) + " in field "
+            + std::to_string(static_cast<int>(finding.field)) + ": " + finding.text + "\n";
     EXPECT_EQ(text,
-        "wide: Wide, but Weather (Mine) is a 12.5 kHz channel: choose Narrow\n"
-        "receive-only: transmits on Weather (Mine), which is for receiving only\n");
+        "wide in field 5: Wide, but Weather (Mine) is a 12.5 kHz channel: choose Narrow\n"
+        "receive-only in field 1: transmits on Weather (Mine), which is for receiving only\n");
 }
