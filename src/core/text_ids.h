@@ -230,6 +230,36 @@ constexpr int kTextTestButton = 1713;
 constexpr int kTextTestingPort = 1714;
 // A fleet's radio whose memory could not be kept.
 constexpr int kTextFleetBackupFailed = 1750;
+// Transfer > Program Many Radios.
+constexpr int kTextFleetTitle = 1751;
+constexpr int kTextFleetProgramming = 1752;
+constexpr int kTextFleetPorts = 1753;
+constexpr int kTextFleetVerify = 1754;
+constexpr int kTextFleetAudit = 1755;
+constexpr int kTextFleetLog = 1756;
+constexpr int kTextFleetBrowse = 1757;
+constexpr int kTextFleetUnit = 1758;
+constexpr int kTextFleetPort = 1759;
+constexpr int kTextFleetIdentity = 1760;
+constexpr int kTextFleetResult = 1761;
+constexpr int kTextFleetChanges = 1762;
+constexpr int kTextFleetSeconds = 1763;
+constexpr int kTextFleetDetail = 1764;
+constexpr int kTextFleetStart = 1765;
+constexpr int kTextFleetNextRound = 1766;
+constexpr int kTextFleetFinish = 1767;
+constexpr int kTextFleetWritten = 1768;
+constexpr int kTextFleetSame = 1769;
+constexpr int kTextFleetFailed = 1770;
+constexpr int kTextFleetMatches = 1771;
+constexpr int kTextFleetDiffers = 1772;
+constexpr int kTextFleetNoPorts = 1773;
+constexpr int kTextFleetLogFailed = 1774;
+constexpr int kTextFleetBackupFolderFailed = 1775;
+constexpr int kTextFleetLogLost = 1776;
+constexpr int kTextFleetLogFilter = 1777;
+constexpr int kTextFleetRoundRunning = 1778;
+constexpr int kTextFleetRoundEnded = 1779;
 // A plan file that is refused, and why.
 constexpr int kTextJsonInvalid = 1780;
 constexpr int kTextPlanInvalid = 1781;

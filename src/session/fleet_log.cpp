@@ -25,6 +25,8 @@ std::string CompactTime(const LocalTime& time)
         + Digits(t.tm_hour, 2) + Digits(t.tm_min, 2) + Digits(t.tm_sec, 2);
 }
 
+} // namespace
+
 std::string HexIdentity(const CloneBytes& bytes)
 {
     std::string text;
@@ -32,8 +34,6 @@ std::string HexIdentity(const CloneBytes& bytes)
         text += HexText(byte, 2).substr(2);
     return text;
 }
-
-} // namespace
 
 std::string FleetLogHeader()
 {
@@ -86,6 +86,14 @@ std::string FleetBackupName(const LocalTime& time, const std::string& port, int 
 std::string FleetLogName(const LocalTime& time)
 {
     return "zq614-fleet-" + CompactTime(time) + ".csv";
+}
+
+std::string FleetBackupFolder(const std::string& log)
+{
+    const std::size_t slash = log.find_last_of('/');
+    const std::size_t dot = log.find_last_of('.');
+    const bool extension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return (extension ? log.substr(0, dot) : log) + "-backups";
 }
 
 void FleetTally::Count(FleetResult result)

@@ -31,6 +31,9 @@ struct FleetLogEntry {
     std::string backup; // the backup's path; empty when nothing was read
 };
 
+// The radio's enquiry reply as the log gives it: "5A51363134".
+std::string HexIdentity(const CloneBytes& bytes);
+
 // One line of the log, without its line end; fields quoted as CSV needs.
 std::string FleetLogLine(const FleetLogEntry& entry);
 
@@ -41,6 +44,9 @@ std::string FleetBackupName(const LocalTime& time, const std::string& port, int 
 
 // The default log's file name: "zq614-fleet-20261218-140309.csv".
 std::string FleetLogName(const LocalTime& time);
+
+// The backups' folder beside the log `log`: "LOG-backups" for "LOG.csv".
+std::string FleetBackupFolder(const std::string& log);
 
 // How many units ended each way.
 struct FleetTally {

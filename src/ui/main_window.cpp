@@ -5,6 +5,7 @@
 #include "channel_table.h"
 #include "channel_table_model.h"
 #include "channel_view.h"
+#include "fleet_dialog.h"
 #include "link/port_names.h"
 #include "link_dialogs.h"
 #include "main_bar.h"
@@ -21,6 +22,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
@@ -97,9 +99,9 @@ MainWindow::MainWindow(
 // focus change on the way may still enter what was being edited.
 MainWindow::~MainWindow() { delete takeCentralWidget(); }
 
-const std::array<MainWindow::ToolCommand, 28>& MainWindow::Commands()
+const std::array<MainWindow::ToolCommand, 29>& MainWindow::Commands()
 {
-    static const std::array<ToolCommand, 28> kCommands = { {
+    static const std::array<ToolCommand, 29> kCommands = { {
         { "miFNew", &MainWindow::NewFile },
         { "miFOpen", &MainWindow::OpenFile },
         { "miFCompare", &MainWindow::CompareFileCommand },
@@ -108,6 +110,7 @@ const std::array<MainWindow::ToolCommand, 28>& MainWindow::Commands()
         { "miTRead", &MainWindow::ReadCommand },
         { "miTWrite", &MainWindow::WriteCommand },
         { "miTCompare", &MainWindow::CompareRadioCommand },
+        { "miTFleet", &MainWindow::FleetCommand },
         { "miTVerify", &MainWindow::VerifyCommand },
         { "miTPreview", &MainWindow::ShowChangesFirstCommand },
         { "miSMarkChanges", &MainWindow::MarkChangesCommand },
@@ -288,6 +291,16 @@ void MainWindow::CompareRadioCommand()
     MemoryImage radio = m_document.Get().Image();
     if (m_link.RunClone(CloneDirection::kRead, m_port, radio, m_verifyTransfers, m_language, this))
         m_compareCommands.CompareWithRadio(radio);
+}
+
+// The programming is the image as shown; the folder of the run's log is the
+// folder last used.
+void MainWindow::FleetCommand()
+{
+    FleetDialog dialog(FleetRequestOf(m_document.Get(), m_lastFolder, m_language), this);
+    m_prompts.RunDialog(dialog);
+    if (!dialog.LogPath().isEmpty())
+        m_lastFolder = QFileInfo(dialog.LogPath()).absolutePath();
 }
 
 // The choice holds for every later transfer and for later runs.

@@ -69,7 +69,7 @@ private:
         const char* tool;
         Command run;
     };
-    static const std::array<ToolCommand, 28>& Commands();
+    static const std::array<ToolCommand, 29>& Commands();
 
     // Words every part in the window's language from the document.
     void SetupParts();
@@ -92,6 +92,7 @@ private:
     void ReadCommand();
     void WriteCommand();
     void CompareRadioCommand();
+    void FleetCommand();
     void VerifyCommand();
     void ShowChangesFirstCommand();
     void MarkChangesCommand();

@@ -42,6 +42,9 @@ TEST(FleetLogTest, NamesTheFilesAndSumsUp)
     EXPECT_EQ(FleetBackupName(At(14, 0), "COM3", 0), "20261218-140309-COM3.dat");
     EXPECT_EQ(FleetBackupName(At(14, 0), "my radio:1", 2), "20261218-140309-my-radio-1-unit2.dat");
     EXPECT_EQ(FleetLogName(At(14, 0)), "zq614-fleet-20261218-140309.csv");
+    EXPECT_EQ(FleetBackupFolder("run.csv"), "run-backups");
+    EXPECT_EQ(FleetBackupFolder("/home/a.b/run"), "/home/a.b/run-backups")
+        << "a dot in a folder is no extension";
 
     FleetTally tally;
     for (FleetResult result :
