@@ -243,7 +243,7 @@ void FleetDialog::StartRun()
         bar->show();
         connect(raw, &FleetPort::Progress, bar,
             [raw, bar] { bar->setValue(std::min(raw->BlocksDone(), raw->BlocksTotal())); });
-        connect(raw, &FleetPort::Ended, this, [this, raw] { UnitEnded(*raw); });
+        connect(raw, &FleetPort::Ended, this, [this, raw, bar] { UnitEnded(*raw, *bar); });
         m_ports.push_back(std::move(port));
         m_bars.push_back(bar);
     }
@@ -270,9 +270,13 @@ void FleetDialog::StartRound()
         port->Start();
 }
 
-void FleetDialog::UnitEnded(FleetPort& port)
+// A unit that needed no write ends early: its bar is filled then. A failed
+// one keeps its bar where it stopped.
+void FleetDialog::UnitEnded(FleetPort& port, QProgressBar& bar)
 {
     const FleetLogEntry entry = port.Finish(++m_units);
+    if (entry.report.result != FleetResult::kFailed)
+        bar.setValue(bar.maximum());
     m_tally.Count(entry.report.result);
     if (!WriteLogLine(FleetLogLine(entry)))
         m_logLost = true;

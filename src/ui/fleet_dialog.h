@@ -68,7 +68,7 @@ private:
     void Browse();
     void StartRun();
     void StartRound();
-    void UnitEnded(FleetPort& port);
+    void UnitEnded(FleetPort& port, QProgressBar& bar);
     void AddRow(const FleetLogEntry& entry);
     void Finish();
     void ShowControls();

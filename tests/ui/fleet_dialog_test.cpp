@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -135,6 +136,9 @@ private slots:
         QCOMPARE(table->rowCount(), 2);
         std::map<QString, QStringList> rows = RowsOfRound(*table, 0);
         QCOMPARE(rows.size(), std::size_t { 2 });
+        // A radio found the same ends after its read, with its bar full.
+        auto* sameBar = Find<QProgressBar>(dialog, "prgPort1");
+        QCOMPARE(sameBar->value(), sameBar->maximum());
         const QStringList& same = rows[QStringLiteral("COM1")];
         const QStringList& written = rows[QStringLiteral("COM2")];
         QCOMPARE(same[3], QStringLiteral("same"));
@@ -182,6 +186,51 @@ private slots:
         QVERIFY2(prompt.asked[0].request.text.startsWith(
                      QStringLiteral("1 written, 3 same, 0 failed in ")),
             qPrintable(prompt.asked[0].request.text));
+    }
+
+    // A terminal nobody answers: the handshake is tried for about five
+    // seconds, then the unit fails; the other radio is written meanwhile.
+    void aSilentRadioFailsAndTheOtherCarriesOn()
+    {
+        RadioThread answering(Pattern(1));
+        PtyRadio silent(RadioModel(kZq614, Pattern(2), {}), false);
+        if (answering.DevicePath().isEmpty() || !silent.Open().empty())
+            QSKIP("no pseudo-terminal");
+        qputenv("ZQ614_PORTS",
+            (answering.DevicePath() + ':' + QString::fromStdString(silent.DevicePath()))
+                .toLocal8Bit());
+        QTemporaryDir folder;
+        const QString log = folder.filePath(QStringLiteral("silent.csv"));
+        ScriptedPrompt prompt;
+        FleetDialog dialog({ QStringLiteral("plan.dat"), Programming(), log, Language::kEnglish });
+        dialog.show();
+        Click(dialog, "chkPort1");
+        Click(dialog, "chkPort2");
+        Click(dialog, "cmdStart");
+        auto* nextRound = Find<QPushButton>(dialog, "cmdNextRound");
+        QVERIFY(RunEventsUntil([&] { return nextRound->isEnabled(); }, 20000));
+
+        std::map<QString, QStringList> rows
+            = RowsOfRound(*Find<QTableWidget>(dialog, "tblUnits"), 0);
+        QCOMPARE(rows[QStringLiteral("COM1")][3], QStringLiteral("written"));
+        const QStringList& failed = rows[QStringLiteral("COM2")];
+        QCOMPARE(failed[3], QStringLiteral("failed"));
+        QCOMPARE(failed[2], QString());
+        QVERIFY2(failed[6].contains(QStringLiteral("does not answer")), qPrintable(failed[6]));
+        auto* silentBar = Find<QProgressBar>(dialog, "prgPort2");
+        QVERIFY(silentBar->value() < silentBar->maximum());
+        for (const auto& record : LogRecords(log)) {
+            if (record[1] == "COM2") {
+                QCOMPARE(record[4], std::string("failed"));
+                QVERIFY2(record[8].empty(), "nothing was read to keep");
+                QCOMPARE(QString::fromStdString(record[9]), failed[6]);
+            }
+        }
+
+        Click(dialog, "cmdFinish");
+        QCOMPARE(prompt.asked.size(), std::size_t { 1 });
+        QVERIFY(prompt.asked[0].request.text.startsWith(
+            QStringLiteral("1 written, 0 same, 1 failed in ")));
     }
 };
 
