@@ -13,7 +13,7 @@
 # decoded pass). The input that caused it is left in build-fuzz/artifacts/.
 set -eu
 
-targets="data_file csv clipboard clone_protocol plan"
+targets="data_file csv clipboard clone_protocol plan link"
 
 usage() {
     echo "usage: $0 TARGET|all [SECONDS]   (targets: $targets)" >&2
@@ -53,6 +53,7 @@ limits() {
     clipboard) echo "8192 64" ;;
     clone_protocol) echo "8192 64" ;;
     plan) echo "65536 64" ;;
+    link) echo "32768 64" ;;
     esac
 }
 

@@ -11,6 +11,7 @@ zq614_packages=(
   qt6-base-dev qt6-serialport-dev libgl-dev
   xvfb xdotool
   poppler-utils dpkg-dev
+  libqrencode-dev zbar-tools
   qt6-translations-l10n
 )
 

@@ -16,6 +16,8 @@ int RunExportCsv(const VerbArgs& args);
 int RunImportCsv(const VerbArgs& args);
 int RunPlans(const VerbArgs& args);
 int RunCheck(const VerbArgs& args);
+int RunLink(const VerbArgs& args);
+int RunOpenLink(const VerbArgs& args);
 #ifdef ZQ614_RADIO_VERBS
 int RunRead(const VerbArgs& args);
 int RunWrite(const VerbArgs& args);

@@ -62,6 +62,8 @@ int TextOf(ErrorCode code)
         return kTextJsonInvalid;
     case ErrorCode::kPlanInvalid:
         return kTextPlanInvalid;
+    case ErrorCode::kLinkInvalid:
+        return kTextLinkInvalid;
     }
     return 0;
 }
@@ -75,7 +77,8 @@ bool operator==(const Error& left, const Error& right)
 
 std::string ErrorText(const Error& error, Language language)
 {
-    if (error.code != ErrorCode::kJsonInvalid && error.code != ErrorCode::kPlanInvalid)
+    if (error.code != ErrorCode::kJsonInvalid && error.code != ErrorCode::kPlanInvalid
+        && error.code != ErrorCode::kLinkInvalid)
         return FormatText(TextOf(error.code), language, error.details);
     // The reason is a text of its own, in the same language.
     std::vector<std::string> details = error.details;

@@ -40,10 +40,12 @@ enum class ErrorCode {
     kClonePortClosed,
     kCloneWrittenDiffers, // details: the byte found, its address, the byte written
     kCloneReadDiffers, // details: the byte of the second read, its address, the first read's
-    // Outside files read as JSON (channel plans). The last detail is the
-    // reason's text number (kTextJson*, kTextPlan*), worded in the language.
+    // Outside input: files read as JSON (channel plans) and links. The last
+    // detail is the reason's text number (kTextJson*, kTextPlan*,
+    // kTextLink*), worded in the language.
     kJsonInvalid, // details: the line, the reason
     kPlanInvalid, // details: the line, the field ("channels[3].mhz"), the reason
+    kLinkInvalid, // a programming's link; details: the reason
 };
 
 struct Error {

@@ -314,3 +314,9 @@ constexpr int kTextFindingsAgainst = 1841;
 constexpr int kTextFinding = 1842;
 constexpr int kTextPlanFileRefused = 1843;
 constexpr int kTextCheckPlan = 1844;
+// A link that holds no programming to open, and why.
+constexpr int kTextLinkInvalid = 1940;
+constexpr int kTextLinkNotOurs = 1941;
+constexpr int kTextLinkTooLong = 1942;
+constexpr int kTextLinkDamaged = 1943;
+constexpr int kTextLinkOtherVersion = 1944;

@@ -454,6 +454,16 @@ constexpr TextEntry kTexts[] = {
     { 1843, "%1: %2 Correct the file, or choose a built-in plan.",
         "%1：%2请修改该文件，或选择内置方案。" },
     { 1844, "&Check", "检查(&C)" },
+    // A link that holds no programming to open: %1 says why.
+    { 1940, "This link holds no programming that can be opened: %1. Ask for the link again, "
+            "or for the data file.",
+        "此链接中没有可打开的编程：%1。请重新索取链接，或索取数据文件。" },
+    { 1941, "it is not a link to a ZQ-614 programming (it has no #zq614= or zq614:)",
+        "它不是指向 ZQ-614 编程的链接（没有 #zq614= 或 zq614:）" },
+    { 1942, "it is longer than 16 KB", "它长于 16 KB" },
+    { 1943, "it is damaged (a character was changed, added or cut off)",
+        "它已损坏（有字符被改动、添加或截掉）" },
+    { 1944, "it was made by another version of the program", "它由另一版本的程序生成" },
 };
 
 constexpr bool Ascending(const TextEntry* begin, const TextEntry* end)
