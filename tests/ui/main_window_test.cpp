@@ -12,10 +12,13 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
@@ -518,6 +521,28 @@ private slots:
         QCOMPARE(fixture.link.ports, QList<int>({ 3 }));
         fixture.Click("miLChinese");
         QCOMPARE(fixture.window->PortPanel().text(), QStringLiteral("端口3"));
+    }
+
+    // A new document has no folder of its own: the log goes to the folder
+    // last used.
+    void programManyRadiosProposesALogNamedAfterTheTime()
+    {
+        WindowFixture fixture;
+        QString log;
+        QString programming;
+        fixture.prompts.dialogAnswer = [&](QDialog& dialog) {
+            log = dialog.findChild<QLineEdit*>(QStringLiteral("txtLog"))->text();
+            programming = dialog.findChild<QLabel*>(QStringLiteral("lblProgramming"))->text();
+            return QDialog::Rejected;
+        };
+        fixture.Click("miTFleet");
+        QCOMPARE(fixture.prompts.dialogsRun, QStringList({ "frmFleet" }));
+        QCOMPARE(programming, QStringLiteral("写入内容：Untitled.dat"));
+        QCOMPARE(QFileInfo(log).absolutePath(), QDir::currentPath());
+        QVERIFY2(QRegularExpression(QStringLiteral("^zq614-fleet-\\d{8}-\\d{6}\\.csv$"))
+                     .match(QFileInfo(log).fileName())
+                     .hasMatch(),
+            qPrintable(log));
     }
 
     void dialogsOpenOverTheWindow()
