@@ -106,7 +106,7 @@ FleetDialog::FleetDialog(FleetRequest request, QWidget* parent)
     options->addStretch();
 
     auto* logLabel = new QLabel(Text(kTextFleetLog), this);
-    m_logEdit = new QLineEdit(m_request.logPath, this);
+    m_logEdit = new QLineEdit(QDir::toNativeSeparators(m_request.logPath), this);
     m_logEdit->setObjectName(QStringLiteral("txtLog"));
     logLabel->setBuddy(m_logEdit);
     m_browse = new QPushButton(Text(kTextFleetBrowse), this);
