@@ -257,7 +257,7 @@ constexpr int kTextFleetNoPorts = 1773;
 constexpr int kTextFleetLogFailed = 1774;
 constexpr int kTextFleetBackupFolderFailed = 1775;
 constexpr int kTextFleetLogLost = 1776;
-constexpr int kTextFleetLogFilter = 1777;
+constexpr int kTextFleetSummary = 1777;
 constexpr int kTextFleetRoundRunning = 1778;
 constexpr int kTextFleetRoundEnded = 1779;
 // A plan file that is refused, and why.

@@ -381,7 +381,9 @@ constexpr TextEntry kTexts[] = {
         "another log.",
         "本轮中无法写入日志 %1，因此结束运行。表格列出了本轮的对讲机；请释放空间或检查磁盘，"
         "然后使用另一个日志重新开始。" },
-    { 1777, "Logs (*.csv)", "日志 (*.csv)" },
+    // The run's summary: %1, %3 and %5 are the results' words above, %2, %4
+    // and %6 their counts, %7 the seconds. English shows zq614 fleet's own.
+    { 1777, "%2 %1, %4 %3, %6 %5 in %7 s", "%1 %2 台，%3 %4 台，%5 %6 台，用时 %7 秒" },
     { 1778, "Round %1: %2 radios at work...", "第 %1 轮：%2 台对讲机正在进行..." },
     { 1779, "Round %1 has ended. Connect the next radios and press Next round, or press Finish.",
         "第 %1 轮已结束。请连接下一批对讲机并按“下一轮”，或按“结束”。" },

@@ -68,6 +68,19 @@ QString DeviceText(const QString& device)
 
 } // namespace
 
+QString FleetDialog::Summary(const FleetTally& tally, bool audit, double seconds) const
+{
+    if (m_request.language == Language::kEnglish)
+        return QString::fromStdString(FleetSummary(tally, audit, seconds));
+    const auto word = [this](FleetResult result) { return Text(ResultText(result)).toStdString(); };
+    const FleetResult first = audit ? FleetResult::kMatches : FleetResult::kWritten;
+    const FleetResult second = audit ? FleetResult::kDiffers : FleetResult::kSame;
+    return QString::fromStdString(FormatText(kTextFleetSummary, m_request.language,
+        { word(first), std::to_string(audit ? tally.matches : tally.written), word(second),
+            std::to_string(audit ? tally.differs : tally.same), word(FleetResult::kFailed),
+            std::to_string(tally.failed), SecondsText(seconds) }));
+}
+
 FleetRequest FleetRequestOf(const Document& document, const QString& lastFolder, Language language)
 {
     const QFileInfo file(QDir::fromNativeSeparators(QString::fromStdString(document.FileName())));
@@ -202,8 +215,9 @@ void FleetDialog::AddPorts(QGridLayout& grid)
 // An existing log is added to, so the dialog does not ask before choosing one.
 void FleetDialog::Browse()
 {
-    const QString path = QFileDialog::getSaveFileName(this, Text(kTextFleetTitle),
-        m_logEdit->text(), Text(kTextFleetLogFilter), nullptr, QFileDialog::DontConfirmOverwrite);
+    const QString path
+        = QFileDialog::getSaveFileName(this, Text(kTextFleetTitle), m_logEdit->text(),
+            QStringLiteral("CSV Files (*.csv)"), nullptr, QFileDialog::DontConfirmOverwrite);
     if (!path.isEmpty())
         m_logEdit->setText(QDir::toNativeSeparators(path));
 }
@@ -328,8 +342,7 @@ void FleetDialog::Finish()
     }
     m_log.close();
     const double seconds = static_cast<double>(m_clock.elapsed()) / 1000.0;
-    Tell(QMessageBox::Information,
-        QString::fromStdString(FleetSummary(m_tally, m_audit->isChecked(), seconds)));
+    Tell(QMessageBox::Information, Summary(m_tally, m_audit->isChecked(), seconds));
     QDialog::accept();
 }
 

@@ -73,6 +73,8 @@ private:
     void Finish();
     void ShowControls();
     bool WriteLogLine(const std::string& line);
+    // FleetSummary in the dialog's language.
+    QString Summary(const FleetTally& tally, bool audit, double seconds) const;
     void Tell(QMessageBox::Icon icon, const QString& text);
     QString Text(int base) const;
 

@@ -190,6 +190,7 @@ private slots:
 
     // A terminal nobody answers: the handshake is tried for about five
     // seconds, then the unit fails; the other radio is written meanwhile.
+    // The dialog speaks Chinese; the log keeps its own words.
     void aSilentRadioFailsAndTheOtherCarriesOn()
     {
         RadioThread answering(Pattern(1));
@@ -202,7 +203,7 @@ private slots:
         QTemporaryDir folder;
         const QString log = folder.filePath(QStringLiteral("silent.csv"));
         ScriptedPrompt prompt;
-        FleetDialog dialog({ QStringLiteral("plan.dat"), Programming(), log, Language::kEnglish });
+        FleetDialog dialog({ QStringLiteral("plan.dat"), Programming(), log, Language::kChinese });
         dialog.show();
         Click(dialog, "chkPort1");
         Click(dialog, "chkPort2");
@@ -212,11 +213,11 @@ private slots:
 
         std::map<QString, QStringList> rows
             = RowsOfRound(*Find<QTableWidget>(dialog, "tblUnits"), 0);
-        QCOMPARE(rows[QStringLiteral("COM1")][3], QStringLiteral("written"));
+        QCOMPARE(rows[QStringLiteral("COM1")][3], QStringLiteral("已写入"));
         const QStringList& failed = rows[QStringLiteral("COM2")];
-        QCOMPARE(failed[3], QStringLiteral("failed"));
+        QCOMPARE(failed[3], QStringLiteral("失败"));
         QCOMPARE(failed[2], QString());
-        QVERIFY2(failed[6].contains(QStringLiteral("does not answer")), qPrintable(failed[6]));
+        QVERIFY2(failed[6].contains(QStringLiteral("没有应答")), qPrintable(failed[6]));
         auto* silentBar = Find<QProgressBar>(dialog, "prgPort2");
         QVERIFY(silentBar->value() < silentBar->maximum());
         for (const auto& record : LogRecords(log)) {
@@ -230,7 +231,7 @@ private slots:
         Click(dialog, "cmdFinish");
         QCOMPARE(prompt.asked.size(), std::size_t { 1 });
         QVERIFY(prompt.asked[0].request.text.startsWith(
-            QStringLiteral("1 written, 0 same, 1 failed in ")));
+            QStringLiteral("已写入 1 台，相同 0 台，失败 1 台，用时 ")));
     }
 };
 
