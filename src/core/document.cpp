@@ -60,6 +60,13 @@ DocumentChanges Document::New()
     return Start(DefaultImage(), identity);
 }
 
+DocumentChanges Document::New(const MemoryImage& content)
+{
+    Identity identity = CurrentDocument();
+    identity.saved = DefaultImage();
+    return Start(content, identity);
+}
+
 DocumentChanges Document::Open(const MemoryImage& fileImage, const std::string& path)
 {
     return Start(fileImage, { fileImage, {}, {}, path, DocumentOrigin::kFile });

@@ -78,6 +78,9 @@ public:
     // New: the default content; the name and origin stay, so Save writes to
     // the file the document had.
     DocumentChanges New();
+    // New with `content` in place of the default content: a new programming
+    // made from a channel plan.
+    DocumentChanges New(const MemoryImage& content);
     // A file's image, named by its path.
     DocumentChanges Open(const MemoryImage& fileImage, const std::string& path);
     // A completed read: the transferred ranges of the profile replace those of

@@ -69,31 +69,33 @@ std::vector<PlanFinding> CheckAgainstPlan(const MemoryImage& image, const Channe
         const Channel channel = ReadChannel(image, number, profile.band);
         if (!channel.Programmed())
             continue;
-        const auto add = [&](PlanFinding::Kind kind, int text, std::vector<std::string> args) {
-            findings.push_back({ number, kind, FormatText(text, language, args) });
+        const auto add = [&](PlanFinding::Kind kind, ChannelField field, int text,
+                             std::vector<std::string> args) {
+            findings.push_back({ number, kind, field, FormatText(text, language, args) });
         };
         const PlanChannel* receive = ChannelAt(plan, *channel.rx);
         const PlanChannel* transmit = channel.tx ? ChannelAt(plan, *channel.tx) : nullptr;
         if (!receive)
-            add(PlanFinding::Kind::kNotInPlan, kTextFindingNotInPlan,
+            add(PlanFinding::Kind::kNotInPlan, ChannelField::kRxFrequency, kTextFindingNotInPlan,
                 { FrequencyText(*channel.rx), planName });
         if (channel.tx && !transmit && *channel.tx != *channel.rx)
-            add(PlanFinding::Kind::kNotInPlan, kTextFindingNotInPlan,
+            add(PlanFinding::Kind::kNotInPlan, ChannelField::kTxFrequency, kTextFindingNotInPlan,
                 { FrequencyText(*channel.tx), planName });
         if (channel.tx && *channel.tx != *channel.rx && receive && receive->simplex)
-            add(PlanFinding::Kind::kDuplex, kTextFindingDuplex,
+            add(PlanFinding::Kind::kDuplex, ChannelField::kTxFrequency, kTextFindingDuplex,
                 { FrequencyText(*channel.tx), FrequencyText(*channel.rx), receive->name });
         // Bandwidth and power are judged by the channel the radio transmits
         // on, or receives on when it does not transmit in the plan.
         const PlanChannel* governing = transmit ? transmit : receive;
         if (governing && governing->narrow && channel.bandwidth == Bandwidth::kWide)
-            add(PlanFinding::Kind::kWide, kTextFindingWide, { governing->name, planName });
+            add(PlanFinding::Kind::kWide, ChannelField::kBandwidth, kTextFindingWide,
+                { governing->name, planName });
         if (transmit && LowPowerLimit(*transmit) && channel.power == Power::kHigh)
-            add(PlanFinding::Kind::kPower, kTextFindingPower,
+            add(PlanFinding::Kind::kPower, ChannelField::kPower, kTextFindingPower,
                 { transmit->name, planName, transmit->erpWatts });
         if (transmit && !transmit->transmit)
-            add(PlanFinding::Kind::kReceiveOnly, kTextFindingReceiveOnly,
-                { transmit->name, planName });
+            add(PlanFinding::Kind::kReceiveOnly, ChannelField::kTxFrequency,
+                kTextFindingReceiveOnly, { transmit->name, planName });
     }
     return findings;
 }

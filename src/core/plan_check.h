@@ -3,6 +3,7 @@
 #pragma once
 
 #include "channel.h"
+#include "channel_edits.h"
 #include "channel_plan.h"
 #include "memory_image.h"
 #include "radio_profile.h"
@@ -29,6 +30,9 @@ struct PlanFinding {
     };
     int channel = 0;
     Kind kind = Kind::kNotInPlan;
+    // The grid's cell the finding is about: the frequency not in the plan,
+    // Tx Freq for duplex and receive-only, Bandwidth, Tx Power.
+    ChannelField field = ChannelField::kRxFrequency;
     std::string text;
 };
 

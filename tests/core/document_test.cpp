@@ -364,6 +364,21 @@ TEST_F(DocumentTest, NewKeepsTheNameAndSaveWritesToIt)
     EXPECT_EQ(m_document.ProgrammedChannels(), (std::vector<int> { 1, 2, 4 }));
 }
 
+TEST_F(DocumentTest, NewWithContentIsOneStepBackToTheDocumentBefore)
+{
+    m_document.SetRxFrequency(3, Mhz(445));
+    MemoryImage content = DefaultImage();
+    WriteChannel(content, 1, NewChannel(Mhz(446.00625)));
+    EXPECT_TRUE(m_document.New(content).document);
+    EXPECT_EQ(m_document.ProgrammedChannels(), (std::vector<int> { 1 }));
+    EXPECT_EQ(m_document.FileName(), "/data/radio.dat");
+    EXPECT_EQ(m_document.SavedImage(), DefaultImage());
+    EXPECT_TRUE(m_document.DiffersFromSaved()) << "Open asks before the new content goes";
+    EXPECT_TRUE(m_document.Undo().document);
+    EXPECT_EQ(m_document.ProgrammedChannels(), (std::vector<int> { 1, 2, 3, 4 }));
+    EXPECT_EQ(m_document.SavedImage(), FileImage());
+}
+
 TEST_F(DocumentTest, AReadReplacesTheTransferredRangesAndKeepsTheSnapshot)
 {
     MemoryImage radio;

@@ -278,6 +278,16 @@ public:
 
     val New() { return ChangesObject(m_document.New()); }
 
+    // New with a whole memory image as its content (a programming made from
+    // a channel plan); null for any other length.
+    val NewFrom(const val& bytes)
+    {
+        const std::optional<MemoryImage> image = ImageFrom(bytes);
+        if (!image)
+            return val::null();
+        return ChangesObject(m_document.New(*image));
+    }
+
     // A data file's bytes: accepted, it becomes the document named `name`;
     // rejected ("Incorrect File Type."), null and the document stays.
     val Open(const val& bytes, const std::string& name)
@@ -435,6 +445,7 @@ EMSCRIPTEN_BINDINGS(zq614_document)
         .function("setMessage", &PageDocument::SetMessage)
         .function("channelSheet", &PageDocument::Sheet)
         .function("newDocument", &PageDocument::New)
+        .function("newDocumentFrom", &PageDocument::NewFrom)
         .function("open", &PageDocument::Open)
         .function("takeRead", &PageDocument::TakeRead)
         .function("saved", &PageDocument::Saved)

@@ -4,7 +4,7 @@
 // edit goes to the Document in the module; the views show what it says.
 import chineseLayout from '../../src/ui/layouts/ToolC.tb3';
 import englishLayout from '../../src/ui/layouts/ToolE.tb3';
-import { MainBar, type BarTool, type Command } from './bar';
+import { MainBar, type BarLayout, type BarTool, type Command } from './bar';
 import type { CommandContext } from './command_context';
 import { askUser, type MessageIcon } from './dialogs';
 import { DocumentCommands } from './document_commands';
@@ -13,6 +13,8 @@ import { framePart, kAbsentTools } from './frame';
 import { ChannelGrid } from './grid';
 import { LinkCommands } from './link_commands';
 import { PopupMenus } from './menu';
+import { withPageTools } from './page_tools';
+import { PlanCommands } from './plan_commands';
 import { isError, type Changes, type EditAnswer, type Language, type RadioDocument, type Zq614Module } from './module';
 import { ModelPanel, SettingPanel } from './panels';
 import { Preferences } from './preferences';
@@ -42,6 +44,7 @@ export class App {
   private readonly rows: RowCommands;
   private readonly exports: ExportCommands;
   private readonly link: LinkCommands;
+  private readonly plans: PlanCommands;
 
   constructor(
     private readonly module: Zq614Module,
@@ -78,6 +81,7 @@ export class App {
         openContextMenu: (at) => this.rows.openMenu(at),
         moveSelected: (step) => void this.rows.moveSelected(step),
         markingChanges: () => this.markChanges,
+        planFindings: () => this.plans?.findings() ?? [],
       },
       this.profile.channelCount,
     );
@@ -92,6 +96,7 @@ export class App {
     this.documents = new DocumentCommands(context);
     this.exports = new ExportCommands(context, sheet, (file) => void this.documents.openAfterAsking(file));
     this.rows = new RowCommands(context, this.menus, (id) => this.bar.run(id));
+    this.plans = new PlanCommands(context, (content) => this.documents.newFrom(content));
     this.link = new LinkCommands(
       context,
       portStatus,
@@ -132,7 +137,7 @@ export class App {
     // Setting the same language again would restyle the whole window.
     const tag = languageTag(this.language);
     if (document.documentElement.lang !== tag) document.documentElement.lang = tag;
-    this.bar.load(this.language === 'zh' ? chineseLayout : englishLayout, (tool) => this.toolCaption(tool));
+    this.bar.load(this.layout(), (tool) => this.toolCaption(tool));
     this.model.setup(this.texts_);
     this.grid.setup(this.texts_);
     this.settings.setup(this.texts_);
@@ -147,9 +152,13 @@ export class App {
     return tool.id === 'miFBackups' ? this.texts_.page('backupsMenu') : tool.caption;
   }
 
+  // The window's layout in the window's language, with the page's own tools.
+  private layout(): BarLayout {
+    return withPageTools(this.language === 'zh' ? chineseLayout : englishLayout, this.texts_);
+  }
+
   private captionText(id: string): string {
-    const layout = this.language === 'zh' ? chineseLayout : englishLayout;
-    const tool = layout.tools.find((candidate) => candidate.id === id);
+    const tool = this.layout().tools.find((candidate) => candidate.id === id);
     return tool ? this.toolCaption(tool).replace('&', '') : id;
   }
 
@@ -202,6 +211,8 @@ export class App {
     const run = (action: () => unknown): Command => ({ run: () => void action() });
     const commands = new Map<string, Command>([
       ['miFNew', run(() => this.documents.newFile())],
+      ['miFNewPlan', run(() => this.plans.newFromPlan())],
+      ['miPCheckPlan', run(() => this.plans.checkAgainstPlan())],
       ['miFOpen', run(() => this.documents.open())],
       ['miFCompare', run(() => this.documents.compare())],
       ['miFSave', run(() => this.documents.save())],

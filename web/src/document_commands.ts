@@ -62,6 +62,14 @@ export class DocumentCommands {
     if (await this.mayGoOn('new')) this.context.refresh(this.context.document.newDocument());
   }
 
+  // New with a whole memory image as its content (a channel plan's), one
+  // step that Undo takes back; asks first as New does.
+  async newFrom(content: Uint8Array): Promise<void> {
+    if (!(await this.mayGoOn('new'))) return;
+    const changes = this.context.document.newDocumentFrom(content);
+    if (changes) this.context.refresh(changes);
+  }
+
   async open(): Promise<void> {
     if (await this.mayGoOn('open')) this.openInput.click();
   }

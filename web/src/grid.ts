@@ -16,7 +16,7 @@
 //                  Shift+Tab gives it to the grid (the window's Tab order)
 import { focusNext } from './focus';
 import { framePart } from './frame';
-import type { GridOutcome, Language, RadioDocument, Zq614Module } from './module';
+import type { GridOutcome, Language, PlanFinding, RadioDocument, Zq614Module } from './module';
 import { ChannelField, kChannelFieldCount } from './module';
 import { kTextChannelInformation, type Texts } from './texts';
 
@@ -36,6 +36,9 @@ export interface GridHost {
   moveSelected(step: number): void;
   // Whether the cells changed since the document's reference are marked.
   markingChanges(): boolean;
+  // The findings of the last check against a plan, while the document is
+  // as it was checked.
+  planFindings(): PlanFinding[];
 }
 
 const kColumns = kChannelFieldCount; // Rx Freq to BCL; column n is field n - 1
@@ -136,19 +139,28 @@ export class ChannelGrid {
   }
 
   // Tints the cells whose text differs from the document's reference, with
-  // the text they showed there in their tooltip; no cell when marking is off.
+  // the text they showed there in their tooltip, while marking is on; and
+  // the cells a check against a plan found, with its findings' texts.
   refreshMarks(): void {
+    const key = (channel: number, field: number) => channel * (kColumns + 1) + field + 1;
     const tips = new Map<number, string>();
     if (this.host.markingChanges())
-      for (const changed of this.host.document().changedCells(this.host.texts().language))
-        tips.set(changed.channel * (kColumns + 1) + changed.field + 1, changed.tip);
+      for (const changed of this.host.document().changedCells(this.host.texts().language)) tips.set(key(changed.channel, changed.field), changed.tip);
+    const findings = new Map<number, string[]>();
+    for (const finding of this.host.planFindings()) {
+      const at = key(finding.channel, finding.field);
+      findings.set(at, [...(findings.get(at) ?? []), finding.text]);
+    }
     for (let row = 1; row <= this.channelCount; ++row)
       for (let col = 1; col <= kColumns; ++col) {
         const cell = this.cells[row][col];
         const tip = tips.get(row * (kColumns + 1) + col);
+        const found = findings.get(row * (kColumns + 1) + col);
         cell.classList.toggle('changed', tip !== undefined);
-        if (tip === undefined) cell.removeAttribute('title');
-        else cell.title = tip;
+        cell.classList.toggle('plan-finding', found !== undefined);
+        const title = [...(found ?? []), ...(tip === undefined ? [] : [tip])].join('\n');
+        if (title) cell.title = title;
+        else cell.removeAttribute('title');
       }
   }
 

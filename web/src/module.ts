@@ -146,6 +146,32 @@ export interface DifferencesView {
   escapeAnswer: DifferencesAnswer;
 }
 
+// A channel plan as the plan dialogs show it: region, rule and date worded,
+// and a choice per position a new programming may start at.
+export interface PlanView {
+  name: string;
+  region: string;
+  rule: string;
+  date: string;
+  caveat: string;
+  channels: string[];
+  builtIn: boolean;
+}
+
+// What a check against a plan found: a finding per problem, with the grid's
+// cell it is about.
+export interface PlanFinding {
+  channel: number;
+  kind: 'not-in-plan' | 'duplex' | 'wide' | 'power' | 'receive-only';
+  field: number;
+  text: string;
+}
+
+export interface PlanCheck {
+  summary: string; // "No findings against ..." or how many there are
+  findings: PlanFinding[];
+}
+
 export interface ModuleObject {
   delete(): void;
 }
@@ -185,6 +211,8 @@ export interface RadioDocument extends ModuleObject {
   // The sheet dated year-month-day (month 1-12).
   channelSheet(language: Language, caption: string, year: number, month: number, day: number): ChannelSheet;
   newDocument(): Changes;
+  // New with a whole memory image as its content; null for any other length.
+  newDocumentFrom(content: Uint8Array): Changes | null;
   open(bytes: Uint8Array, name: string): Changes | null;
   takeRead(image: Uint8Array): Changes | null;
   saved(name: string): void;
@@ -199,6 +227,18 @@ export interface RadioDocument extends ModuleObject {
   readPastedRows(text: string, records: string, first: number): void;
   rowsQuestion(source: string, nothing: string, choice: string, language: Language): RowsQuestion;
   applyRows(language: Language): EditAnswer;
+}
+
+// The built-in channel plans and the plan files opened, by position.
+export interface PlanBook extends ModuleObject {
+  list(language: Language): PlanView[];
+  // A plan file's text: the position of the plan it adds, or why it is refused.
+  load(text: string, fileName: string, language: Language): { index: number } | { error: string };
+  // [CH., the plan channel's name, the grid's eight cells] per channel made.
+  preview(index: number, from: number, tone: number, language: Language): string[][];
+  // The memory image of a new programming from the plan; `tone` is a position of tones().
+  content(index: number, from: number, tone: number): Uint8Array | null;
+  check(index: number, image: Uint8Array, language: Language): PlanCheck | null;
 }
 
 export type CloneActionKind =
@@ -336,6 +376,7 @@ export interface Zq614Module {
   Transfer: new () => Transfer;
   CloneFlow: new (direction: 'read' | 'write', verify: boolean, showChangesFirst: boolean, language: Language) => CloneFlow;
   VirtualRadio: new (memory: Uint8Array) => VirtualRadio;
+  PlanBook: { new (): PlanBook; tones(language: Language): string[] };
   text(base: number, language: Language): string;
   formatText(base: number, language: Language, args: string[]): string;
   columnLabel(field: number, language: Language): string;
