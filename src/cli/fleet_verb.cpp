@@ -21,15 +21,6 @@
 
 namespace {
 
-// "LOG-backups" for "LOG.csv": the backups' folder beside the log.
-std::string BackupFolder(const std::string& log)
-{
-    const std::size_t slash = log.find_last_of('/');
-    const std::size_t dot = log.find_last_of('.');
-    const bool extension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-    return (extension ? log.substr(0, dot) : log) + "-backups";
-}
-
 // One line per port, redrawn in place on a terminal as `zq614 read` draws
 // its bar.
 class RoundProgress {
@@ -170,7 +161,7 @@ int RunFleet(const VerbArgs& args)
     const bool audit = parsed.Has("--audit");
     const std::string logPath
         = parsed.Value("--log").value_or(FleetLogName(LocalTimeOf(std::time(nullptr))));
-    const std::string backups = BackupFolder(logPath);
+    const std::string backups = FleetBackupFolder(logPath);
     FleetRun run;
     run.audit = audit;
     for (const std::string& argument : portArguments) {
