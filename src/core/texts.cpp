@@ -456,6 +456,40 @@ constexpr TextEntry kTexts[] = {
     { 1843, "%1: %2 Correct the file, or choose a built-in plan.",
         "%1：%2请修改该文件，或选择内置方案。" },
     { 1844, "&Check", "检查(&C)" },
+    // The window's channel plan dialogs: titles, columns, the plan's channels
+    // (%1 a width in kHz, a power limit in watts), the choices.
+    { 1900, "New from Channel Plan", "按信道方案新建" },
+    { 1901, "Check Against Plan", "对照信道方案检查" },
+    { 1902, "Plan", "方案" },
+    { 1903, "Region", "地区" },
+    { 1904, "Rule", "规则" },
+    { 1905, "Date", "日期" },
+    { 1906, "No.", "编号" },
+    { 1907, "Name", "名称" },
+    { 1908, "MHz", "MHz" },
+    { 1909, "Width", "带宽" },
+    { 1910, "Power limit", "功率限值" },
+    { 1911, "%1 kHz", "%1 kHz" },
+    { 1912, "%1 W e.r.p.", "%1 W（有效辐射功率）" },
+    { 1913, "receive only", "仅接收" },
+    { 1914, "&First plan channel:", "起始方案信道(&F)：" },
+    { 1915, "&Tone (Dec. and Enc.):", "亚音（解码和编码）(&T)：" },
+    { 1916, "&Open Plan...", "打开方案(&O)..." },
+    { 1917, "Channel Plans (*.json)", "信道方案 (*.json)" },
+    // A plan file that is refused: %1 the file, %2 why (a sentence, or the
+    // system's reason).
+    { 1918, "%1: %2 Nothing was changed: correct the file or choose another plan.",
+        "%1：%2未做任何更改：请修改该文件或选择其他方案。" },
+    { 1919, "%1 cannot be read: %2. Choose another file.", "无法读取 %1：%2。请选择其他文件。" },
+    { 1920, "%1 is larger than 1 MiB, so it is no channel plan. Choose another file.",
+        "%1 大于 1 MiB，因此不是信道方案。请选择其他文件。" },
+    // A check's findings: %1 their number or the plan's name, %2 the plan's name.
+    { 1921, "No findings against %1.", "对照%1没有发现问题。" },
+    { 1922, "Findings against %2: %1", "对照%2发现的问题：%1 个" },
+    { 1923, "CH.", "信道" },
+    { 1924, "Finding", "问题" },
+    { 1925, "The grid marks the cells concerned until the document changes.",
+        "在文档更改之前，表格中会标出相关的单元格。" },
     // A link that holds no programming to open: %1 says why.
     { 1940, "This link holds no programming that can be opened: %1. Ask for the link again, "
             "or for the data file.",

@@ -1,6 +1,7 @@
 #include "channel_table_model.h"
 
 #include "core/channel_texts.h"
+#include "core/plan_check.h"
 #include "edited_document.h"
 #include "session/changed_cells.h"
 #include "session/channel_menu.h"
@@ -13,19 +14,20 @@
 
 namespace {
 
-// A light amber laid over the palette's base: a tint that leaves the text
-// readable in light and dark palettes.
-QColor ChangedCellColor()
+// A colour laid lightly over the palette's base: a tint that leaves the
+// text readable in light and dark palettes.
+QColor Tint(const QColor& colour, double share)
 {
     const QColor base = QGuiApplication::palette().color(QPalette::Base);
-    const QColor amber(255, 200, 0);
-    constexpr double kAmberShare = 0.22;
-    const auto mix = [&](int from, int to) {
-        return static_cast<int>(from + (to - from) * kAmberShare + 0.5);
-    };
-    return QColor(mix(base.red(), amber.red()), mix(base.green(), amber.green()),
-        mix(base.blue(), amber.blue()));
+    const auto mix
+        = [&](int from, int to) { return static_cast<int>(from + (to - from) * share + 0.5); };
+    return QColor(mix(base.red(), colour.red()), mix(base.green(), colour.green()),
+        mix(base.blue(), colour.blue()));
 }
+
+// Light amber for a change, light red for a finding.
+QColor ChangedCellColor() { return Tint(QColor(255, 200, 0), 0.22); }
+QColor FindingCellColor() { return Tint(QColor(255, 60, 60), 0.28); }
 
 } // namespace
 
@@ -36,12 +38,14 @@ ChannelTableModel::ChannelTableModel(EditedDocument& document, QObject* parent)
     connect(&m_document, &EditedDocument::Changed, this, &ChannelTableModel::ShowChanges);
     connect(&m_document, &EditedDocument::ReferenceMoved, this, &ChannelTableModel::UpdateMarks);
     UpdateMarks();
+    UpdateFindings();
 }
 
 void ChannelTableModel::SetLanguage(Language language)
 {
     m_language = language;
     UpdateMarks();
+    UpdateFindings();
     emit headerDataChanged(Qt::Horizontal, 0, kChannelFieldCount - 1);
     emit dataChanged(index(0, 0), index(rowCount() - 1, kChannelFieldCount - 1));
 }
@@ -50,6 +54,12 @@ void ChannelTableModel::SetMarkChanges(bool mark)
 {
     m_markChanges = mark;
     UpdateMarks();
+}
+
+void ChannelTableModel::MarkFindings(const ChannelPlan& plan)
+{
+    m_checkedPlan = plan;
+    UpdateFindings();
 }
 
 const Document& ChannelTableModel::ShownDocument() const { return m_document.Get(); }
@@ -103,11 +113,17 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     case Qt::BackgroundRole:
     case Qt::ToolTipRole: {
-        const QString& tip
-            = m_marks[static_cast<std::size_t>(CellIndex(ChannelOf(index), FieldOf(index)))];
-        if (tip.isEmpty())
-            return {};
-        return role == Qt::ToolTipRole ? QVariant(tip) : QVariant(ChangedCellColor());
+        const auto cell = static_cast<std::size_t>(CellIndex(ChannelOf(index), FieldOf(index)));
+        const QString& finding = m_findings[cell];
+        const QString& change = m_marks[cell];
+        if (role == Qt::BackgroundRole) {
+            if (!finding.isEmpty())
+                return FindingCellColor();
+            return change.isEmpty() ? QVariant() : QVariant(ChangedCellColor());
+        }
+        if (finding.isEmpty() || change.isEmpty())
+            return finding.isEmpty() && change.isEmpty() ? QVariant() : QVariant(finding + change);
+        return finding + QLatin1Char('\n') + change;
     }
     default:
         return {};
@@ -166,12 +182,15 @@ bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value,
 }
 
 // A changed channel may change every cell of its row (its dependent cells).
+// The findings of a check hold for the document as it was checked only.
 void ChannelTableModel::ShowChanges(const DocumentChanges& changes)
 {
     for (int channel : changes.channels)
         emit dataChanged(index(channel - 1, 0), index(channel - 1, kChannelFieldCount - 1),
             { Qt::DisplayRole, Qt::EditRole });
     UpdateMarks();
+    m_checkedPlan.reset();
+    UpdateFindings();
 }
 
 int ChannelTableModel::CellIndex(int channel, ChannelField field) const
@@ -187,12 +206,36 @@ void ChannelTableModel::UpdateMarks()
             marks[static_cast<std::size_t>(CellIndex(cell.channel, cell.field))]
                 = QString::fromStdString(cell.tip);
     std::swap(marks, m_marks);
-    if (marks.size() != m_marks.size())
+    AnnounceMarks(marks, m_marks);
+}
+
+void ChannelTableModel::UpdateFindings()
+{
+    std::vector<QString> findings(static_cast<std::size_t>(rowCount() * kChannelFieldCount));
+    if (m_checkedPlan) {
+        const Document& document = m_document.Get();
+        for (const PlanFinding& finding :
+            CheckAgainstPlan(document.Image(), *m_checkedPlan, document.Profile(), m_language)) {
+            QString& tip
+                = findings[static_cast<std::size_t>(CellIndex(finding.channel, finding.field))];
+            if (!tip.isEmpty())
+                tip += QLatin1Char('\n');
+            tip += QString::fromStdString(finding.text);
+        }
+    }
+    std::swap(findings, m_findings);
+    AnnounceMarks(findings, m_findings);
+}
+
+void ChannelTableModel::AnnounceMarks(
+    const std::vector<QString>& before, const std::vector<QString>& after)
+{
+    if (before.size() != after.size())
         return;
     for (int row = 0; row < rowCount(); ++row) {
         const auto first = static_cast<std::ptrdiff_t>(row * kChannelFieldCount);
-        if (!std::equal(m_marks.begin() + first, m_marks.begin() + first + kChannelFieldCount,
-                marks.begin() + first))
+        if (!std::equal(after.begin() + first, after.begin() + first + kChannelFieldCount,
+                before.begin() + first))
             emit dataChanged(index(row, 0), index(row, kChannelFieldCount - 1),
                 { Qt::BackgroundRole, Qt::ToolTipRole });
     }

@@ -9,15 +9,19 @@
 //
 // While changes are marked, a cell whose text differs from the document's
 // reference image has a tinted background and says what it showed before in
-// its tooltip (the session's ChangedCells).
+// its tooltip (the session's ChangedCells). After a check against a channel
+// plan, the cells its findings are about have a reddish tint and the
+// findings as their tooltip, until the document changes.
 #pragma once
 
 #include "core/channel_edits.h"
+#include "core/channel_plan.h"
 #include "core/language.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class Document;
@@ -36,6 +40,9 @@ public:
 
     // Marks the changed cells, or no cell.
     void SetMarkChanges(bool mark);
+    // Marks the cells of the document's findings against `plan`
+    // (CheckAgainstPlan) until the document changes.
+    void MarkFindings(const ChannelPlan& plan);
 
     // The document the grid shows, for the grid's rules.
     const Document& ShownDocument() const;
@@ -61,6 +68,9 @@ private:
     void ShowChanges(const DocumentChanges& changes);
     // Finds the changed cells again and announces the rows whose marks moved.
     void UpdateMarks();
+    void UpdateFindings();
+    // Announces the rows whose marks differ between `before` and `after`.
+    void AnnounceMarks(const std::vector<QString>& before, const std::vector<QString>& after);
     int CellIndex(int channel, ChannelField field) const;
 
     EditedDocument& m_document;
@@ -68,4 +78,8 @@ private:
     bool m_markChanges = true;
     // Per cell, row by row: the tooltip of a changed cell, empty otherwise.
     std::vector<QString> m_marks;
+    // The plan of the last check while the document has not changed since.
+    std::optional<ChannelPlan> m_checkedPlan;
+    // Per cell: the findings about it, one a line; empty otherwise.
+    std::vector<QString> m_findings;
 };

@@ -33,6 +33,12 @@ void DocumentCommands::New()
         m_context.document.Edit([](Document& document) { return document.New(); });
 }
 
+void DocumentCommands::NewFrom(const MemoryImage& content)
+{
+    if (MayGoOn(SaveFirstCommand::kNew))
+        m_context.document.Edit([&](Document& document) { return document.New(content); });
+}
+
 void DocumentCommands::Open()
 {
     if (!MayGoOn(SaveFirstCommand::kOpen))

@@ -23,6 +23,8 @@ public:
 
     // Asks first; the new document keeps the name, so Save writes to its file.
     void New();
+    // New with `content` in place of the default content, asked first as New.
+    void NewFrom(const MemoryImage& content);
     // Offers to save a document that differs from its file first.
     void Open();
     // The file named on the command line takes the place of the first

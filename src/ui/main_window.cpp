@@ -62,6 +62,7 @@ MainWindow::MainWindow(
     , m_compareCommands(m_context, m_documentCommands)
     , m_rowCommands(m_context, m_channelTable->View())
     , m_exportCommands(m_context, *statusBar())
+    , m_planCommands(m_context, m_documentCommands, *m_channelModel)
 {
     setObjectName(QStringLiteral("frmMain"));
     m_picture->setObjectName(QStringLiteral("Picture1"));
@@ -99,10 +100,11 @@ MainWindow::MainWindow(
 // focus change on the way may still enter what was being edited.
 MainWindow::~MainWindow() { delete takeCentralWidget(); }
 
-const std::array<MainWindow::ToolCommand, 29>& MainWindow::Commands()
+const std::array<MainWindow::ToolCommand, 31>& MainWindow::Commands()
 {
-    static const std::array<ToolCommand, 29> kCommands = { {
+    static const std::array<ToolCommand, 31> kCommands = { {
         { "miFNew", &MainWindow::NewFile },
+        { "miFNewPlan", &MainWindow::NewFromPlanCommand },
         { "miFOpen", &MainWindow::OpenFile },
         { "miFCompare", &MainWindow::CompareFileCommand },
         { "miFSave", &MainWindow::SaveCommand },
@@ -115,6 +117,7 @@ const std::array<MainWindow::ToolCommand, 29>& MainWindow::Commands()
         { "miTPreview", &MainWindow::ShowChangesFirstCommand },
         { "miSMarkChanges", &MainWindow::MarkChangesCommand },
         { "mipMessage", &MainWindow::MessageCommand },
+        { "miPCheckPlan", &MainWindow::CheckPlanCommand },
         { "miSPort", &MainWindow::PortCommand },
         { "miHAbout", &MainWindow::AboutCommand },
         { "miLChinese", &MainWindow::ChineseCommand },

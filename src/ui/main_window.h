@@ -16,6 +16,7 @@
 #include "edited_document.h"
 #include "export_commands.h"
 #include "main_bar.h"
+#include "plan_commands.h"
 #include "row_commands.h"
 #include "session/cable_port.h"
 
@@ -69,7 +70,7 @@ private:
         const char* tool;
         Command run;
     };
-    static const std::array<ToolCommand, 29>& Commands();
+    static const std::array<ToolCommand, 31>& Commands();
 
     // Words every part in the window's language from the document.
     void SetupParts();
@@ -85,6 +86,7 @@ private:
     // Commands that stay with the window: the transfers, the dialogs, the
     // language and the end.
     void NewFile() { m_documentCommands.New(); }
+    void NewFromPlanCommand() { m_planCommands.NewFromPlan(); }
     void OpenFile() { m_documentCommands.Open(); }
     void CompareFileCommand() { m_compareCommands.CompareWithFile(); }
     void SaveCommand() { m_documentCommands.Save(); }
@@ -97,6 +99,7 @@ private:
     void ShowChangesFirstCommand();
     void MarkChangesCommand();
     void MessageCommand();
+    void CheckPlanCommand() { m_planCommands.CheckAgainstPlan(); }
     void PortCommand();
     void AboutCommand();
     void ChineseCommand() { SwitchLanguage(Language::kChinese); }
@@ -148,4 +151,5 @@ private:
     CompareCommands m_compareCommands;
     RowCommands m_rowCommands;
     ExportCommands m_exportCommands;
+    PlanCommands m_planCommands;
 };
