@@ -474,7 +474,7 @@ constexpr TextEntry kTexts[] = {
     { 1913, "receive only", "仅接收" },
     { 1914, "&First plan channel:", "起始方案信道(&F)：" },
     { 1915, "&Tone (Dec. and Enc.):", "亚音（解码和编码）(&T)：" },
-    { 1916, "&Open Plan...", "打开方案(&O)..." },
+    { 1916, "O&pen Plan...", "打开方案(&P)..." },
     { 1917, "Channel Plans (*.json)", "信道方案 (*.json)" },
     // A plan file that is refused: %1 the file, %2 why (a sentence, or the
     // system's reason).

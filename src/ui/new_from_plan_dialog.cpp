@@ -45,6 +45,9 @@ NewFromPlanDialog::NewFromPlanDialog(
     m_preview->setFocusPolicy(Qt::NoFocus);
     m_preview->verticalHeader()->hide();
     m_preview->horizontalHeader()->setSectionsClickable(false);
+    // The name takes the room the other columns leave.
+    m_preview->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_preview->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_preview->verticalHeader()->setDefaultSectionSize(m_preview->fontMetrics().height() + 6);
     m_preview->setMinimumHeight(m_preview->horizontalHeader()->sizeHint().height()
         + m_preview->verticalHeader()->defaultSectionSize() * kPreviewRows);
@@ -72,7 +75,6 @@ NewFromPlanDialog::NewFromPlanDialog(
     connect(m_picker, &PlanPicker::CurrentChanged, this, &NewFromPlanDialog::ShowPlan);
     connect(m_from, qOverload<int>(&QSpinBox::valueChanged), this, &NewFromPlanDialog::ShowTaken);
     ShowPlan();
-    resize(sizeHint().width() * 5 / 4, sizeHint().height());
 }
 
 const ChannelPlan& NewFromPlanDialog::Plan() const { return m_picker->Current(); }
@@ -95,7 +97,6 @@ void NewFromPlanDialog::ShowPlan()
             { &channel.number, &channel.name, &channel.mhz, &channel.width, &channel.power })
             m_preview->setItem(row, column++, new QTableWidgetItem(QString::fromStdString(*text)));
     }
-    m_preview->resizeColumnsToContents();
     m_from->setRange(1, std::max(m_preview->rowCount(), 1));
     m_from->setValue(1);
     ShowTaken();

@@ -43,8 +43,7 @@ QTableWidget* FindingTable(
     table->setMinimumWidth(table->horizontalHeader()->length() + 2 * table->frameWidth()
         + table->verticalScrollBar()->sizeHint().width());
     table->setMinimumHeight(table->horizontalHeader()->sizeHint().height()
-        + table->verticalHeader()->defaultSectionSize()
-            * std::min(table->rowCount(), kVisibleFindings)
+        + table->rowHeight(0) * std::min(table->rowCount(), kVisibleFindings)
         + 2 * table->frameWidth());
     table->horizontalHeader()->setStretchLastSection(true);
     return table;
