@@ -12,7 +12,7 @@
 //                                                --start: no transfers)
 // Needs the site built (./run --web or scripts/web.sh) in build-web/site, or
 // the folder ZQ614_SITE names.
-import { mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { launchBrowser, serveSite, siteDir } from '../tests/web/browser.mjs';
@@ -23,11 +23,13 @@ const runs = Number(args.find((arg) => !arg.startsWith('--')) ?? 7);
 const startOnly = args.includes('--start');
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// Sizes: every file of the site is fetched on the first visit (the page's,
-// then the service worker's copy of the rest).
+// Sizes: every file of the site's folder is fetched on the first visit (the
+// page's, then the service worker's copy of the rest); later/, which a
+// dialog loads when it first opens, is not.
 let total = 0;
 console.log('First visit, gzip -9 bytes by file:');
 for (const file of readdirSync(siteDir).sort()) {
+  if (!statSync(join(siteDir, file)).isFile()) continue;
   const size = gzipSync(readFileSync(join(siteDir, file)), { level: 9 }).length;
   total += size;
   console.log(`  ${file.padEnd(22)} ${String(size).padStart(7)}`);

@@ -6,7 +6,7 @@
 //   node build-page.mjs --worker SITE_DIR
 import { build, transform } from 'esbuild';
 import { createHash } from 'node:crypto';
-import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -51,6 +51,17 @@ async function buildPage() {
     legalComments: 'none',
   });
   writeFileSync(join(siteDir, 'zq614.js'), moduleScript);
+  // What only a dialog needs waits in later/: the page loads it when the
+  // dialog first opens, and a first visit, the worker too, leaves it alone.
+  mkdirSync(join(siteDir, 'later'));
+  copyFileSync(join(moduleDir, 'zq614_fleet.wasm'), join(siteDir, 'later/zq614_fleet.wasm'));
+  const { code: fleetScript } = await transform(readFileSync(join(moduleDir, 'zq614_fleet.js'), 'utf8'), {
+    minify: true,
+    target: bundle.target,
+    legalComments: 'none',
+  });
+  writeFileSync(join(siteDir, 'later/zq614_fleet.js'), fleetScript);
+  await build({ ...bundle, entryPoints: [join(here, 'src/fleet_entry.ts')], outfile: join(siteDir, 'later/fleet.js'), legalComments: 'none' });
 
   await build({
     ...bundle,
@@ -103,12 +114,12 @@ async function frames(moduleDir) {
   return { en: frameMarkup(module, 'en'), zh: frameMarkup(module, 'zh') };
 }
 
-// The worker keeps every file of the site but itself, each checked against
+// The worker keeps every file of the site but itself and later/, each checked against
 // its hash; its cache is named after all of them, so a change of any file is
 // a new version that browsers install.
 async function buildWorker() {
   const files = readdirSync(siteDir)
-    .filter((file) => file !== 'sw.js')
+    .filter((file) => file !== 'sw.js' && statSync(join(siteDir, file)).isFile())
     .sort()
     .map((file) => [file, `sha256-${createHash('sha256').update(readFileSync(join(siteDir, file))).digest('base64')}`]);
   const version = createHash('sha256').update(JSON.stringify(files)).digest('hex').slice(0, 16);

@@ -314,6 +314,12 @@ constexpr int kTextFindingsAgainst = 1841;
 constexpr int kTextFinding = 1842;
 constexpr int kTextPlanFileRefused = 1843;
 constexpr int kTextCheckPlan = 1844;
+// Program Many Radios on the page: its cables and its log.
+constexpr int kTextFleetAddCable = 1845;
+constexpr int kTextFleetDownloadLog = 1846;
+constexpr int kTextFleetLogKept = 1847;
+constexpr int kTextFleetNoCables = 1848;
+constexpr int kTextFleetLogNotKept = 1849;
 // The window's channel plan dialogs: New from Channel Plan, Check Against Plan.
 constexpr int kTextNewFromPlanTitle = 1900;
 constexpr int kTextCheckPlanTitle = 1901;

@@ -456,6 +456,18 @@ constexpr TextEntry kTexts[] = {
     { 1843, "%1: %2 Correct the file, or choose a built-in plan.",
         "%1：%2请修改该文件，或选择内置方案。" },
     { 1844, "&Check", "检查(&C)" },
+    { 1845, "&Add cable...", "添加写频线(&A)..." },
+    { 1846, "&Download log", "下载日志(&D)" },
+    { 1847, "This browser keeps the log %1 beside the backups.",
+        "此浏览器将日志 %1 与备份保存在一起。" },
+    { 1848,
+        "This page may use no cable yet: plug in the programming cables and press Add cable for "
+        "each.",
+        "此页面尚不能使用任何写频线：请插好写频线，并为每根写频线按“添加写频线”。" },
+    { 1849,
+        "The log %1 could not be kept in this browser (%2): download it before you close this "
+        "dialog.",
+        "无法在此浏览器中保存日志 %1（%2）：请在关闭此对话框之前下载它。" },
     // The window's channel plan dialogs: titles, columns, the plan's channels
     // (%1 a width in kHz, a power limit in watts), the choices.
     { 1900, "New from Channel Plan", "按信道方案新建" },

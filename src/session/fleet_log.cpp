@@ -1,6 +1,8 @@
 #include "fleet_log.h"
 
 #include "core/number_text.h"
+#include "core/text_ids.h"
+#include "core/texts.h"
 #include "files/csv_text.h"
 
 #include <algorithm>
@@ -56,6 +58,23 @@ std::string IsoTimeText(const LocalTime& time)
         + 'T' + Digits(t.tm_hour, 2) + ':' + Digits(t.tm_min, 2) + ':' + Digits(t.tm_sec, 2)
         + (time.utcOffsetSeconds < 0 ? '-' : '+') + Digits(static_cast<int>(offset / 60), 2) + ':'
         + Digits(static_cast<int>(offset % 60), 2);
+}
+
+std::string FleetResultText(FleetResult result, Language language)
+{
+    switch (result) {
+    case FleetResult::kWritten:
+        return Text(kTextFleetWritten, language);
+    case FleetResult::kSame:
+        return Text(kTextFleetSame, language);
+    case FleetResult::kMatches:
+        return Text(kTextFleetMatches, language);
+    case FleetResult::kDiffers:
+        return Text(kTextFleetDiffers, language);
+    case FleetResult::kFailed:
+        break;
+    }
+    return Text(kTextFleetFailed, language);
 }
 
 std::string FleetLogLine(const FleetLogEntry& entry)

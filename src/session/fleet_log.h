@@ -34,6 +34,9 @@ struct FleetLogEntry {
 // The radio's enquiry reply as the log gives it: "5A51363134".
 std::string HexIdentity(const CloneBytes& bytes);
 
+// A unit's result as the fleet dialogs' tables word it ("written", "same").
+std::string FleetResultText(FleetResult result, Language language);
+
 // One line of the log, without its line end; fields quoted as CSV needs.
 std::string FleetLogLine(const FleetLogEntry& entry);
 

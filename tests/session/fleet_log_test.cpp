@@ -56,3 +56,22 @@ TEST(FleetLogTest, NamesTheFilesAndSumsUp)
     audit.Count(FleetResult::kDiffers);
     EXPECT_EQ(FleetSummary(audit, true, 3), "0 match, 1 differ, 0 failed in 3.0 s");
 }
+
+TEST(FleetLogTest, TheTablesWordTheResults)
+{
+    const struct {
+        FleetResult result;
+        const char* english;
+        const char* chinese;
+    } cases[] = {
+        { FleetResult::kWritten, "written", "已写入" },
+        { FleetResult::kSame, "same", "相同" },
+        { FleetResult::kFailed, "failed", "失败" },
+        { FleetResult::kMatches, "matches", "一致" },
+        { FleetResult::kDiffers, "differs", "不一致" },
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(FleetResultText(each.result, Language::kEnglish), each.english);
+        EXPECT_EQ(FleetResultText(each.result, Language::kChinese), each.chinese);
+    }
+}

@@ -71,8 +71,8 @@ test('records that are no backup are left out and counted; the good ones are lis
 
 test('a database the page cannot read is named as such when the Backups dialog opens', async () => {
   const cases = [
-    [{ version: 2 }, 'a newer version of this page has changed how they are stored — reload the page to get that version'],
-    [{ store: false }, "the browser's database of this site is damaged — clearing this site's data in the browser's settings repairs it, and removes the backups"],
+    [{ version: 3 }, 'a newer version of this page has changed how they are stored — reload the page to get that version'],
+    [{ version: 2, store: false }, "the browser's database of this site is damaged — clearing this site's data in the browser's settings repairs it, and removes the backups"],
   ];
   for (const [database, reason] of cases) {
     const { page, context, errors } = await site.open();

@@ -61,19 +61,21 @@ export function pageUnderTest(browserOptions) {
   return shared;
 }
 
-export async function openPage(browser, url, { line, downloads, noSavePicker = true, init = [] } = {}) {
+// `lines` serve several fake ports, one line each (set zq614FakePortCount
+// in an `init` script).
+export async function openPage(browser, url, { line, lines = line ? [line] : [], downloads, noSavePicker = true, init = [] } = {}) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  if (line) {
+  if (lines.length) {
     await page.evaluateOnNewDocument(fakeSerial);
-    await page.exposeFunction('zq614FakeOpen', (options) => {
-      line.opens.push(options);
-      return line.refuseOpen;
+    await page.exposeFunction('zq614FakeOpen', (options, index = 0) => {
+      lines[index].opens.push(options);
+      return lines[index].refuseOpen;
     });
-    await page.exposeFunction('zq614FakeFeed', (bytes) =>
-      line.radio.feed(Uint8Array.from(bytes)).map((reply) => ({ bytes: Array.from(reply.bytes), hangUp: reply.hangUp })),
+    await page.exposeFunction('zq614FakeFeed', (bytes, index = 0) =>
+      lines[index].radio.feed(Uint8Array.from(bytes)).map((reply) => ({ bytes: Array.from(reply.bytes), hangUp: reply.hangUp })),
     );
   }
   if (noSavePicker) await page.evaluateOnNewDocument('delete window.showSaveFilePicker');

@@ -9,6 +9,7 @@ import type { CommandContext } from './command_context';
 import { askUser, type MessageIcon } from './dialogs';
 import { DocumentCommands } from './document_commands';
 import { ExportCommands } from './export_commands';
+import { FleetCommands } from './fleet_commands';
 import { framePart, kAbsentTools } from './frame';
 import { ChannelGrid } from './grid';
 import { LinkCommands } from './link_commands';
@@ -45,6 +46,7 @@ export class App {
   private readonly exports: ExportCommands;
   private readonly link: LinkCommands;
   private readonly plans: PlanCommands;
+  private readonly fleet: FleetCommands;
 
   constructor(
     private readonly module: Zq614Module,
@@ -97,6 +99,7 @@ export class App {
     this.exports = new ExportCommands(context, sheet, (file) => void this.documents.openAfterAsking(file));
     this.rows = new RowCommands(context, this.menus, (id) => this.bar.run(id));
     this.plans = new PlanCommands(context, (content) => this.documents.newFrom(content));
+    this.fleet = new FleetCommands(context);
     this.link = new LinkCommands(
       context,
       portStatus,
@@ -226,6 +229,7 @@ export class App {
       ['miTRead', run(() => this.link.transfer('read'))],
       ['miTWrite', run(() => this.link.transfer('write'))],
       ['miTCompare', run(() => this.link.compareWithRadio())],
+      ['miTFleet', run(() => this.fleet.programManyRadios())],
       ['miTVerify', { run: () => this.link.toggleVerify(), checked: () => this.link.verifying() }],
       ['miTPreview', { run: () => this.link.toggleShowChangesFirst(), checked: () => this.link.showingChangesFirst() }],
       ['mipMessage', run(() => this.messageCommand())],

@@ -15,17 +15,23 @@ export interface Backup {
 
 const kDatabase = 'zq614';
 const kStore = 'backups';
+// Version 2 added the fleet's logs (fleet_logs.ts) beside the backups.
+const kVersion = 2;
+const kStores = [kStore, 'fleet-logs'];
 
-function openDatabase(): Promise<IDBDatabase> {
+export function openDatabase(): Promise<IDBDatabase> {
   return new Promise((resolve, reject) => {
-    const request = indexedDB.open(kDatabase, 1);
-    request.onupgradeneeded = () => request.result.createObjectStore(kStore, { keyPath: 'id', autoIncrement: true });
+    const request = indexedDB.open(kDatabase, kVersion);
+    request.onupgradeneeded = () => {
+      for (const name of kStores)
+        if (!request.result.objectStoreNames.contains(name)) request.result.createObjectStore(name, { keyPath: 'id', autoIncrement: true });
+    };
     request.onsuccess = () => resolve(request.result);
     request.onerror = () => reject(request.error);
   });
 }
 
-function finished(transaction: IDBTransaction): Promise<void> {
+export function finished(transaction: IDBTransaction): Promise<void> {
   return new Promise((resolve, reject) => {
     transaction.oncomplete = () => resolve();
     // A failed request's error reaches the transaction first; a failed

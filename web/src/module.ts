@@ -321,6 +321,37 @@ export interface CloneFlow extends ModuleObject {
   closeAsked(): CloneStep[];
 }
 
+// What one radio of Program Many Radios has its driver do next.
+export interface FleetStep {
+  kind: 'read' | 'keepBackup' | 'write' | 'finish';
+  image?: Uint8Array; // keepBackup: what the radio held; write: what to write
+  verify: boolean;
+}
+
+// How a unit ended: `result` in the log's words, `resultText` as the table
+// shows it, the radio's identity in hex, the failure and what to do.
+export interface FleetReport {
+  result: 'written' | 'same' | 'failed' | 'matches' | 'differs';
+  resultText: string;
+  changes: number;
+  verified: boolean;
+  identity: string;
+  detail: string;
+}
+
+// One radio of Program Many Radios (the session's FleetUnit), fed with the
+// ends of its transfers. Times are the local clock's [year, month, day,
+// hour, minute, second, minutes east of UTC].
+export interface FleetUnit extends ModuleObject {
+  start(): FleetStep[];
+  readEnded(transfer: Transfer, completed: boolean): FleetStep[];
+  writeEnded(transfer: Transfer, completed: boolean): FleetStep[];
+  // The unit failed outside its transfers; `detail` says why.
+  fail(detail: string): void;
+  report(): FleetReport;
+  logLine(unit: number, port: string, seconds: number, backup: string, ended: number[]): string;
+}
+
 export interface RadioReply {
   bytes: Uint8Array;
   hangUp: boolean;
@@ -418,6 +449,28 @@ export interface Zq614Module {
   portCheckup(findings: CheckupFindings, transfer: Transfer | null, language: Language): CheckupReport;
 }
 
+// Program Many Radios' module, which the page loads when the dialog first
+// opens: its own transfers, texts and profile, the fleet's units, log and
+// the dialog's controls at each stage.
+export type FleetStage = 'choosing' | 'running' | 'betweenRounds';
+
+export interface FleetControls {
+  choose: boolean; // the ports and the options
+  verify: boolean;
+  start: boolean;
+  nextRound: boolean;
+  finish: boolean;
+}
+
+export interface FleetModule extends Pick<Zq614Module, 'Transfer' | 'profile'> {
+  FleetUnit: new (programming: Uint8Array, audit: boolean, verify: boolean, port: string, chip: string, language: Language) => FleetUnit;
+  fleetLogHeader(): string;
+  fleetLogName(time: number[]): string;
+  // "3 written, 1 same, 0 failed in 52.3 s" for the units' results.
+  fleetSummary(results: string[], audit: boolean, seconds: number): string;
+  fleetControls(stage: FleetStage, chosenPorts: number, logNamed: boolean, audit: boolean): FleetControls;
+}
+
 export interface ModuleOptions {
   wasmBinary?: ArrayBuffer | Uint8Array;
   // Instantiates the module for the glue, which passes its imports and
@@ -431,6 +484,8 @@ export type ModuleFactory = (options?: ModuleOptions) => Promise<Zq614Module>;
 declare global {
   // Defined by zq614.js, which the page loads before its own script.
   var createZq614Module: ModuleFactory | undefined;
+  // Defined by later/zq614_fleet.js once Program Many Radios has loaded it.
+  var createZq614FleetModule: (() => Promise<FleetModule>) | undefined;
   // The module's compilation, begun by the page's head (boot.ts) while the
   // scripts load.
   var zq614Compiling: Promise<WebAssembly.Module> | undefined;

@@ -25,7 +25,8 @@ export class TransferDriver {
   private listening = false;
 
   constructor(
-    private readonly module: Zq614Module,
+    // The page's module, or Program Many Radios' own.
+    private readonly module: Pick<Zq614Module, 'Transfer' | 'profile'>,
     private readonly events: TransferEvents,
   ) {}
 
