@@ -299,20 +299,10 @@ constexpr int kTextFindingReceiveOnly = 1814;
 // What the list of plans says of them all.
 constexpr int kTextPlansCaveat = 1815;
 // New from Channel Plan and Check Against Plan.
-constexpr int kTextNewFromPlan = 1830;
-constexpr int kTextCheckAgainstPlan = 1831;
 constexpr int kTextPlanChoice = 1832;
 constexpr int kTextPlanRegion = 1833;
 constexpr int kTextPlanRule = 1834;
 constexpr int kTextPlanDate = 1835;
-constexpr int kTextPlanFrom = 1836;
-constexpr int kTextPlanTone = 1837;
-constexpr int kTextOpenPlan = 1838;
-constexpr int kTextPlanChannelName = 1839;
-constexpr int kTextNoFindings = 1840;
-constexpr int kTextFindingsAgainst = 1841;
-constexpr int kTextFinding = 1842;
-constexpr int kTextPlanFileRefused = 1843;
 constexpr int kTextCheckPlan = 1844;
 // Program Many Radios on the page: its cables and its log.
 constexpr int kTextFleetAddCable = 1845;

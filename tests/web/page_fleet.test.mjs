@@ -90,8 +90,9 @@ test('a radio holding the programming is the same, one that differs is written o
   assert.equal(other.memory()[kOwnByte], 0x5a, "the byte the program does not interpret stays the radio's own");
 
   await page.click('#frmFleet [data-button="downloadLog"]');
-  for (let wait = 0; wait < 100 && !readdirSync(downloads).length; ++wait) await new Promise((resolve) => setTimeout(resolve, 50));
-  const [name] = readdirSync(downloads);
+  const finished = () => readdirSync(downloads).filter((file) => !file.endsWith('.crdownload'));
+  for (let wait = 0; wait < 100 && !finished().length; ++wait) await new Promise((resolve) => setTimeout(resolve, 50));
+  const [name] = finished();
   assert.match(name, /^zq614-fleet-\d{8}-\d{6}\.csv$/);
   const log = (await downloaded(join(downloads, name))).toString().trim().split('\n');
   assert.equal(log[0], 'time,port,unit,identity,result,changes,verified,seconds,backup,detail');

@@ -75,12 +75,8 @@ test('New from Channel Plan makes what zq614 new --plan makes, and Undo brings t
   zq614(['new', '--plan', 'pmr446', '--from', '3', '--tone', '67.0', '-o', tempPath('pmr446-3.dat')]);
   const expected = nativeRows(tempPath('pmr446-3.dat'));
   assert.deepEqual(await rows(page), expected);
-  assert.deepEqual(
-    preview.map((row) => row.slice(2)),
-    expected.filter((row) => row[0]),
-    'the preview shows the channels made',
-  );
-  assert.equal(preview[0][1], 'PMR 3');
+  assert.equal(preview.length, 16, "the preview lists the plan's channels");
+  assert.deepEqual(preview[2], ['3', 'PMR 3', '446.03125', '12.5 kHz', '0.5 W e.r.p.']);
 
   await page.click('#MainBar [data-tool="mnuEdit"]');
   await page.click('.popup-menu [data-tool="miEUndo"]');
@@ -111,7 +107,7 @@ test('a plan file that is no plan is refused with its line and field, and nothin
   const chooser = page.waitForFileChooser();
   await page.click('dialog[open] [data-button="openPlan"]');
   await (await chooser).accept([bad]);
-  assert.equal(await messageText(page), `bad-plan.json: ${refusal} Correct the file, or choose a built-in plan.`);
+  assert.equal(await messageText(page), `bad-plan.json: ${refusal} Nothing was changed: correct the file or choose another plan.`);
   await dismissMessage(page);
   assert.deepEqual(await page.$$eval('dialog[open] select[name="plan"] option', (options) => options.map((option) => option.text)), plans);
   await answer(page, 'cancel');

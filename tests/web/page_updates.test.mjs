@@ -144,7 +144,10 @@ test('a first visit downloads each file once, compressed: the worker revalidates
   const { page, context } = await openPage(browser, proxy.url);
   try {
     await controlled(page);
-    const files = readdirSync(siteDir);
+    // later/ waits for the dialog that loads it.
+    const files = readdirSync(siteDir, { withFileTypes: true })
+      .filter((entry) => entry.isFile())
+      .map((entry) => entry.name);
     const gzipTotal = files.reduce((sum, file) => sum + gzipSync(readFileSync(join(siteDir, file)), { level: 9 }).length, 0);
     const { bytes, answers } = proxy.counts;
     t.diagnostic(`${bytes} bytes in ${answers.length} answers; the files gzipped: ${gzipTotal} bytes`);

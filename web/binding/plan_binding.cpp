@@ -1,12 +1,14 @@
 // Channel plans for the page: the built-in plans and the plan files the user
-// opens, the channels a new programming gets from one, and the check of a
-// programming against one (core/channel_plan.h, core/plan_check.h).
+// opens, their channels as the preview lists them, the programming a new
+// document gets from one, and the check of a programming against one
+// (core/channel_plan.h, core/plan_check.h, session/plan_view.h).
 #include "bytes.h"
 
 #include "core/channel_texts.h"
 #include "core/plan_check.h"
 #include "core/text_ids.h"
 #include "core/texts.h"
+#include "session/plan_view.h"
 
 #include <emscripten/bind.h>
 
@@ -50,7 +52,7 @@ public:
         val answer = val::object();
         if (!plan) {
             answer.set("error",
-                FormatText(kTextPlanFileRefused, language,
+                FormatText(kTextPlanFileNotPlan, language,
                     { fileName, ErrorText(plan.Failure(), language) }));
             return answer;
         }
@@ -68,39 +70,29 @@ public:
         return ToArray(texts);
     }
 
-    // The channels New from Channel Plan makes, as the grid shows them: a
-    // row [CH., the plan channel's name, the eight cells] per channel.
-    val Preview(int index, int from, int tone, const std::string& languageName) const
+    // The plan's channels as the preview lists them: [number, name, MHz,
+    // width, power limit] each.
+    val Preview(int index, const std::string& languageName) const
     {
         const ChannelPlan* plan = PlanAt(index);
         val rows = val::array();
         if (!plan)
             return rows;
-        const std::vector<Channel> channels = PlanChannels(*plan, from, ToneAt(tone), kZq614);
-        for (std::size_t slot = 0; slot < channels.size(); ++slot) {
-            if (!channels[slot].Programmed())
-                break;
-            std::vector<std::string> row { std::to_string(slot + 1),
-                plan->channels[static_cast<std::size_t>(from - 1) + slot].name };
-            for (const std::string& text : ChannelTexts(channels[slot], LanguageFrom(languageName)))
-                row.push_back(text);
-            rows.call<void>("push", ToArray(row));
-        }
+        for (const PlanPreviewRow& row : PlanPreview(*plan, LanguageFrom(languageName)))
+            rows.call<void>("push",
+                ToArray(std::vector<std::string> {
+                    row.number, row.name, row.mhz, row.width, row.power }));
         return rows;
     }
 
-    // The content of the new programming: the default memory with the
-    // plan's channels from position `from` on, tone `tone` of Tones().
+    // The content of the new programming: the plan's channels from position
+    // `from` on, tone `tone` of Tones().
     val Content(int index, int from, int tone) const
     {
         const ChannelPlan* plan = PlanAt(index);
         if (!plan)
             return val::null();
-        MemoryImage image = DefaultImage();
-        const std::vector<Channel> channels = PlanChannels(*plan, from, ToneAt(tone), kZq614);
-        for (std::size_t slot = 0; slot < channels.size(); ++slot)
-            WriteChannel(image, static_cast<int>(slot) + 1, channels[slot]);
-        return ToUint8Array(image);
+        return ToUint8Array(PlanProgramming(*plan, from, ToneAt(tone), kZq614));
     }
 
     // A programming checked against plan `index`: { summary, findings:
@@ -123,10 +115,7 @@ public:
             list.call<void>("push", object);
         }
         val answer = val::object();
-        answer.set("summary",
-            findings.empty() ? FormatText(kTextNoFindings, language, { plan->Name(language) })
-                             : FormatText(kTextFindingsAgainst, language,
-                                 { plan->Name(language), std::to_string(findings.size()) }));
+        answer.set("summary", PlanCheckSummary(*plan, findings.size(), language));
         answer.set("findings", list);
         return answer;
     }

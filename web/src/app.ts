@@ -4,7 +4,7 @@
 // edit goes to the Document in the module; the views show what it says.
 import chineseLayout from '../../src/ui/layouts/ToolC.tb3';
 import englishLayout from '../../src/ui/layouts/ToolE.tb3';
-import { MainBar, type BarLayout, type BarTool, type Command } from './bar';
+import { MainBar, type BarTool, type Command } from './bar';
 import type { CommandContext } from './command_context';
 import { askUser, type MessageIcon } from './dialogs';
 import { DocumentCommands } from './document_commands';
@@ -14,7 +14,6 @@ import { framePart, kAbsentTools } from './frame';
 import { ChannelGrid } from './grid';
 import { LinkCommands } from './link_commands';
 import { PopupMenus } from './menu';
-import { withPageTools } from './page_tools';
 import { PlanCommands } from './plan_commands';
 import { isError, type Changes, type EditAnswer, type Language, type RadioDocument, type Zq614Module } from './module';
 import { ModelPanel, SettingPanel } from './panels';
@@ -140,7 +139,7 @@ export class App {
     // Setting the same language again would restyle the whole window.
     const tag = languageTag(this.language);
     if (document.documentElement.lang !== tag) document.documentElement.lang = tag;
-    this.bar.load(this.layout(), (tool) => this.toolCaption(tool));
+    this.bar.load(this.language === 'zh' ? chineseLayout : englishLayout, (tool) => this.toolCaption(tool));
     this.model.setup(this.texts_);
     this.grid.setup(this.texts_);
     this.settings.setup(this.texts_);
@@ -155,13 +154,9 @@ export class App {
     return tool.id === 'miFBackups' ? this.texts_.page('backupsMenu') : tool.caption;
   }
 
-  // The window's layout in the window's language, with the page's own tools.
-  private layout(): BarLayout {
-    return withPageTools(this.language === 'zh' ? chineseLayout : englishLayout, this.texts_);
-  }
-
   private captionText(id: string): string {
-    const tool = this.layout().tools.find((candidate) => candidate.id === id);
+    const layout = this.language === 'zh' ? chineseLayout : englishLayout;
+    const tool = layout.tools.find((candidate) => candidate.id === id);
     return tool ? this.toolCaption(tool).replace('&', '') : id;
   }
 

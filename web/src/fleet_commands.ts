@@ -55,7 +55,9 @@ export class FleetCommands {
       if (usbVendorId === undefined || usbProductId === undefined) return chip ? '' : texts.page('cablePortName');
       return chip ? module.usbChipName(usbVendorId, usbProductId) : module.usbAdapterName(usbVendorId, usbProductId);
     };
+    // The run's log: one record, put again as each radio ends.
     let logId: number | undefined;
+    let logDate: string | undefined;
     await fleet.show(
       {
         module: fleet.module,
@@ -73,7 +75,8 @@ export class FleetCommands {
           return backupName(module, { kind: 'read', date: date.toISOString() });
         },
         keepLog: async (logName, text) => {
-          logId = await keepFleetLog({ id: logId, name: logName, date: new Date().toISOString(), text });
+          logDate ??= new Date().toISOString();
+          logId = await keepFleetLog({ id: logId, name: logName, date: logDate, text });
         },
       },
       ports,

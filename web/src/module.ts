@@ -234,8 +234,8 @@ export interface PlanBook extends ModuleObject {
   list(language: Language): PlanView[];
   // A plan file's text: the position of the plan it adds, or why it is refused.
   load(text: string, fileName: string, language: Language): { index: number } | { error: string };
-  // [CH., the plan channel's name, the grid's eight cells] per channel made.
-  preview(index: number, from: number, tone: number, language: Language): string[][];
+  // The plan's channels: [number, name, MHz, width, power limit] each.
+  preview(index: number, language: Language): string[][];
   // The memory image of a new programming from the plan; `tone` is a position of tones().
   content(index: number, from: number, tone: number): Uint8Array | null;
   check(index: number, image: Uint8Array, language: Language): PlanCheck | null;

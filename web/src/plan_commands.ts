@@ -5,7 +5,7 @@
 import { errorText, type CommandContext } from './command_context';
 import { fileInput } from './files';
 import type { PlanBook, PlanFinding } from './module';
-import { kTextCannotOpen } from './texts';
+import { kTextPlanFileUnreadable } from './texts';
 import { chooseNewFromPlan, showCheckAgainstPlan, type PlanDialogHost } from './plan_dialogs';
 
 function sameBytes(a: Uint8Array, b: Uint8Array): boolean {
@@ -37,7 +37,7 @@ export class PlanCommands {
 
   async newFromPlan(): Promise<void> {
     await this.context.grid.commitOpenEditor();
-    const choice = await chooseNewFromPlan(this.dialogHost(), this.title('miFNewPlan'));
+    const choice = await chooseNewFromPlan(this.dialogHost());
     if (!choice) return;
     const content = this.plans().content(choice.plan, choice.from, choice.tone);
     if (content) await this.startDocument(content);
@@ -46,7 +46,7 @@ export class PlanCommands {
   async checkAgainstPlan(): Promise<void> {
     const { document: radioDocument, grid } = this.context;
     await grid.commitOpenEditor();
-    await showCheckAgainstPlan(this.dialogHost(), this.title('miPCheckPlan'), (plan) => {
+    await showCheckAgainstPlan(this.dialogHost(), (plan) => {
       const image = radioDocument.image();
       const found = this.plans().check(plan, image, this.context.texts().language);
       this.marks = found ? { image, findings: found.findings } : undefined;
@@ -65,10 +65,6 @@ export class PlanCommands {
   private plans(): PlanBook {
     this.book ??= new this.context.module.PlanBook();
     return this.book;
-  }
-
-  private title(tool: string): string {
-    return this.context.toolCaption(tool).replace(/(\.\.\.|…)$/, '');
   }
 
   private dialogHost(): PlanDialogHost {
@@ -94,7 +90,7 @@ export class PlanCommands {
     try {
       text = await file.text();
     } catch (error) {
-      await this.context.inform('critical', texts.table(kTextCannotOpen, file.name, errorText(error)), 'Error');
+      await this.context.inform('critical', texts.table(kTextPlanFileUnreadable, file.name, errorText(error)), 'Error');
       return undefined;
     }
     const loaded = this.plans().load(text, file.name, texts.language);

@@ -1,6 +1,5 @@
 // The channel plan dialogs: File ▸ New from Channel Plan (a plan with its
-// region, rule, date and caveat, the first plan channel, a tone, and the
-// channels it makes) and Program ▸ Check Against Plan (a plan, then what the
+// region, rule, date, caveat and channels, the first plan channel, a tone) and Program ▸ Check Against Plan (a plan, then what the
 // check found by channel). Both offer Open Plan for a plan file of the
 // user's own. What a plan gives and what a check finds come from the module.
 import { createButton, runDialog } from './dialogs';
@@ -8,14 +7,22 @@ import type { PlanBook, PlanCheck, PlanView } from './module';
 import {
   kTextCancel,
   kTextCheckPlan,
+  kTextCheckPlanTitle,
   kTextClose,
-  kTextFinding,
+  kTextFindingChannelColumn,
+  kTextFindingColumn,
+  kTextNewFromPlanTitle,
   kTextOk,
-  kTextOpenPlan,
-  kTextPlanChannelName,
+  kTextOpenPlanButton,
   kTextPlanChoice,
-  kTextPlanFrom,
-  kTextPlanTone,
+  kTextPlanFirstChannel,
+  kTextPlanMhzColumn,
+  kTextPlanNameColumn,
+  kTextPlanNumberColumn,
+  kTextPlanPowerColumn,
+  kTextPlanToneChoice,
+  kTextPlanWidthColumn,
+  setCaption,
   type Texts,
 } from './texts';
 
@@ -39,7 +46,7 @@ function labelled(caption: string, control: HTMLElement): HTMLLabelElement {
   const label = document.createElement('label');
   label.className = 'plan-field';
   const text = document.createElement('span');
-  text.textContent = caption;
+  setCaption(text, caption);
   label.append(text, control);
   return label;
 }
@@ -87,7 +94,7 @@ function planPicker(host: PlanDialogHost, changed: () => void): { element: HTMLE
   };
   fill(0);
   select.addEventListener('change', changed);
-  const open = createButton(texts.table(kTextOpenPlan), () => {
+  const open = createButton(texts.table(kTextOpenPlanButton), () => {
     void host.openPlanFile().then((index) => {
       if (index === undefined) return;
       fill(index);
@@ -115,10 +122,10 @@ function buttonRow(...buttons: HTMLButtonElement[]): HTMLElement {
 }
 
 // Answers the plan, its first channel and the tone chosen; undefined for Cancel.
-export function chooseNewFromPlan(host: PlanDialogHost, title: string): Promise<NewFromPlanChoice | undefined> {
+export function chooseNewFromPlan(host: PlanDialogHost): Promise<NewFromPlanChoice | undefined> {
   const { texts, book } = host;
   return runDialog<NewFromPlanChoice | undefined>(
-    title,
+    texts.table(kTextNewFromPlanTitle),
     'plan-dialog',
     (body, finish) => {
       const about = paragraph('plan-about');
@@ -130,9 +137,9 @@ export function chooseNewFromPlan(host: PlanDialogHost, title: string): Promise<
       fillSelect(tone, host.tones);
       const preview = document.createElement('div');
       preview.className = 'plan-preview';
-      const headers = [texts.column(-1), texts.table(kTextPlanChannelName), ...Array.from({ length: 8 }, (_, field) => texts.column(field))];
+      const headers = [kTextPlanNumberColumn, kTextPlanNameColumn, kTextPlanMhzColumn, kTextPlanWidthColumn, kTextPlanPowerColumn].map((text) => texts.table(text));
       const showPreview = () => {
-        preview.replaceChildren(table('plan-channels', headers, book.preview(picker.plan(), Number(from.value) + 1, Number(tone.value), texts.language)));
+        preview.replaceChildren(table('plan-channels', headers, book.preview(picker.plan(), texts.language)));
       };
       const showPlan = () => {
         const plan = picker.plans()[picker.plan()];
@@ -142,14 +149,12 @@ export function chooseNewFromPlan(host: PlanDialogHost, title: string): Promise<
         showPreview();
       };
       const picker = planPicker(host, showPlan);
-      from.addEventListener('change', showPreview);
-      tone.addEventListener('change', showPreview);
       showPlan();
       const ok = createButton(texts.table(kTextOk), () => finish({ plan: picker.plan(), from: Number(from.value) + 1, tone: Number(tone.value) }));
       ok.dataset.button = 'ok';
       const cancel = createButton(texts.table(kTextCancel), () => finish(undefined));
       cancel.dataset.button = 'cancel';
-      body.append(picker.element, about, caveat, labelled(texts.table(kTextPlanFrom), from), labelled(texts.table(kTextPlanTone), tone), preview, buttonRow(ok, cancel));
+      body.append(picker.element, about, caveat, labelled(texts.table(kTextPlanFirstChannel), from), labelled(texts.table(kTextPlanToneChoice), tone), preview, buttonRow(ok, cancel));
       return ok;
     },
     undefined,
@@ -158,10 +163,10 @@ export function chooseNewFromPlan(host: PlanDialogHost, title: string): Promise<
 
 // Checks the document against the plan chosen each time Check is pressed
 // (`check` also has the page mark the findings) and lists what it found.
-export function showCheckAgainstPlan(host: PlanDialogHost, title: string, check: (plan: number) => PlanCheck | null): Promise<void> {
+export function showCheckAgainstPlan(host: PlanDialogHost, check: (plan: number) => PlanCheck | null): Promise<void> {
   const { texts } = host;
   return runDialog<void>(
-    title,
+    texts.table(kTextCheckPlanTitle),
     'plan-dialog',
     (body, finish) => {
       const picker = planPicker(host, () => results.replaceChildren());
@@ -178,7 +183,7 @@ export function showCheckAgainstPlan(host: PlanDialogHost, title: string, check:
           results.append(
             table(
               'plan-finding-list',
-              [texts.column(-1), texts.table(kTextFinding)],
+              [texts.table(kTextFindingChannelColumn), texts.table(kTextFindingColumn)],
               found.findings.map((finding) => [String(finding.channel), finding.text]),
               (row, index) => {
                 row.dataset.channel = String(found.findings[index].channel);
