@@ -34,6 +34,7 @@ import {
   kTextFleetUnit,
   kTextFleetVerify,
   kTextOk,
+  splitAccessKey,
   type Texts,
 } from './texts';
 
@@ -71,7 +72,7 @@ function checkbox(caption: string, checked: boolean): { label: HTMLLabelElement;
   input.type = 'checkbox';
   input.checked = checked;
   const text = document.createElement('span');
-  text.textContent = caption.replace('&', '');
+  text.textContent = splitAccessKey(caption).text;
   label.append(input, text);
   return { label, input };
 }
@@ -103,6 +104,7 @@ export function showFleet(request: FleetRequest, initialPorts: SerialPortLike[])
         const bar = document.createElement('progress');
         bar.className = 'fleet-bar';
         bar.dataset.port = String(number);
+        bar.setAttribute('aria-label', name);
         bar.value = 0;
         bar.hidden = true;
         const line = document.createElement('div');
