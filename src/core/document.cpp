@@ -72,6 +72,11 @@ DocumentChanges Document::Open(const MemoryImage& fileImage, const std::string& 
     return Start(fileImage, { fileImage, {}, {}, path, DocumentOrigin::kFile });
 }
 
+DocumentChanges Document::OpenShared(const MemoryImage& fileImage)
+{
+    return Start(fileImage, { fileImage, {}, {}, kShared, DocumentOrigin::kLink });
+}
+
 DocumentChanges Document::TakeRead(const MemoryImage& readImage)
 {
     MemoryImage next = Image();

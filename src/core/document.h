@@ -26,6 +26,7 @@ enum class DocumentOrigin {
     kNew, // "Untitled.dat": no file yet
     kFile, // opened from or saved to the file it names
     kRadio, // read from the radio, named after the model: no file yet
+    kLink, // opened from a share link, named kShared: no file yet
 };
 
 // A list choice for several channels, and the programmed ones among them
@@ -38,6 +39,7 @@ struct ChoiceOutcome {
 class Document {
 public:
     static constexpr const char* kUntitled = "Untitled.dat";
+    static constexpr const char* kShared = "Shared programming";
 
     // A new document: the default content, named "Untitled.dat".
     explicit Document(const RadioProfile& profile = kZq614);
@@ -83,6 +85,9 @@ public:
     DocumentChanges New(const MemoryImage& content);
     // A file's image, named by its path.
     DocumentChanges Open(const MemoryImage& fileImage, const std::string& path);
+    // The image of a data file that came in a link, named kShared: like a
+    // file opened, but Save asks for a name.
+    DocumentChanges OpenShared(const MemoryImage& fileImage);
     // A completed read: the transferred ranges of the profile replace those of
     // the current image, the rest stays; named after the model ("ZQ-614.dat").
     DocumentChanges TakeRead(const MemoryImage& readImage);

@@ -343,3 +343,21 @@ constexpr int kTextLinkNotOurs = 1941;
 constexpr int kTextLinkTooLong = 1942;
 constexpr int kTextLinkDamaged = 1943;
 constexpr int kTextLinkOtherVersion = 1944;
+// Sharing a programming as a link: File > Share..., File > Open Link... and
+// Setup > Link Address..., and the code on the channel sheet.
+constexpr int kTextShareTitle = 1960;
+constexpr int kTextShareLinkLabel = 1961;
+constexpr int kTextCopyLink = 1962;
+constexpr int kTextSaveQrPng = 1963;
+constexpr int kTextQrTooLong = 1964;
+constexpr int kTextNoLinkAddress = 1965;
+constexpr int kTextLinkCopied = 1966;
+constexpr int kTextPngFilter = 1967;
+constexpr int kTextQrNotSaved = 1968;
+constexpr int kTextOpenLinkTitle = 1969;
+constexpr int kTextOpenLinkLabel = 1970;
+constexpr int kTextLinkAddressTitle = 1971;
+constexpr int kTextLinkAddressLabel = 1972;
+constexpr int kTextLinkAddressRefused = 1973;
+constexpr int kTextScanToOpen = 1974;
+constexpr int kTextQrSaved = 1975;

@@ -501,6 +501,41 @@ constexpr TextEntry kTexts[] = {
     { 1943, "it is damaged (a character was changed, added or cut off)",
         "它已损坏（有字符被改动、添加或截掉）" },
     { 1944, "it was made by another version of the program", "它由另一版本的程序生成" },
+    // File > Share...: the link, its code, and how to make links that open
+    // in a browser.
+    { 1960, "Share Programming", "分享编程" },
+    { 1961, "This programming as a link (anyone with it can open the programming):",
+        "此编程的链接（任何拿到链接的人都能打开此编程）：" },
+    { 1962, "&Copy", "复制(&C)" },
+    { 1963, "Save QR as &PNG...", "将二维码另存为 PNG(&P)..." },
+    { 1964, "This link is too long for a QR code. Send the link itself, or the data file.",
+        "此链接太长，无法生成二维码。请直接发送链接，或发送数据文件。" },
+    { 1965,
+        "No link address is set, so this link opens in the program only (File > Open "
+        "Link...). To make links that open in a browser, set the address with Setup > "
+        "Link Address....",
+        "未设置链接地址，因此此链接只能在本程序中打开（文件 > 打开链接...）。要生成可在浏览器中"
+        "打开的链接，请用 设置 > 链接地址... 设置地址。" },
+    { 1966, "The link is on the clipboard.", "链接已复制到剪贴板。" },
+    { 1967, "PNG Images (*.png)", "PNG 图像 (*.png)" },
+    // %1 the file, %2 the system's reason.
+    { 1968, "The QR code could not be saved to %1: %2. Choose another folder or name.",
+        "无法将二维码保存到 %1：%2。请选择其他文件夹或名称。" },
+    { 1969, "Open Link", "打开链接" },
+    { 1970, "Paste the link to a programming:", "粘贴编程的链接：" },
+    { 1971, "Link Address", "链接地址" },
+    { 1972,
+        "Address of the browser edition, for links that open in a browser (http:// or "
+        "https://). Leave it empty for links that open in the program only:",
+        "浏览器版的地址，用于生成可在浏览器中打开的链接（http:// 或 https://）。留空则生成只能在"
+        "本程序中打开的链接：" },
+    // %1 the address as entered.
+    { 1973,
+        "\"%1\" is not a web address. Enter an address that starts with http:// or "
+        "https://, or leave it empty.",
+        "“%1”不是网址。请输入以 http:// 或 https:// 开头的地址，或留空。" },
+    { 1974, "Scan to open this programming", "扫描以打开此编程" },
+    { 1975, "QR code saved to %1.", "二维码已保存到 %1。" },
 };
 
 constexpr bool Ascending(const TextEntry* begin, const TextEntry* end)

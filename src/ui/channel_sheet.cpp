@@ -27,6 +27,12 @@ constexpr qreal kBodyPoints = 9;
 constexpr qreal kSmallestPoints = 5;
 constexpr qreal kRowSpacing = 1.6; // row height in lines of text
 constexpr qreal kRuleInches = 0.5 / 72; // half-point rules
+// The code's side with its quiet zone of four modules, its caption's size and
+// the room left between it and the text beside it.
+constexpr qreal kCodeInches = 1.2;
+constexpr int kQuietModules = 4;
+constexpr qreal kCodeCaptionPoints = 7;
+constexpr qreal kCodeGapInches = 0.15;
 const QColor kShade(232, 232, 232);
 
 QString QtString(const std::string& text) { return QString::fromStdString(text); }
@@ -58,20 +64,64 @@ public:
     {
     }
 
-    // Text that wraps at the page's width.
+    // Text that wraps at the page's width, or beside the code in the corner.
     void Paragraph(const QString& text, const QFont& font)
     {
         m_painter.setFont(font);
         const int flags = Qt::AlignLeft | Qt::TextWrapAnywhere;
-        const QRectF bounds = m_painter.boundingRect(QRectF(0, 0, m_width, m_height), flags, text);
+        const qreal width = m_y < m_cornerBottom ? m_cornerLeft : m_width;
+        const QRectF bounds = m_painter.boundingRect(QRectF(0, 0, width, m_height), flags, text);
         MakeRoom(bounds.height());
-        m_painter.drawText(QRectF(0, m_y, m_width, bounds.height()), flags, text);
+        m_painter.drawText(QRectF(0, m_y, width, bounds.height()), flags, text);
         m_y += bounds.height();
+    }
+
+    // The code in the top right corner of the page, its caption below it;
+    // paragraphs beside it keep clear of it, headings start below it.
+    void Corner(const SheetCode& corner)
+    {
+        const QrCode& code = corner.code;
+        const qreal side = m_device.logicalDpiX() * kCodeInches;
+        const qreal module = side / (code.width + 2 * kQuietModules);
+        const qreal left = m_width - side;
+        // Each row's dark runs as one rectangle, so that no seams show
+        // between neighbouring modules.
+        m_painter.save();
+        m_painter.setRenderHint(QPainter::Antialiasing, false);
+        for (int row = 0; row < code.width; ++row) {
+            int col = 0;
+            while (col < code.width) {
+                const auto dark = [&](int at) {
+                    return code.dark[static_cast<std::size_t>(row * code.width + at)];
+                };
+                if (!dark(col)) {
+                    ++col;
+                    continue;
+                }
+                const int start = col;
+                while (col < code.width && dark(col))
+                    ++col;
+                m_painter.fillRect(
+                    QRectF(left + (kQuietModules + start) * module, (kQuietModules + row) * module,
+                        (col - start) * module, module),
+                    Qt::black);
+            }
+        }
+        m_painter.restore();
+        const QFont font = SheetFont(kCodeCaptionPoints);
+        m_painter.setFont(font);
+        const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+        const QRectF bounds
+            = m_painter.boundingRect(QRectF(left, side, side, m_height), flags, corner.caption);
+        m_painter.drawText(QRectF(left, side, side, bounds.height()), flags, corner.caption);
+        m_cornerLeft = left - m_device.logicalDpiX() * kCodeGapInches;
+        m_cornerBottom = side + bounds.height();
     }
 
     // A section title, kept on one page with the start of what follows.
     void Heading(const QString& text)
     {
+        m_y = std::max(m_y, m_cornerBottom);
         const QFont font = SheetFont(kTitlePoints, true);
         MakeRoom(LineHeight(font) * 1.5 + LineHeight(SheetFont(kBodyPoints)) * kRowSpacing * 3);
         Gap(font, 0.5);
@@ -119,6 +169,7 @@ private:
             return false;
         m_device.newPage();
         m_y = 0;
+        m_cornerBottom = 0;
         return true;
     }
 
@@ -185,6 +236,10 @@ private:
     const qreal m_width;
     const qreal m_height;
     qreal m_y = 0;
+    // The corner the code takes on the first page: text beside it ends at
+    // m_cornerLeft, above m_cornerBottom.
+    qreal m_cornerLeft = 0;
+    qreal m_cornerBottom = 0;
 };
 
 SheetTable ChannelsTable(const ChannelSheet& sheet)
@@ -228,12 +283,15 @@ QPageSize LocalePageSize()
 
 } // namespace
 
-bool PaintChannelSheet(QPagedPaintDevice& device, const ChannelSheet& sheet)
+bool PaintChannelSheet(
+    QPagedPaintDevice& device, const ChannelSheet& sheet, const std::optional<SheetCode>& code)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     SheetPainter page(device, painter);
+    if (code)
+        page.Corner(*code);
     page.Paragraph(QtString(sheet.caption), SheetFont(kCaptionPoints, true));
     page.Paragraph(QtString(sheet.printed), SheetFont(kBodyPoints));
 
@@ -251,7 +309,7 @@ bool PaintChannelSheet(QPagedPaintDevice& device, const ChannelSheet& sheet)
     return painter.end();
 }
 
-QByteArray ChannelSheetPdf(const ChannelSheet& sheet)
+QByteArray ChannelSheetPdf(const ChannelSheet& sheet, const std::optional<SheetCode>& code)
 {
     QByteArray pdf;
     QBuffer buffer(&pdf);
@@ -263,5 +321,5 @@ QByteArray ChannelSheetPdf(const ChannelSheet& sheet)
     writer.setResolution(300);
     writer.setPageSize(LocalePageSize());
     writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    return PaintChannelSheet(writer, sheet) ? pdf : QByteArray();
+    return PaintChannelSheet(writer, sheet, code) ? pdf : QByteArray();
 }

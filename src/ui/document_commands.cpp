@@ -41,7 +41,7 @@ void DocumentCommands::NewFrom(const MemoryImage& content)
 
 void DocumentCommands::Open()
 {
-    if (!MayGoOn(SaveFirstCommand::kOpen))
+    if (!MayOpen())
         return;
     const std::optional<ChosenDataFile> file = ChooseDataFile();
     if (!file)

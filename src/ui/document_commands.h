@@ -27,6 +27,9 @@ public:
     void NewFrom(const MemoryImage& content);
     // Offers to save a document that differs from its file first.
     void Open();
+    // The question Open asks first, and the save it may lead to. False when
+    // the user cancels or the save did not happen.
+    bool MayOpen() { return MayGoOn(SaveFirstCommand::kOpen); }
     // The file named on the command line takes the place of the first
     // document, so there is nothing to undo to before it. A file that cannot
     // be read or is no data file gets the message Open gives, and the new

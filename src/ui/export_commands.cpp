@@ -3,6 +3,7 @@
 #include "channel_sheet.h"
 #include "csv_channel_rows.h"
 #include "csv_problem_report.h"
+#include "document_link.h"
 #include "document_paths.h"
 #include "edited_document.h"
 #include "files/atomic_write.h"
@@ -134,9 +135,18 @@ void ExportCommands::NamePrintJob(QPrinter& printer) const
         printer.setPrinterName(printerName);
 }
 
-void ExportCommands::PrintSheet(QPrinter& printer, const ChannelSheet& sheet)
+std::optional<SheetCode> ExportCommands::CurrentCode() const
 {
-    if (!PaintChannelSheet(printer, sheet))
+    std::optional<QrCode> code = EncodeQr(DocumentLink(m_context.document.Get()));
+    if (!code)
+        return std::nullopt;
+    return SheetCode { std::move(*code), QtText(kTextScanToOpen, m_context.language) };
+}
+
+void ExportCommands::PrintSheet(
+    QPrinter& printer, const ChannelSheet& sheet, const std::optional<SheetCode>& code)
+{
+    if (!PaintChannelSheet(printer, sheet, code))
         m_context.prompts.Inform(&m_context.window, QMessageBox::Warning, kAppTitle,
             QtText(kTextPrintFailed, m_context.language).arg(PrinterName(printer)));
 }
@@ -144,17 +154,19 @@ void ExportCommands::PrintSheet(QPrinter& printer, const ChannelSheet& sheet)
 void ExportCommands::Print()
 {
     const ChannelSheet sheet = CurrentSheet();
+    const std::optional<SheetCode> code = CurrentCode();
     QPrinter printer(QPrinter::HighResolution);
     NamePrintJob(printer);
     QPrintDialog dialog(&printer, &m_context.window);
     dialog.setObjectName(QStringLiteral("dlgPrint"));
     if (m_context.prompts.RunDialog(dialog) == QDialog::Accepted)
-        PrintSheet(printer, sheet);
+        PrintSheet(printer, sheet, code);
 }
 
 void ExportCommands::PrintPreview()
 {
     const ChannelSheet sheet = CurrentSheet();
+    const std::optional<SheetCode> code = CurrentCode();
     QPrinter printer(QPrinter::HighResolution);
     NamePrintJob(printer);
     QPrintPreviewDialog preview(&printer, &m_context.window);
@@ -163,7 +175,7 @@ void ExportCommands::PrintPreview()
     preview.resize(m_context.window.size());
     // Asked for the preview's pages and again when printed from the preview.
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &m_context.window,
-        [this, &sheet](QPrinter* target) { PrintSheet(*target, sheet); });
+        [this, &sheet, &code](QPrinter* target) { PrintSheet(*target, sheet, code); });
     m_context.prompts.RunDialog(preview);
 }
 
@@ -177,7 +189,7 @@ void ExportCommands::ExportPdf()
     if (path.isEmpty())
         return;
     const QString shownPath = QDir::toNativeSeparators(path);
-    const QByteArray pdf = ChannelSheetPdf(sheet);
+    const QByteArray pdf = ChannelSheetPdf(sheet, CurrentCode());
     if (pdf.isEmpty()) {
         m_context.prompts.Inform(&m_context.window, QMessageBox::Warning, kAppTitle,
             QtText(kTextPdfNotMade, m_context.language).arg(shownPath));

@@ -5,12 +5,14 @@
 #pragma once
 
 #include "backups.h"
+#include "channel_sheet.h"
 #include "command_context.h"
 #include "core/memory_image.h"
 
+#include <optional>
+
 class QPrinter;
 class QStatusBar;
-struct ChannelSheet;
 
 class ExportCommands {
 public:
@@ -34,10 +36,14 @@ public:
 
 private:
     ChannelSheet CurrentSheet() const;
+    // The code of the document's link for the sheet's corner; nothing when
+    // the link is too long for a QR code.
+    std::optional<SheetCode> CurrentCode() const;
     // Names the print job and proposes the PDF file after the document.
     void NamePrintJob(QPrinter& printer) const;
     // Prints the sheet; a printer that cannot start is reported.
-    void PrintSheet(QPrinter& printer, const ChannelSheet& sheet);
+    void PrintSheet(
+        QPrinter& printer, const ChannelSheet& sheet, const std::optional<SheetCode>& code);
     // Replaces `path` by `bytes`; a failure is reported.
     bool ReplaceFile(const QString& path, const QByteArray& bytes);
     void Confirm(const QString& text);

@@ -63,6 +63,7 @@ MainWindow::MainWindow(
     , m_rowCommands(m_context, m_channelTable->View())
     , m_exportCommands(m_context, *statusBar())
     , m_planCommands(m_context, m_documentCommands, *m_channelModel)
+    , m_shareCommands(m_context, m_documentCommands)
 {
     setObjectName(QStringLiteral("frmMain"));
     m_picture->setObjectName(QStringLiteral("Picture1"));
@@ -100,15 +101,17 @@ MainWindow::MainWindow(
 // focus change on the way may still enter what was being edited.
 MainWindow::~MainWindow() { delete takeCentralWidget(); }
 
-const std::array<MainWindow::ToolCommand, 31>& MainWindow::Commands()
+const std::array<MainWindow::ToolCommand, 34>& MainWindow::Commands()
 {
-    static const std::array<ToolCommand, 31> kCommands = { {
+    static const std::array<ToolCommand, 34> kCommands = { {
         { "miFNew", &MainWindow::NewFile },
         { "miFNewPlan", &MainWindow::NewFromPlanCommand },
         { "miFOpen", &MainWindow::OpenFile },
+        { "miFOpenLink", &MainWindow::OpenLinkCommand },
         { "miFCompare", &MainWindow::CompareFileCommand },
         { "miFSave", &MainWindow::SaveCommand },
         { "miFSaveAs", &MainWindow::SaveAsCommand },
+        { "miFShare", &MainWindow::ShareCommand },
         { "miTRead", &MainWindow::ReadCommand },
         { "miTWrite", &MainWindow::WriteCommand },
         { "miTCompare", &MainWindow::CompareRadioCommand },
@@ -116,6 +119,7 @@ const std::array<MainWindow::ToolCommand, 31>& MainWindow::Commands()
         { "miTVerify", &MainWindow::VerifyCommand },
         { "miTPreview", &MainWindow::ShowChangesFirstCommand },
         { "miSMarkChanges", &MainWindow::MarkChangesCommand },
+        { "miSLinkAddress", &MainWindow::LinkAddressCommand },
         { "mipMessage", &MainWindow::MessageCommand },
         { "miPCheckPlan", &MainWindow::CheckPlanCommand },
         { "miSPort", &MainWindow::PortCommand },

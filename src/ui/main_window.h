@@ -19,6 +19,7 @@
 #include "plan_commands.h"
 #include "row_commands.h"
 #include "session/cable_port.h"
+#include "share_commands.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -70,7 +71,7 @@ private:
         const char* tool;
         Command run;
     };
-    static const std::array<ToolCommand, 31>& Commands();
+    static const std::array<ToolCommand, 34>& Commands();
 
     // Words every part in the window's language from the document.
     void SetupParts();
@@ -88,6 +89,9 @@ private:
     void NewFile() { m_documentCommands.New(); }
     void NewFromPlanCommand() { m_planCommands.NewFromPlan(); }
     void OpenFile() { m_documentCommands.Open(); }
+    void OpenLinkCommand() { m_shareCommands.OpenLink(); }
+    void ShareCommand() { m_shareCommands.Share(); }
+    void LinkAddressCommand() { m_shareCommands.SetLinkAddress(); }
     void CompareFileCommand() { m_compareCommands.CompareWithFile(); }
     void SaveCommand() { m_documentCommands.Save(); }
     void SaveAsCommand() { m_documentCommands.SaveAs(); }
@@ -152,4 +156,5 @@ private:
     RowCommands m_rowCommands;
     ExportCommands m_exportCommands;
     PlanCommands m_planCommands;
+    ShareCommands m_shareCommands;
 };

@@ -7,6 +7,7 @@ namespace {
 const QString kVerifyTransfersKey = QStringLiteral("Transfers/verify");
 const QString kShowChangesFirstKey = QStringLiteral("Transfers/showChangesFirst");
 const QString kMarkChangesKey = QStringLiteral("Grid/markChanges");
+const QString kLinkAddressKey = QStringLiteral("Share/linkAddress");
 
 // The user's settings of this program (the registry under HKEY_CURRENT_USER
 // on Windows, ~/.config/zq614/zq614.conf on Linux).
@@ -53,3 +54,10 @@ void StoreShowChangesFirst(bool show) { UserSettings().setValue(kShowChangesFirs
 bool StoredMarkChanges() { return UserSettings().value(kMarkChangesKey, true).toBool(); }
 
 void StoreMarkChanges(bool mark) { UserSettings().setValue(kMarkChangesKey, mark); }
+
+QString StoredLinkAddress()
+{
+    return UserSettings().value(kLinkAddressKey, QString::fromUtf8(ZQ614_PAGE_URL)).toString();
+}
+
+void StoreLinkAddress(const QString& address) { UserSettings().setValue(kLinkAddressKey, address); }

@@ -37,3 +37,9 @@ void StoreShowChangesFirst(bool show);
 // A failure to store is silent.
 bool StoredMarkChanges();
 void StoreMarkChanges(bool mark);
+
+// The address of the browser edition that share links open ("Link Address"):
+// the build's page address until the user sets one; empty for the bare form.
+// A failure to store is silent.
+QString StoredLinkAddress();
+void StoreLinkAddress(const QString& address);
