@@ -108,13 +108,19 @@ public:
             }
         }
         m_painter.restore();
+        // The caption on one line where the page allows, centred under the
+        // code and kept on the page.
         const QFont font = SheetFont(kCodeCaptionPoints);
         m_painter.setFont(font);
+        const qreal width = std::min(m_width / 3,
+            std::max(side, QFontMetricsF(font, &m_device).horizontalAdvance(corner.caption) + 1));
+        const qreal captionLeft = std::min(left + (side - width) / 2, m_width - width);
         const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
-        const QRectF bounds
-            = m_painter.boundingRect(QRectF(left, side, side, m_height), flags, corner.caption);
-        m_painter.drawText(QRectF(left, side, side, bounds.height()), flags, corner.caption);
-        m_cornerLeft = left - m_device.logicalDpiX() * kCodeGapInches;
+        const QRectF bounds = m_painter.boundingRect(
+            QRectF(captionLeft, side, width, m_height), flags, corner.caption);
+        m_painter.drawText(
+            QRectF(captionLeft, side, width, bounds.height()), flags, corner.caption);
+        m_cornerLeft = std::min(left, captionLeft) - m_device.logicalDpiX() * kCodeGapInches;
         m_cornerBottom = side + bounds.height();
     }
 

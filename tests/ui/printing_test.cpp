@@ -1,9 +1,12 @@
 // The channel sheet: its content in both languages, the PDF it renders to
-// (read back with pdftotext), pages added when it does not fit, and the
+// (read back with pdftotext), pages added when it does not fit, the code of
+// the document's link in its corner (read back with zbarimg), and the
 // window's Print, Print Preview and Export PDF commands.
 #include "core/embedded_message.h"
 #include "files/data_file.h"
 #include "ui/channel_sheet.h"
+#include "ui/document_link.h"
+#include "ui/reg_keys.h"
 #include "ui/ui_text.h"
 #include "ui_fixture.h"
 
@@ -280,6 +283,34 @@ private slots:
         fixture.Click("miFExportPdf");
         QCOMPARE(fixture.prompts.asked.size(), 1);
         QVERIFY(fixture.prompts.asked[0].text.startsWith("cannot create " + nowhere + ": "));
+    }
+
+    // The exported sheet's code, rendered as a scanner would see the paper,
+    // reads as the link File > Share... gives.
+    void sheetCarriesTheCodeOfTheDocumentsLink()
+    {
+        RequirePdfToText();
+        for (const char* tool : { "pdftoppm", "zbarimg" })
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                QSKIP("pdftoppm (poppler-utils) or zbarimg (zbar-tools) is not installed");
+        WindowFixture fixture;
+        fixture.Click("miLEnglish");
+        StoreLinkAddress(QStringLiteral("https://radio.example/zq614/"));
+        fixture.Put(SheetImage());
+        const QString path = m_dir.filePath("coded.pdf");
+        fixture.prompts.saveAnswers << path;
+        fixture.Click("miFExportPdf");
+        QVERIFY(PdfText(path).contains("Scan to open this programming"));
+
+        const QString page = m_dir.filePath("coded");
+        QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"),
+                     { "-r", "150", "-png", "-singlefile", "-f", "1", "-l", "1", path, page }),
+            0);
+        QProcess zbar;
+        zbar.start(QStringLiteral("zbarimg"), { "--raw", "-q", page + ".png" });
+        QVERIFY(zbar.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(),
+            QString::fromStdString(DocumentLink(fixture.Shown())));
     }
 };
 
