@@ -8,7 +8,7 @@ import type { showFleet } from './fleet_dialog';
 import { keepFleetLog } from './fleet_logs';
 import type { FleetModule } from './module';
 import { webSerial, type SerialPortLike } from './serial';
-import { kTextPortOtherFailure } from './texts';
+import { kTextFleetTitle } from './texts';
 
 const kFleetScripts = ['later/zq614_fleet.js', 'later/fleet.js'];
 
@@ -46,7 +46,7 @@ export class FleetCommands {
     try {
       fleet = await this.load();
     } catch (error) {
-      await this.context.inform('critical', texts.table(kTextPortOtherFailure, kFleetScripts.join(', '), error instanceof Error ? error.message : String(error)));
+      await this.context.inform('critical', texts.page('notLoaded', texts.table(kTextFleetTitle), error instanceof Error ? error.message : String(error)));
       return;
     }
     const ports = await serial.getPorts().catch(() => [] as SerialPortLike[]);

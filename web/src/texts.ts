@@ -49,6 +49,8 @@ const kPageTexts = {
     "port %1: the browser does not let this page use serial ports — allow them for this site in the browser's settings and try again",
     '端口 %1：浏览器不允许此页面使用串口——请在浏览器设置中允许此网站使用串口后重试',
   ],
+  // A dialog whose part in later/ did not load: %1 the dialog, %2 why.
+  notLoaded: ['%1 could not be loaded (%2): check the connection to this site and try again.', '无法加载“%1”（%2）：请检查与此网站的连接后重试。'],
   // Files and backups.
   writeFailed: ['%1 could not be saved: %2', '无法保存 %1：%2'],
   backups: ['Backups', '备份'],
