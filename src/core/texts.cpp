@@ -512,10 +512,10 @@ constexpr TextEntry kTexts[] = {
         "此链接太长，无法生成二维码。请直接发送链接，或发送数据文件。" },
     { 1965,
         "No link address is set, so this link opens in the program only (File > Open "
-        "Link...). To make links that open in a browser, set the address with Setup > "
-        "Link Address....",
+        "Link...). For links that open in a browser, set the browser edition's address "
+        "(Setup > Link Address...).",
         "未设置链接地址，因此此链接只能在本程序中打开（文件 > 打开链接...）。要生成可在浏览器中"
-        "打开的链接，请用 设置 > 链接地址... 设置地址。" },
+        "打开的链接，请设置浏览器版的地址（设置 > 链接地址...）。" },
     { 1966, "The link is on the clipboard.", "链接已复制到剪贴板。" },
     { 1967, "PNG Images (*.png)", "PNG 图像 (*.png)" },
     // %1 the file, %2 the system's reason.
