@@ -5,6 +5,7 @@
 // or foreign link is refused in ErrorText's words and changes nothing.
 #include "files/data_file.h"
 #include "files/share_link.h"
+#include "qr/qr_code.h"
 #include "ui/document_link.h"
 #include "ui/reg_keys.h"
 #include "ui/ui_text.h"
@@ -101,6 +102,34 @@ private slots:
         }
         if (!haveZbar)
             QSKIP("zbarimg (zbar-tools) is not installed: the saved code was not read back");
+    }
+
+    // A programming whose data file hardly compresses makes a link longer
+    // than a QR code holds: the dialog says so and offers no PNG.
+    void shareSaysWhenTheLinkIsTooLongForACode()
+    {
+        WindowFixture fixture;
+        fixture.window->RunTool(QStringLiteral("miLEnglish"));
+        MemoryImage noisy = fixture.Shown().Image();
+        std::uint32_t state = 2463534242u;
+        for (std::uint8_t& byte : noisy) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            byte = static_cast<std::uint8_t>(state);
+        }
+        fixture.Put(noisy);
+        QVERIFY(!EncodeQr(DocumentLink(fixture.Shown())));
+        QString said;
+        bool saveOffered = true;
+        fixture.prompts.dialogAnswer = [&](QDialog& dialog) {
+            said = Child<QLabel>(dialog, "ShareQr")->text();
+            saveOffered = Child<QPushButton>(dialog, "SaveQrPng")->isEnabled();
+            return int(QDialog::Rejected);
+        };
+        fixture.Click("miFShare");
+        QCOMPARE(said, QtText(kTextQrTooLong, Language::kEnglish));
+        QVERIFY(!saveOffered);
     }
 
     // zq614 link's link opens as a new document that shows what zq614 show
