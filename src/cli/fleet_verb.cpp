@@ -202,7 +202,8 @@ int RunFleet(const VerbArgs& args)
             return kExitFailure;
         }
     } while ((count == 0 || run.tally.Done() < count) && NextRound());
-    std::cout << FleetSummary(run.tally, audit, static_cast<double>(clock.elapsed()) / 1000.0)
+    std::cout << FleetSummary(
+        run.tally, audit, static_cast<double>(clock.elapsed()) / 1000.0, Language::kEnglish)
               << std::endl;
     return run.tally.failed + run.tally.differs == 0 ? kExitOk : kExitFailure;
 }

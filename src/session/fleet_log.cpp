@@ -136,8 +136,19 @@ void FleetTally::Count(FleetResult result)
     }
 }
 
-std::string FleetSummary(const FleetTally& tally, bool audit, double seconds)
+std::string FleetSummary(const FleetTally& tally, bool audit, double seconds, Language language)
 {
+    if (language == Language::kChinese) {
+        const FleetResult first = audit ? FleetResult::kMatches : FleetResult::kWritten;
+        const FleetResult second = audit ? FleetResult::kDiffers : FleetResult::kSame;
+        return FormatText(kTextFleetSummary, language,
+            { FleetResultText(first, language),
+                std::to_string(audit ? tally.matches : tally.written),
+                FleetResultText(second, language),
+                std::to_string(audit ? tally.differs : tally.same),
+                FleetResultText(FleetResult::kFailed, language), std::to_string(tally.failed),
+                SecondsText(seconds) });
+    }
     const std::string counts = audit
         ? std::to_string(tally.matches) + " match, " + std::to_string(tally.differs) + " differ, "
         : std::to_string(tally.written) + " written, " + std::to_string(tally.same) + " same, ";

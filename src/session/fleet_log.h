@@ -65,5 +65,5 @@ struct FleetTally {
 };
 
 // "3 written, 1 same, 0 failed in 52.3 s" (an audit: "3 match, 1 differ,
-// 0 failed in 20.1 s").
-std::string FleetSummary(const FleetTally& tally, bool audit, double seconds);
+// 0 failed in 20.1 s"); in Chinese with the results' words of the tables.
+std::string FleetSummary(const FleetTally& tally, bool audit, double seconds, Language language);

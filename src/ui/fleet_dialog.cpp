@@ -37,23 +37,6 @@ enum Column { kUnit, kPort, kIdentity, kResult, kChanges, kSeconds, kDetail, kCo
 constexpr std::array<int, kColumnCount> kColumnTexts = { kTextFleetUnit, kTextFleetPort,
     kTextFleetIdentity, kTextFleetResult, kTextFleetChanges, kTextFleetSeconds, kTextFleetDetail };
 
-int ResultText(FleetResult result)
-{
-    switch (result) {
-    case FleetResult::kWritten:
-        return kTextFleetWritten;
-    case FleetResult::kSame:
-        return kTextFleetSame;
-    case FleetResult::kFailed:
-        return kTextFleetFailed;
-    case FleetResult::kMatches:
-        return kTextFleetMatches;
-    case FleetResult::kDiffers:
-        return kTextFleetDiffers;
-    }
-    return kTextFleetFailed;
-}
-
 // "ttyUSB0 · WCH CH340": the device without the /dev/ every path shares, and
 // its adapter's chip where it is a USB adapter.
 QString DeviceText(const QString& device)
@@ -70,15 +53,7 @@ QString DeviceText(const QString& device)
 
 QString FleetDialog::Summary(const FleetTally& tally, bool audit, double seconds) const
 {
-    if (m_request.language == Language::kEnglish)
-        return QString::fromStdString(FleetSummary(tally, audit, seconds));
-    const auto word = [this](FleetResult result) { return Text(ResultText(result)).toStdString(); };
-    const FleetResult first = audit ? FleetResult::kMatches : FleetResult::kWritten;
-    const FleetResult second = audit ? FleetResult::kDiffers : FleetResult::kSame;
-    return QString::fromStdString(FormatText(kTextFleetSummary, m_request.language,
-        { word(first), std::to_string(audit ? tally.matches : tally.written), word(second),
-            std::to_string(audit ? tally.differs : tally.same), word(FleetResult::kFailed),
-            std::to_string(tally.failed), SecondsText(seconds) }));
+    return QString::fromStdString(FleetSummary(tally, audit, seconds, m_request.language));
 }
 
 FleetRequest FleetRequestOf(const Document& document, const QString& lastFolder, Language language)
@@ -314,8 +289,9 @@ void FleetDialog::AddRow(const FleetLogEntry& entry)
     const FleetUnitReport& report = entry.report;
     const std::array<QString, kColumnCount> cells = { QString::number(entry.unit),
         QString::fromStdString(entry.port), QString::fromStdString(HexIdentity(report.identity)),
-        Text(ResultText(report.result)), QString::number(report.changes),
-        QString::fromStdString(SecondsText(entry.seconds)), QString::fromStdString(report.detail) };
+        QString::fromStdString(FleetResultText(report.result, m_request.language)),
+        QString::number(report.changes), QString::fromStdString(SecondsText(entry.seconds)),
+        QString::fromStdString(report.detail) };
     const int row = m_table->rowCount();
     m_table->insertRow(row);
     for (int column = 0; column < kColumnCount; ++column) {

@@ -51,10 +51,14 @@ TEST(FleetLogTest, NamesTheFilesAndSumsUp)
         { FleetResult::kWritten, FleetResult::kWritten, FleetResult::kSame, FleetResult::kFailed })
         tally.Count(result);
     EXPECT_EQ(tally.Done(), 3);
-    EXPECT_EQ(FleetSummary(tally, false, 52.26), "2 written, 1 same, 1 failed in 52.3 s");
+    EXPECT_EQ(FleetSummary(tally, false, 52.26, Language::kEnglish),
+        "2 written, 1 same, 1 failed in 52.3 s");
+    EXPECT_EQ(FleetSummary(tally, false, 52.26, Language::kChinese),
+        "已写入 2 台，相同 1 台，失败 1 台，用时 52.3 秒");
     FleetTally audit;
     audit.Count(FleetResult::kDiffers);
-    EXPECT_EQ(FleetSummary(audit, true, 3), "0 match, 1 differ, 0 failed in 3.0 s");
+    EXPECT_EQ(
+        FleetSummary(audit, true, 3, Language::kEnglish), "0 match, 1 differ, 0 failed in 3.0 s");
 }
 
 TEST(FleetLogTest, TheTablesWordTheResults)

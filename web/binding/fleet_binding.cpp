@@ -64,8 +64,9 @@ std::string LogHeader() { return FleetLogHeader(); }
 
 std::string LogName(const val& time) { return FleetLogName(LocalTimeFrom(time)); }
 
-// "3 written, 1 same, 0 failed in 52.3 s" for the results' log words.
-std::string Summary(const val& results, bool audit, double seconds)
+// "3 written, 1 same, 0 failed in 52.3 s" for the results' log words, in
+// `language`.
+std::string Summary(const val& results, bool audit, double seconds, const std::string& language)
 {
     FleetTally tally;
     for (const std::string& name : emscripten::vecFromJSArray<std::string>(results))
@@ -73,7 +74,7 @@ std::string Summary(const val& results, bool audit, double seconds)
                  FleetResult::kMatches, FleetResult::kDiffers })
             if (name == FleetResultName(result))
                 tally.Count(result);
-    return FleetSummary(tally, audit, seconds);
+    return FleetSummary(tally, audit, seconds, LanguageFrom(language));
 }
 
 // What the dialog lets the user do at `stage` ("choosing", "running",

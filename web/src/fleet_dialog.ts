@@ -272,7 +272,7 @@ export function showFleet(request: FleetRequest, initialPorts: SerialPortLike[])
           const seconds = (performance.now() - runStarted) / 1000;
           await askUser({
             title: texts.table(kTextFleetTitle),
-            text: module.fleetSummary(results, audit.input.checked, seconds),
+            text: module.fleetSummary(results, audit.input.checked, seconds, texts.language),
             icon: 'information',
             buttons: [{ id: 'ok', caption: texts.table(kTextOk) }],
             defaultButton: 'ok',

@@ -467,7 +467,7 @@ export interface FleetModule extends Pick<Zq614Module, 'Transfer' | 'profile'> {
   fleetLogHeader(): string;
   fleetLogName(time: number[]): string;
   // "3 written, 1 same, 0 failed in 52.3 s" for the units' results.
-  fleetSummary(results: string[], audit: boolean, seconds: number): string;
+  fleetSummary(results: string[], audit: boolean, seconds: number, language: Language): string;
   fleetControls(stage: FleetStage, chosenPorts: number, logNamed: boolean, audit: boolean): FleetControls;
 }
 
