@@ -41,10 +41,11 @@ int RunLink(const VerbArgs& args)
     if (parsed.Has("--help") || parsed.Has("-h")) {
         std::cout
             << "Usage: zq614 link FILE.dat [--base URL] [--qr OUT.png|OUT.svg]\n"
-               "Prints a link that holds the programming of FILE.dat: URL#zq614=1.DATA, DATA the\n"
-               "file's bytes in base64url. Whoever opens it in the browser edition gets the\n"
-               "programming; the part after # goes to no server. Without a base address (--base,\n"
-               "or the one the program was built with) it prints the bare form zq614:1.DATA.\n"
+               "Prints a link that holds the programming of FILE.dat: URL#zq614=1.DATA.SUM, DATA\n"
+               "the file's bytes and SUM their CRC-32, in base64url. Whoever opens it in the\n"
+               "browser edition gets the programming; the part after # goes to no server.\n"
+               "Without a base address (--base, or the one the program was built with) it\n"
+               "prints the bare form zq614:1.DATA.SUM.\n"
                "--qr also writes the link's QR code (error correction level M).\n";
         return kExitOk;
     }

@@ -1,5 +1,6 @@
 #include "share_link.h"
 
+#include "core/crc32.h"
 #include "core/text_ids.h"
 #include "files/data_file.h"
 
@@ -73,11 +74,18 @@ std::optional<Bytes> FromBase64Url(const std::string& text)
     return bytes;
 }
 
+Bytes SumOf(const Bytes& bytes)
+{
+    const std::uint32_t crc = Crc32(bytes.data(), bytes.size());
+    return { static_cast<std::uint8_t>(crc >> 24), static_cast<std::uint8_t>(crc >> 16),
+        static_cast<std::uint8_t>(crc >> 8), static_cast<std::uint8_t>(crc) };
+}
+
 } // namespace
 
 std::string MakeShareLink(const Bytes& dataFile, const std::string& base)
 {
-    const std::string data = kVersion + Base64Url(dataFile);
+    const std::string data = kVersion + Base64Url(dataFile) + '.' + Base64Url(SumOf(dataFile));
     if (base.empty())
         return kBareScheme + data;
     return base.substr(0, base.find('#')) + '#' + kFragmentKey + data;
@@ -101,8 +109,13 @@ Result<Bytes> DataFileOfLink(const std::string& link)
         return Refused(kTextLinkDamaged);
     if (fragment.compare(0, dot + 1, kVersion) != 0)
         return Refused(kTextLinkOtherVersion);
-    const std::optional<Bytes> bytes = FromBase64Url(fragment.substr(dot + 1));
-    if (!bytes)
+    const std::string rest = fragment.substr(dot + 1);
+    const std::size_t sumDot = rest.rfind('.');
+    if (sumDot == std::string::npos)
+        return Refused(kTextLinkDamaged);
+    const std::optional<Bytes> bytes = FromBase64Url(rest.substr(0, sumDot));
+    const std::optional<Bytes> sum = FromBase64Url(rest.substr(sumDot + 1));
+    if (!bytes || !sum || *sum != SumOf(*bytes))
         return Refused(kTextLinkDamaged);
     if (bytes->empty() || !AcceptDataFile(*bytes))
         return Error { ErrorCode::kNotDataFile, {} };

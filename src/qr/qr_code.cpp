@@ -1,5 +1,7 @@
 #include "qr_code.h"
 
+#include "core/crc32.h"
+
 #include <qrencode.h>
 
 #include <array>
@@ -15,24 +17,6 @@ bool DarkAt(const QrCode& code, int x, int y)
     y -= kQuietModules;
     return x >= 0 && y >= 0 && x < code.width && y < code.width
         && code.dark[static_cast<std::size_t>(y * code.width + x)];
-}
-
-std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0)
-{
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> made {};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            made[n] = c;
-        }
-        return made;
-    }();
-    crc = ~crc;
-    for (std::size_t i = 0; i < size; ++i)
-        crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
-    return ~crc;
 }
 
 void PutBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value)

@@ -53,7 +53,8 @@ TEST_F(LinkCli, TamperedLinksAreRefusedAndWriteNothing)
     } kCases[] = {
         { good.substr(0, good.size() - 1), "it is damaged" },
         { "zq614:2." + good.substr(8), "another version" },
-        { "zq614:1.aGVsbG8", "Incorrect File Type." },
+        { "zq614:1.aGVsbG8", "it is damaged" },
+        { "zq614:1.aGVsbG8.NhCmhg", "Incorrect File Type." }, // "hello" with its CRC
         { "https://example.org/", "not a link to a ZQ-614 programming" },
     };
     for (const auto& test : kCases) {

@@ -83,15 +83,17 @@ TEST(ShareLinkTest, RefusesWhatHoldsNoDataFile)
         std::string reason;
     } kCases[] = {
         { good.substr(0, good.size() - 1), damaged },
-        { good.substr(0, good.size() - 2), notData },
-        { changed, notData },
+        { good.substr(0, good.size() - 2), damaged },
+        { good.substr(0, good.rfind('.')), damaged },
+        { changed, damaged },
         { "zq614:2." + good.substr(good.find("1.") + 2),
             "it was made by another version of the program" },
         { "zq614:1.AB*D", damaged },
-        { "zq614:1.", notData },
+        { "zq614:1.", damaged },
         { "zq614:x.AAAA", damaged },
         { "https://e.org/#zq614=1." + std::string(1 << 20, 'A'), "it is longer than 16 KB" },
-        { "zq614:1.aGVsbG8gd29ybGQ", notData },
+        { "zq614:1.aGVsbG8gd29ybGQ", damaged },
+        { "zq614:1.aGVsbG8gd29ybGQ.DUoRhQ", notData }, // "hello world" with its CRC
         { "https://e.org/page", "it is not a link to a ZQ-614 programming" },
         { "", "it is not a link to a ZQ-614 programming" },
     };

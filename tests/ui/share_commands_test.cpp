@@ -181,29 +181,28 @@ private slots:
         fixture.Put(SampleImage());
         const QString good = LinkOf(fixture.Shown().Image(), kAddress);
         const qsizetype data = good.indexOf(QLatin1String("=1.")) + 3;
-        // A character of the stream's header. The link has no check of its
-        // own: a change within a channel's bytes may still decode to an
-        // acceptable data file.
+        // A character in the middle of the programming's bytes: the link's
+        // checksum tells it.
         QString changed = good;
-        changed[data + 1] = changed[data + 1] == QLatin1Char('A') ? 'B' : 'A';
-        const QByteArray notData
-            = QByteArray("a text file, not a programming")
-                  .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+        const qsizetype middle = (data + good.lastIndexOf(QLatin1Char('.'))) / 2;
+        changed[middle] = changed[middle] == QLatin1Char('A') ? 'B' : 'A';
+        const std::string text = "a text file, not a programming";
+        const QString notData
+            = QString::fromStdString(MakeShareLink(Bytes(text.begin(), text.end()), {}));
         const struct {
             const char* name;
             QString link;
             std::optional<ErrorCode> code; // none: damaged or no data file, as it decodes
         } cases[] = {
-            { "a changed character", changed, std::nullopt },
-            { "truncated", good.left(good.size() - 7), std::nullopt },
+            { "a changed character", changed, ErrorCode::kLinkInvalid },
+            { "truncated", good.left(good.size() - 7), ErrorCode::kLinkInvalid },
             { "another version", QString(good).replace("=1.", "=2."), ErrorCode::kLinkInvalid },
             { "not base64url", good.left(data + 10) + "+/*" + good.mid(data + 13),
                 ErrorCode::kLinkInvalid },
             { "a 1 MB text", "zq614:1." + QString(1 << 20, QLatin1Char('A')),
                 ErrorCode::kLinkInvalid },
             { "no link at all", QStringLiteral("https://radio.example/"), ErrorCode::kLinkInvalid },
-            { "not a data file", "zq614:1." + QString::fromLatin1(notData),
-                ErrorCode::kNotDataFile },
+            { "not a data file", notData, ErrorCode::kNotDataFile },
         };
         const MemoryImage before = fixture.Shown().Image();
         for (const auto& tampered : cases) {
