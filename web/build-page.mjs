@@ -53,15 +53,22 @@ async function buildPage() {
   writeFileSync(join(siteDir, 'zq614.js'), moduleScript);
   // What only a dialog needs waits in later/: the page loads it when the
   // dialog first opens, and a first visit, the worker too, leaves it alone.
+  // Program Many Radios has its module and dialog there; sharing, its
+  // module (the link's coding) and its dialogs with the QR code's drawing.
   mkdirSync(join(siteDir, 'later'));
-  copyFileSync(join(moduleDir, 'zq614_fleet.wasm'), join(siteDir, 'later/zq614_fleet.wasm'));
-  const { code: fleetScript } = await transform(readFileSync(join(moduleDir, 'zq614_fleet.js'), 'utf8'), {
-    minify: true,
-    target: bundle.target,
-    legalComments: 'none',
-  });
-  writeFileSync(join(siteDir, 'later/zq614_fleet.js'), fleetScript);
-  await build({ ...bundle, entryPoints: [join(here, 'src/fleet_entry.ts')], outfile: join(siteDir, 'later/fleet.js'), legalComments: 'none' });
+  for (const [module, entry] of [
+    ['zq614_fleet', 'fleet'],
+    ['zq614_share', 'share'],
+  ]) {
+    copyFileSync(join(moduleDir, `${module}.wasm`), join(siteDir, `later/${module}.wasm`));
+    const { code: laterScript } = await transform(readFileSync(join(moduleDir, `${module}.js`), 'utf8'), {
+      minify: true,
+      target: bundle.target,
+      legalComments: 'none',
+    });
+    writeFileSync(join(siteDir, `later/${module}.js`), laterScript);
+    await build({ ...bundle, entryPoints: [join(here, `src/${entry}_entry.ts`)], outfile: join(siteDir, `later/${entry}.js`), legalComments: 'none' });
+  }
 
   await build({
     ...bundle,

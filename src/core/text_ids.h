@@ -361,3 +361,5 @@ constexpr int kTextLinkAddressLabel = 1972;
 constexpr int kTextLinkAddressRefused = 1973;
 constexpr int kTextScanToOpen = 1974;
 constexpr int kTextQrSaved = 1975;
+// The browser edition's status after a programming came from a link.
+constexpr int kTextOpenedFromLink = 1990;

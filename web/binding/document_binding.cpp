@@ -301,6 +301,17 @@ public:
         return ChangesObject(m_document.Open(*image, name));
     }
 
+    // The data file's bytes a link held (the share module checked them):
+    // they become the document "Shared programming", saved nowhere yet;
+    // null when they are no data file.
+    val OpenShared(const val& bytes)
+    {
+        const std::optional<MemoryImage> image = AcceptDataFile(BytesFrom(bytes));
+        if (!image)
+            return val::null();
+        return ChangesObject(m_document.OpenShared(*image));
+    }
+
     // The image of a completed read.
     val TakeRead(const val& bytes)
     {
@@ -447,6 +458,7 @@ EMSCRIPTEN_BINDINGS(zq614_document)
         .function("newDocument", &PageDocument::New)
         .function("newDocumentFrom", &PageDocument::NewFrom)
         .function("open", &PageDocument::Open)
+        .function("openShared", &PageDocument::OpenShared)
         .function("takeRead", &PageDocument::TakeRead)
         .function("saved", &PageDocument::Saved)
         .function("noteWritten", &PageDocument::NoteWritten)

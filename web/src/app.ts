@@ -19,6 +19,7 @@ import { isError, type Changes, type EditAnswer, type Language, type RadioDocume
 import { ModelPanel, SettingPanel } from './panels';
 import { Preferences } from './preferences';
 import { RowCommands } from './row_commands';
+import { ShareCommands } from './share_commands';
 import { webSerial } from './serial';
 import { initialLanguage, kTextOk, kTextOutOfRange, languageTag, Texts } from './texts';
 import { editMessage, showAbout } from './windows';
@@ -46,6 +47,7 @@ export class App {
   private readonly link: LinkCommands;
   private readonly plans: PlanCommands;
   private readonly fleet: FleetCommands;
+  private readonly share: ShareCommands;
 
   constructor(
     private readonly module: Zq614Module,
@@ -99,6 +101,7 @@ export class App {
     this.rows = new RowCommands(context, this.menus, (id) => this.bar.run(id));
     this.plans = new PlanCommands(context, (content) => this.documents.newFrom(content));
     this.fleet = new FleetCommands(context);
+    this.share = new ShareCommands(context, (dataFile, ask) => this.documents.openShared(dataFile, ask));
     this.link = new LinkCommands(
       context,
       portStatus,
@@ -110,6 +113,8 @@ export class App {
     this.documents.bindPageEvents();
     this.setupLanguage();
     this.tellStorageProblem();
+    void this.share.openAddressLink(false);
+    window.addEventListener('hashchange', () => void this.share.openAddressLink(true));
   }
 
   private get language(): Language {
@@ -212,6 +217,8 @@ export class App {
       ['miFNewPlan', run(() => this.plans.newFromPlan())],
       ['miPCheckPlan', run(() => this.plans.checkAgainstPlan())],
       ['miFOpen', run(() => this.documents.open())],
+      ['miFOpenLink', run(() => this.share.openLinkAsked())],
+      ['miFShare', run(() => this.share.showShare())],
       ['miFCompare', run(() => this.documents.compare())],
       ['miFSave', run(() => this.documents.save())],
       ['miFSaveAs', run(() => this.documents.saveAs())],

@@ -79,6 +79,16 @@ export class DocumentCommands {
     if (await this.mayGoOn('open')) await this.openFile(file, handle);
   }
 
+  // The data file a link held, as a new document "Shared programming";
+  // asks first as Open does unless the page has just started with the
+  // link (its document is the one it made). False when the user cancelled.
+  async openShared(dataFile: Uint8Array, ask: boolean): Promise<boolean> {
+    if (ask && !(await this.mayGoOn('open'))) return false;
+    const changes = this.context.document.openShared(dataFile);
+    if (changes) this.context.refresh(changes);
+    return !!changes;
+  }
+
   async compare(): Promise<void> {
     await this.context.grid.commitOpenEditor();
     this.compareInput.click();

@@ -6,6 +6,7 @@ import { backupName, keepBackup } from './backups';
 import type { CommandContext } from './command_context';
 import type { showFleet } from './fleet_dialog';
 import { keepFleetLog } from './fleet_logs';
+import { loadScript } from './later_scripts';
 import type { FleetModule } from './module';
 import { webSerial, type SerialPortLike } from './serial';
 import { kTextFleetTitle } from './texts';
@@ -15,17 +16,6 @@ const kFleetScripts = ['later/zq614_fleet.js', 'later/fleet.js'];
 interface Fleet {
   module: FleetModule;
   show: typeof showFleet;
-}
-
-// Runs a script of the site; rejects when it cannot be loaded.
-function loadScript(src: string): Promise<void> {
-  return new Promise((resolve, reject) => {
-    const script = document.createElement('script');
-    script.src = src;
-    script.onload = () => resolve();
-    script.onerror = () => reject(new Error(`${src} could not be loaded`));
-    document.head.append(script);
-  });
 }
 
 export class FleetCommands {

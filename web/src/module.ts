@@ -214,6 +214,9 @@ export interface RadioDocument extends ModuleObject {
   // New with a whole memory image as its content; null for any other length.
   newDocumentFrom(content: Uint8Array): Changes | null;
   open(bytes: Uint8Array, name: string): Changes | null;
+  // The data file a link held becomes "Shared programming", saved nowhere
+  // yet; null when the bytes are no data file.
+  openShared(bytes: Uint8Array): Changes | null;
   takeRead(image: Uint8Array): Changes | null;
   saved(name: string): void;
   // After a completed write to the radio: the grid's reference becomes the image.
@@ -471,6 +474,14 @@ export interface FleetModule extends Pick<Zq614Module, 'Transfer' | 'profile'> {
   fleetControls(stage: FleetStage, chosenPorts: number, logNamed: boolean, audit: boolean): FleetControls;
 }
 
+// Sharing as a link (later/zq614_share.js).
+export interface ShareModule {
+  // BASE#zq614=1.DATA.SUM for a data file's bytes.
+  shareLink(dataFile: Uint8Array, base: string): string;
+  // The data file a link holds, or why it was refused, in `language`.
+  dataFileOfLink(link: string, language: Language): { bytes: Uint8Array } | { error: string };
+}
+
 export interface ModuleOptions {
   wasmBinary?: ArrayBuffer | Uint8Array;
   // Instantiates the module for the glue, which passes its imports and
@@ -486,6 +497,8 @@ declare global {
   var createZq614Module: ModuleFactory | undefined;
   // Defined by later/zq614_fleet.js once Program Many Radios has loaded it.
   var createZq614FleetModule: (() => Promise<FleetModule>) | undefined;
+  // Defined by later/zq614_share.js once a link or Share has loaded it.
+  var createZq614ShareModule: (() => Promise<ShareModule>) | undefined;
   // The module's compilation, begun by the page's head (boot.ts) while the
   // scripts load.
   var zq614Compiling: Promise<WebAssembly.Module> | undefined;
