@@ -536,8 +536,7 @@ constexpr TextEntry kTexts[] = {
         "“%1”不是网址。请输入以 http:// 或 https:// 开头的地址，或留空。" },
     { 1974, "Scan to open this programming", "扫描以打开此编程" },
     { 1975, "QR code saved to %1.", "二维码已保存到 %1。" },
-    { 1990, "Opened the programming from a link. Save it to keep it.",
-        "已从链接打开编程。请保存以保留它。" },
+    { 1990, "Opened from a link.", "已从链接打开。" },
 };
 
 constexpr bool Ascending(const TextEntry* begin, const TextEntry* end)

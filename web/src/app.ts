@@ -101,7 +101,7 @@ export class App {
     this.rows = new RowCommands(context, this.menus, (id) => this.bar.run(id));
     this.plans = new PlanCommands(context, (content) => this.documents.newFrom(content));
     this.fleet = new FleetCommands(context);
-    this.share = new ShareCommands(context, (dataFile, ask) => this.documents.openShared(dataFile, ask));
+    this.share = new ShareCommands(context, this.documents);
     this.link = new LinkCommands(
       context,
       portStatus,
@@ -113,8 +113,8 @@ export class App {
     this.documents.bindPageEvents();
     this.setupLanguage();
     this.tellStorageProblem();
-    void this.share.openAddressLink(false);
-    window.addEventListener('hashchange', () => void this.share.openAddressLink(true));
+    this.share.openAddressLink(false);
+    window.addEventListener('hashchange', () => this.share.openAddressLink(true));
   }
 
   private get language(): Language {
@@ -217,8 +217,8 @@ export class App {
       ['miFNewPlan', run(() => this.plans.newFromPlan())],
       ['miPCheckPlan', run(() => this.plans.checkAgainstPlan())],
       ['miFOpen', run(() => this.documents.open())],
-      ['miFOpenLink', run(() => this.share.openLinkAsked())],
-      ['miFShare', run(() => this.share.showShare())],
+      ['miFOpenLink', run(() => this.share.run((page) => page.openLinkAsked()))],
+      ['miFShare', run(() => this.share.run((page) => page.showShare()))],
       ['miFCompare', run(() => this.documents.compare())],
       ['miFSave', run(() => this.documents.save())],
       ['miFSaveAs', run(() => this.documents.saveAs())],

@@ -58,6 +58,14 @@ export function createButton(caption: string, onClick?: () => void): HTMLButtonE
   return button;
 }
 
+// A dialog's row of buttons.
+export function buttonRow(...buttons: HTMLButtonElement[]): HTMLElement {
+  const row = document.createElement('div');
+  row.className = 'dialog-buttons';
+  row.append(...buttons);
+  return row;
+}
+
 // Alt + the underlined letter presses a dialog's button.
 export function bindAccessKeys(dialog: HTMLDialogElement): void {
   dialog.addEventListener('keydown', (event) => {

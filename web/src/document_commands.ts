@@ -79,16 +79,6 @@ export class DocumentCommands {
     if (await this.mayGoOn('open')) await this.openFile(file, handle);
   }
 
-  // The data file a link held, as a new document "Shared programming";
-  // asks first as Open does unless the page has just started with the
-  // link (its document is the one it made). False when the user cancelled.
-  async openShared(dataFile: Uint8Array, ask: boolean): Promise<boolean> {
-    if (ask && !(await this.mayGoOn('open'))) return false;
-    const changes = this.context.document.openShared(dataFile);
-    if (changes) this.context.refresh(changes);
-    return !!changes;
-  }
-
   async compare(): Promise<void> {
     await this.context.grid.commitOpenEditor();
     this.compareInput.click();
@@ -133,10 +123,10 @@ export class DocumentCommands {
     this.context.refresh(back ? this.context.document.undo() : this.context.document.redo());
   }
 
-  // The question before New, Open or a dropped file, if any, as the window
-  // asks it (the session's decision); false when the user cancels or the
-  // save did not happen.
-  private async mayGoOn(command: 'new' | 'open'): Promise<boolean> {
+  // The question before New, Open, a dropped file or a link, if any, as the
+  // window asks it (the session's decision); false when the user cancels or
+  // the save did not happen.
+  async mayGoOn(command: 'new' | 'open'): Promise<boolean> {
     const { module, document: radioDocument } = this.context;
     await this.context.grid.commitOpenEditor();
     const texts = this.context.texts();

@@ -2,7 +2,7 @@
 // region, rule, date, caveat and channels, the first plan channel, a tone) and Program ▸ Check Against Plan (a plan, then what the
 // check found by channel). Both offer Open Plan for a plan file of the
 // user's own. What a plan gives and what a check finds come from the module.
-import { createButton, runDialog } from './dialogs';
+import { buttonRow, createButton, runDialog } from './dialogs';
 import type { PlanBook, PlanCheck, PlanView } from './module';
 import {
   kTextCancel,
@@ -112,13 +112,6 @@ function paragraph(className: string): HTMLParagraphElement {
   const element = document.createElement('p');
   element.className = className;
   return element;
-}
-
-function buttonRow(...buttons: HTMLButtonElement[]): HTMLElement {
-  const row = document.createElement('div');
-  row.className = 'dialog-buttons';
-  row.append(...buttons);
-  return row;
 }
 
 // Answers the plan, its first channel and the tone chosen; undefined for Cancel.

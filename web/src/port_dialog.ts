@@ -1,7 +1,7 @@
 // The port dialog: the cable or the virtual radio, the virtual radio's
 // sample programming put back, and the port test on the port chosen here
 // with its progress and its report.
-import { createButton, runDialog } from './dialogs';
+import { buttonRow, createButton, runDialog } from './dialogs';
 import type { PortTestOutcome, PortTestProgress } from './port_test';
 import { kTextCancel, kTextCommunicationPort, kTextOk, kTextTestButton, kTextTestingPort, type Texts } from './texts';
 
@@ -11,13 +11,6 @@ export interface PortDialogActions {
   restoreSample(): void;
   // Tests the port of `kind`, telling `shown` which port and how far.
   test(kind: PortKind, shown: PortTestProgress): Promise<PortTestOutcome>;
-}
-
-function buttonRow(...buttons: HTMLButtonElement[]): HTMLElement {
-  const row = document.createElement('div');
-  row.className = 'dialog-buttons';
-  row.append(...buttons);
-  return row;
 }
 
 export function choosePort(

@@ -2,7 +2,7 @@
 // (later/share.js), with the QR code's drawing, so that a first visit does
 // not download them.
 import QRCode from 'qrcode';
-import { createButton, runDialog } from './dialogs';
+import { buttonRow, createButton, runDialog } from './dialogs';
 import { baseName, download, type FileKind } from './files';
 import { kTextCancel, kTextCopyLink, kTextLinkCopied, kTextOk, kTextOpenLinkLabel, kTextOpenLinkTitle, kTextQrTooLong, kTextSaveQrPng, kTextScanToOpen, kTextShareLinkLabel, kTextShareTitle, type Texts } from './texts';
 
@@ -47,8 +47,7 @@ export async function showShare(texts: Texts, link: string, documentName: string
       caption.textContent = texts.table(drawn ? kTextScanToOpen : kTextQrTooLong);
       if (drawn) picture.append(code);
       picture.append(caption);
-      const buttons = document.createElement('div');
-      buttons.className = 'dialog-buttons';
+      const buttons = buttonRow();
       if (drawn) {
         const save = createButton(texts.table(kTextSaveQrPng).replace('...', ''), () => {
           code.toBlob((png) => {
@@ -90,14 +89,11 @@ export function askForLink(texts: Texts): Promise<string | undefined> {
       field.addEventListener('keydown', (event) => {
         if (event.key === 'Enter') take();
       });
-      const buttons = document.createElement('div');
-      buttons.className = 'dialog-buttons';
       const ok = createButton(texts.table(kTextOk), take);
       ok.dataset.button = 'ok';
       const cancel = createButton(texts.table(kTextCancel), () => finish(undefined));
       cancel.dataset.button = 'cancel';
-      buttons.append(ok, cancel);
-      body.append(label, buttons);
+      body.append(label, buttonRow(ok, cancel));
       return field;
     },
     undefined,

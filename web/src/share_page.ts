@@ -5,25 +5,35 @@ import type { ShareModule } from './module';
 import { askForLink, showShare } from './share_dialog';
 import { kTextOpenedFromLink } from './texts';
 
+// Asks first as Open does; false when the user cancelled or the save did
+// not happen.
+export interface SharedOpener {
+  mayGoOn(command: 'open'): Promise<boolean>;
+}
+
 export class SharePage {
-  // `openShared` opens the data file's bytes, asking first as Open does
-  // when `ask`.
   constructor(
     private readonly context: CommandContext,
     private readonly module: ShareModule,
-    private readonly openShared: (dataFile: Uint8Array, ask: boolean) => Promise<boolean>,
+    private readonly opener: SharedOpener,
   ) {}
 
-  // The data file a link holds as "Shared programming"; a refused link is
-  // told in the words of its refusal and leaves the document as it was.
+  // The data file a link holds as "Shared programming", saved nowhere yet;
+  // asks first as Open does when `ask` (not for the document a page opened
+  // with the link has just made). A refused link is told in the words of its
+  // refusal and leaves the document as it was.
   async openLink(link: string, ask: boolean): Promise<void> {
-    const texts = this.context.texts();
-    const dataFile = this.module.dataFileOfLink(link, texts.language);
+    const { document: radioDocument, texts } = this.context;
+    const dataFile = this.module.dataFileOfLink(link, texts().language);
     if ('error' in dataFile) {
       await this.context.inform('critical', dataFile.error, 'Error');
       return;
     }
-    if (await this.openShared(dataFile.bytes, ask)) this.context.showStatus(texts.table(kTextOpenedFromLink));
+    if (ask && !(await this.opener.mayGoOn('open'))) return;
+    const changes = radioDocument.openShared(dataFile.bytes);
+    if (!changes) return;
+    this.context.refresh(changes);
+    this.context.showStatus(texts().table(kTextOpenedFromLink));
   }
 
   async openLinkAsked(): Promise<void> {

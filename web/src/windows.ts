@@ -1,6 +1,6 @@
 // The page's small dialogs: the about box, the embedded message, the
 // backups and the tone for the selected channels.
-import { askUser, createButton, runDialog } from './dialogs';
+import { askUser, buttonRow, createButton, runDialog } from './dialogs';
 import { backupProblem, type Backup, type StoredBackups } from './backups';
 import type { BackupKind } from './module';
 import { kTextAbout, kTextCancel, kTextClose, kTextEmbeddedMessage, kTextOk, kTextProduct, kTextReleased, kTextVersion, type PageTextKey, type Texts } from './texts';
@@ -12,13 +12,6 @@ const kBackupKindTexts: Record<BackupKind, PageTextKey> = {
   write: 'backupWrite',
   'before-write': 'backupBeforeWrite',
 };
-
-function buttonRow(...buttons: HTMLButtonElement[]): HTMLElement {
-  const row = document.createElement('div');
-  row.className = 'dialog-buttons';
-  row.append(...buttons);
-  return row;
-}
 
 export function showAbout(texts: Texts, modelName: string): Promise<void> {
   const product = texts.table(kTextProduct);
