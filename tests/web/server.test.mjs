@@ -232,7 +232,7 @@ describe('the port', () => {
     mkdirSync(tools, { recursive: true });
     writeFileSync(join(build, 'CMakeCache.txt'), '');
     for (const file of ['zq614.js', 'zq614.wasm']) copyFileSync(join(siteDir, file), join(build, file));
-    for (const file of ['zq614_fleet.js', 'zq614_fleet.wasm']) copyFileSync(join(siteDir, 'later', file), join(build, file));
+    for (const file of ['zq614_fleet.js', 'zq614_fleet.wasm', 'zq614_share.js', 'zq614_share.wasm']) copyFileSync(join(siteDir, 'later', file), join(build, file));
     for (const tool of ['cmake', 'emcmake', 'npx']) writeFileSync(join(tools, tool), '#!/bin/sh\nexit 0\n', { mode: 0o755 });
     return start(join(root, 'run'), ['--web', ...args], {
       env: { ...process.env, ZQ614_WEB_BUILD: build, PATH: `${tools}:${process.env.PATH}` },
