@@ -121,3 +121,12 @@ std::optional<UsbAdapter> PortAdapter(const QString& device)
     }
     return std::nullopt;
 }
+
+QString DeviceWithChip(const QString& device, const std::optional<UsbAdapter>& adapter)
+{
+    const QString shortName = device.startsWith(QLatin1String("/dev/")) ? device.mid(5) : device;
+    if (!adapter)
+        return shortName;
+    return shortName + QStringLiteral(" · ")
+        + QString::fromStdString(UsbChipName(adapter->vendor, adapter->product));
+}

@@ -41,3 +41,7 @@ QString PortPanelText(const QString& prefix, int number);
 // it; nothing for a device that is no USB adapter or that the system does
 // not list.
 std::optional<UsbAdapter> PortAdapter(const QString& device);
+
+// "ttyUSB0 · WCH CH340": the device without the /dev/ every path shares,
+// and the chip of its USB adapter where it has one.
+QString DeviceWithChip(const QString& device, const std::optional<UsbAdapter>& adapter);

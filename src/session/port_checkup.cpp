@@ -6,17 +6,6 @@
 
 namespace {
 
-std::string AdapterLine(const std::optional<UsbAdapter>& adapter, Language language)
-{
-    if (!adapter)
-        return Text(kTextCheckupNoAdapter, language);
-    const std::string chip = UsbChipName(adapter->vendor, adapter->product);
-    const std::string ids = UsbIdsText(adapter->vendor, adapter->product);
-    return adapter->serial.empty()
-        ? FormatText(kTextCheckupAdapter, language, { chip, ids })
-        : FormatText(kTextCheckupAdapterSerial, language, { chip, ids, adapter->serial });
-}
-
 // "41 42 0D" and "AB." : the bytes in hex and as printable ASCII.
 std::string HexBytes(const CloneBytes& bytes)
 {
@@ -45,6 +34,17 @@ bool HandshakeFailed(const CloneError& failure)
 }
 
 } // namespace
+
+std::string AdapterLine(const std::optional<UsbAdapter>& adapter, Language language)
+{
+    if (!adapter)
+        return Text(kTextCheckupNoAdapter, language);
+    const std::string chip = UsbChipName(adapter->vendor, adapter->product);
+    const std::string ids = UsbIdsText(adapter->vendor, adapter->product);
+    return adapter->serial.empty()
+        ? FormatText(kTextCheckupAdapter, language, { chip, ids })
+        : FormatText(kTextCheckupAdapterSerial, language, { chip, ids, adapter->serial });
+}
 
 LinkPlace PlaceOf(const std::string& port, const std::optional<UsbAdapter>& adapter)
 {

@@ -34,5 +34,9 @@ struct CheckupReport {
 CheckupReport ReportCheckup(
     const CheckupFindings& findings, const RadioProfile& profile, Language language);
 
+// "Adapter: WCH CH340 (USB 1a86:7523), serial number …", or that the port
+// is no USB adapter: the report's line, and the port dialog's tooltip.
+std::string AdapterLine(const std::optional<UsbAdapter>& adapter, Language language);
+
 // The place a diagnosis names: the port and its adapter's chip.
 LinkPlace PlaceOf(const std::string& port, const std::optional<UsbAdapter>& adapter);

@@ -37,18 +37,6 @@ enum Column { kUnit, kPort, kIdentity, kResult, kChanges, kSeconds, kDetail, kCo
 constexpr std::array<int, kColumnCount> kColumnTexts = { kTextFleetUnit, kTextFleetPort,
     kTextFleetIdentity, kTextFleetResult, kTextFleetChanges, kTextFleetSeconds, kTextFleetDetail };
 
-// "ttyUSB0 · WCH CH340": the device without the /dev/ every path shares, and
-// its adapter's chip where it is a USB adapter.
-QString DeviceText(const QString& device)
-{
-    const QString shortName = device.startsWith(QLatin1String("/dev/")) ? device.mid(5) : device;
-    const std::optional<UsbAdapter> adapter = PortAdapter(device);
-    if (!adapter)
-        return shortName;
-    return shortName + QStringLiteral(" · ")
-        + QString::fromStdString(UsbChipName(adapter->vendor, adapter->product));
-}
-
 } // namespace
 
 QString FleetDialog::Summary(const FleetTally& tally, bool audit, double seconds) const
@@ -172,7 +160,7 @@ void FleetDialog::AddPorts(QGridLayout& grid)
         auto* choice = new QCheckBox(name, this);
         choice->setObjectName(QStringLiteral("chkPort%1").arg(number));
         choice->setChecked(PortAdapter(device).has_value());
-        auto* deviceLabel = new QLabel(DeviceText(device), this);
+        auto* deviceLabel = new QLabel(DeviceWithChip(device, PortAdapter(device)), this);
         deviceLabel->setToolTip(device);
         auto* bar = new QProgressBar(this);
         bar->setObjectName(QStringLiteral("prgPort%1").arg(number));

@@ -31,33 +31,22 @@ QString Caption(int base, Language language)
     return QString::fromStdString(::Text(base, language));
 }
 
-// The device as shown beside a choice: without the /dev/ every path shares.
-QString ShortDeviceName(const QString& device)
-{
-    return device.startsWith(QLatin1String("/dev/")) ? device.mid(5) : device;
-}
-
 // The device beside a choice, with its adapter's chip ("ttyUSB0 · WCH
 // CH340"); the tooltip gives its path and the adapter's ids and serial
 // number.
 void ShowDevice(QLabel& label, const QString& device, const std::optional<UsbAdapter>& adapter,
     Language language)
 {
+    const QString text = DeviceWithChip(device, adapter);
     if (!adapter) {
-        label.setText(ShortDeviceName(device));
+        label.setText(text);
         label.setToolTip(device);
         return;
     }
-    const std::string chip = UsbChipName(adapter->vendor, adapter->product);
-    const QString text
-        = ShortDeviceName(device) + QStringLiteral(" · ") + QString::fromStdString(chip);
     const QFontMetrics metrics = label.fontMetrics();
     label.setText(metrics.elidedText(
         text, Qt::ElideRight, metrics.horizontalAdvance(QString::fromUtf8(kWidestDevice))));
-    const std::string ids = UsbIdsText(adapter->vendor, adapter->product);
-    const std::string adapterLine = adapter->serial.empty()
-        ? FormatText(kTextCheckupAdapter, language, { chip, ids })
-        : FormatText(kTextCheckupAdapterSerial, language, { chip, ids, adapter->serial });
+    const std::string adapterLine = AdapterLine(adapter, language);
     label.setToolTip(device + QLatin1Char('\n') + QString::fromStdString(adapterLine));
 }
 
